@@ -1,0 +1,26 @@
+#include "drugi/drugi.h"
+#include "pierwszy/pierwszy.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Obrylan"));
+
+    try {
+        TForm1 Form1;
+        TForm2 Form2(&Form1);
+        Form1.SetComparisonWindow(&Form2);
+        Form1.show();
+        application.exec();
+    } catch (const std::exception &error) {
+        // The one place where an escaped error is shown; the program still ends normally.
+        QMessageBox::critical(nullptr, QStringLiteral("Obrylan"),
+                              QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}

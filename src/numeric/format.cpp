@@ -1,0 +1,35 @@
+#include "format.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace obrylan {
+
+std::string FormatFixed(double value, int decimals)
+{
+    // to_chars is locale-independent and correctly rounded, like glibc's printf.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, decimals);
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer, result.ptr);
+}
+
+std::string FormatGeneral(double value, char decimalSeparator)
+{
+    // "%.15g": 15 significant digits, trailing zeros dropped, fixed notation for
+    // ordinary magnitudes.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 15);
+    if (result.ec != std::errc{})
+        return {};
+    std::string text(buffer, result.ptr);
+    for (char &c : text)
+        if (c == '.')
+            c = decimalSeparator;
+    return text;
+}
+
+} // namespace obrylan

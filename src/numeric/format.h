@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace obrylan {
+
+// printf-style "%.Nf": always a decimal point and an ASCII minus, whatever the C locale says.
+std::string FormatFixed(double value, int decimals);
+
+// The general float-to-text conversion: 15 significant digits, trailing zeros dropped,
+// fixed notation for ordinary magnitudes, with the given decimal separator.
+std::string FormatGeneral(double value, char decimalSeparator);
+
+} // namespace obrylan

@@ -1,0 +1,54 @@
+#include "polynomial.h"
+
+#include "extended.h"
+
+#include <cmath>
+
+namespace obrylan {
+
+namespace {
+
+// c * x^n by n successive multiplications in extended precision; no power is formed separately.
+inline Extended Term(double c, double x, int n)
+{
+    Extended t = c;
+    for (int i = 0; i < n; ++i)
+        t *= x;
+    return t;
+}
+
+} // namespace
+
+double PolyValue(double x)
+{
+    const auto &a = PolyCoefficients;
+    // Term by term, highest degree first; Horner's scheme would change the last printed digits.
+    Extended s = Term(a[0], x, 8) + Term(a[1], x, 7);
+    for (int k = 2; k <= 7; ++k)
+        s += Term(a[static_cast<std::size_t>(k)], x, 8 - k);
+    s += a[8];
+    return static_cast<double>(s);
+}
+
+double PolyDerivative(double x)
+{
+    const auto &d = DerivativeCoefficients;
+    // x^7 first, then times 8 (exact), as the degree-8 term of f is built from x alone.
+    Extended s = Term(x, x, 6) * d[0] + Term(d[1], x, 6);
+    for (int k = 2; k <= 6; ++k)
+        s += Term(d[static_cast<std::size_t>(k)], x, 7 - k);
+    s += d[7];
+    return static_cast<double>(s);
+}
+
+int NextZeroCounter(int counter)
+{
+    return static_cast<int>(std::trunc(std::fmod(static_cast<double>(counter + 1), 6.0)));
+}
+
+ZeroIndex ZeroIndexOf(int counter)
+{
+    return static_cast<int>(std::trunc(std::fmod(static_cast<double>(counter), 6.0)));
+}
+
+} // namespace obrylan

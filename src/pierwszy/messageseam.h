@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace obrylan {
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+struct MessageRequest {
+    QString caption;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Every message box of the program goes through here: modal, with a caption, no icon,
+// OK or OK/Cancel. Dismissing a box any other way than OK answers Cancel.
+MessageAnswer ShowMessage(QWidget *parent, const QString &caption, const QString &text,
+                          MessageButtons buttons = MessageButtons::Ok);
+
+// Tests answer the boxes themselves; an empty handler restores the real QMessageBox.
+using MessageHandler = std::function<MessageAnswer(QWidget *parent, const MessageRequest &)>;
+void SetMessageHandler(MessageHandler handler);
+
+} // namespace obrylan
