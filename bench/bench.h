@@ -23,7 +23,15 @@ inline double MedianMicros(int runs, const std::function<void()> &body)
     return times[times.size() / 2];
 }
 
-// Each section of the benchmark registers one function.
+// The floor every click is measured against: PolyValue at the 42,000 abscissae of the
+// presentation, drawn as one plain QPainter::drawPolyline into an image of the main
+// chart's size (854 x 416). Median over `runs`, in microseconds.
+double FloorMicros(int runs);
+
+// Each section of the benchmark is one function, in its own file.
 void Numeric();
+void Plot();
+void Form1();
+void Form2();
 
 } // namespace bench

@@ -7,5 +7,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     std::printf("Obrylan benchmark (medians)\n");
     bench::Numeric();
+    bench::Plot();
+    bench::Form1();
+    bench::Form2();
     return 0;
 }
