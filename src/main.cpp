@@ -1,4 +1,5 @@
 #include "drugi/drugi.h"
+#include "pierwszy/application.h"
 #include "pierwszy/pierwszy.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    obrylan::SetUpApplication(application);
     QApplication::setApplicationName(QStringLiteral("Obrylan"));
 
     try {

@@ -1,0 +1,37 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace obrylan {
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void SetUpApplication(QApplication &application)
+{
+    // Qt ships its Polish texts ("OK", "Anuluj"...) as qtbase_pl; the program's own texts
+    // are Polish anyway, so the user's locale must not turn the standard buttons English.
+    // The locale itself is left alone: number texts follow the user's decimal separator.
+    auto *translator = new QTranslator(&application);
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QStringLiteral("qtbase_pl"), directory))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("Obrylan: qtbase_pl.qm not found in %s; Qt's dialogs stay untranslated",
+                 qPrintable(directory));
+
+    QApplication::setWindowIcon(ApplicationIcon());
+    // The launcher entry's name; Wayland and X11 desktops match windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OBRYLAN_APP_ID));
+}
+
+} // namespace obrylan

@@ -1,0 +1,16 @@
+#pragma once
+
+class QApplication;
+class QIcon;
+
+namespace obrylan {
+
+// Makes the application a citizen of the desktop: Qt's own dialogs speak Polish whatever
+// the user's locale (every other text of the program is Polish), the windows carry the
+// program's icon, and the desktop can match them to the installed launcher entry.
+void SetUpApplication(QApplication &application);
+
+// The program's icon in every size that is built into it.
+QIcon ApplicationIcon();
+
+} // namespace obrylan

@@ -1,0 +1,64 @@
+#include "pierwszy/application.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+// The program's set-up as main() does it, in a process whose locale is not Polish.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QLocale::system().language() != QLocale::Polish,
+                 "run this test with a non-Polish locale (LC_ALL=C.UTF-8)");
+        obrylan::SetUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    }
+
+    void standardButtonsArePolish_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("OK") << QMessageBox::Ok << QStringLiteral("OK");
+        QTest::newRow("Cancel") << QMessageBox::Cancel << QStringLiteral("Anuluj");
+    }
+
+    // The exit question and the message boxes of the seam use these two buttons.
+    void standardButtonsArePolish()
+    {
+        QFETCH(QMessageBox::StandardButton, button);
+        QFETCH(QString, text);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(button)->text(), text);
+
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::StandardButton(int(button)))->text(), text);
+    }
+
+    void numbersKeepTheUsersLocale()
+    {
+        // Only Qt's texts are Polish; the decimal separator stays the user's.
+        QCOMPARE(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+    }
+
+    void windowIconHasEverySize()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QPixmap pixmap = icon.pixmap(QSize(size, size));
+            QVERIFY2(!pixmap.isNull(), qPrintable(QString::number(size)));
+            QCOMPARE(pixmap.size(), QSize(size, size));
+        }
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.obrylan.Obrylan"));
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
