@@ -1,8 +1,795 @@
 #include "pierwszy.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+#include "ui_pierwszy.h"
+
+#include "drugi/drugi.h"
+#include "messageseam.h"
+#include "numeric/format.h"
+#include "numeric/polynomial.h"
+#include "numeric/steps.h"
+#include "plot/chartwidget.h"
+#include "plot/curve.h"
+#include "plot/layer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
+
+#include <algorithm>
+
+using namespace obrylan;
+
+namespace {
+
+// The information texts of the menu, shown exactly as written here: every space and line
+// break is part of the text.
+const char *const PropertiesText =
+    "Rozpatrywany jest wielomian ósmego stopnia: \n"
+    "\n"
+    " a[0]*x^8 + a[1]*x^7 + a[2]*x^6 + a[3]*x^5 + a[4]*x^4 + a[5]*x^3 + a[6]*x^2 +a[7]*x + a[8] \n"
+    "\n"
+    " o współczynnikach:\n"
+    "\n"
+    " a[0] =   1.00000000 \n"
+    " a[1] =  -2.00000000 \n"
+    " a[2] =  -4.44000000 \n"
+    " a[3] = 12.88000000 \n"
+    " a[4] =  -1.68000000 \n"
+    " a[5] = -22.40000000 \n"
+    " a[6] =  16.64000000 \n"
+    " a[7] =  11.52000000 \n"
+    " a[8] = -11.52000000 \n"
+    "\n"
+    "Ten wielomian ma sześć zer rzeczywistych:\n"
+    "\n"
+    " x[1] = -2.0\n"
+    " x[2] = -1.2\n"
+    " x[3] = -1.0\n"
+    " x[4] =  1.0\n"
+    " x[5] =  1.2\n"
+    " x[6] =  2.0\n"
+    " ";
+
+const char *const ZoomText =
+    "Wybrany fragment wykresu, np. wokół zera, można powiększyć. W tym celu należy nacisnąć \n"
+    "lewy klawisz myszy w lewym górnym rogu fragmentu, który chcemy powiększyć, i przeciągnąć \n"
+    "do prawego dolnego rogu tego fragmentu. Powiększanie można zagnieżdżać.\n"
+    "\n"
+    "Aby powrócić do pierwotnej skali, należy wybrać jakikolwiek fragment wykresu i zaznaczyć go \n"
+    "od prawego dolnego rogu do lewego górnego rogu.\n"
+    "\n"
+    "UWAGA. Zaleca się wrócić do pierwotnej skali wykresu przed wybraniem nowego zera lub \n"
+    "nowej metody. W przeciwnym bowiem razie na powiększonym fragmencie wykresu może nie \n"
+    "być widoczne to, co chcemy zobaczyć.\n";
+
+const char *const LegendText =
+    "kolor czerwony - wykres wielomianu lub jego fragmentu,\n"
+    "kolor czarny - kolor linii układu współrzędnych, w tym osi OX,\n"
+    "kolor szary - kolor linii stycznych (w metodzie Newtona) i siecznych (w metodzie siecznych) oraz prostopadłych do osi OX,\n"
+    "kolor niebieski - kolor trójkąta, zwróconego ku dołowi, oznaczającego dokładną wartość zera,\n"
+    "kolor zielony - kolor pogrubionej linii (w metodzie połowienia), która oznacza przedział, zawierający poszukiwane zero,\n"
+    "kolor biały - kolor trójkątów w metodzie siecznych, wskazujących dwa ostatnie przybliżenia, a w \n"
+    "metodzie Newtona - wskazujących wszystkie przybliżenia z wyjątkiem bieżącego,\n"
+    "kolor żółty - kolor trójkąta w metodzie siecznych i w metodzie Newtona, wskazującego bieżące przybliżenie.\n";
+
+const char *const IterativeMethodsText =
+    "Dokładną wartość zera funkcji jest często bardzo trudno obliczyć. Dlatego są stosowane metody \n"
+    "znajdowania przybliżonych wartości zera. Są to na ogół tzw. metody iteracyjne. Polegają one \n"
+    "na obliczaniu w kolejnych krokach coraz lepszych przybliżeń zera. Im więcej więc iteracji \n"
+    "wykonamy, tym lepsze rozwiązanie mamy szansę otrzymać. Znanych jest wiele metod \n"
+    "iteracyjnych. Różnią się one szybkością, z jaką obliczają coraz lepsze przybliżenia. W tym \n"
+    "programie są demonstrowane trzy metody iteracyjne: metoda połowienia, metoda siecznych i \n"
+    "metoda Newtona.\n";
+
+const char *const BisectionText =
+    "W metodzie połowienia, zwanej również metodą bisekcji, na początku dany jest przedział \n"
+    "[a,b] (w programie jest to przedział [x0; x1]), o którym wiemy, że zawiera poszukiwane zero \n"
+    "rozważanej funkcji f(x). Zakładamy więc, że na końcach tego przedziału wartości funkcji mają \n"
+    "przeciwne znaki, czyli f(a)*f(b) < 0.\n"
+    "\n"
+    "Kolejne przybliżenie w tej metodzie otrzymuje się dzieląc przedział na pół i przenosząc do tego \n"
+    "punktu jeden z końców przedziału tak, aby na końcach tego nowego przedziału wartości funkcji \n"
+    "miały również przeciwne znaki.\n"
+    "\n"
+    "W tabeli z wynikami, ak i bk oznaczają końce kolejnego podprzedziału, zawierającego szukane \n"
+    "zero funkcji. Na rysunku,ten przedział jest oznaczony pogrubioną zieloną linią. ";
+
+const char *const SecantText =
+    "W metodzie siecznych znajdowania zera funkcji, podobnie jak w metodzie połowienia \n"
+    "zakładamy, że na początku dany jest przedział [a, b], na końcach którego wartości funkcji mają \n"
+    "przeciwne znaki, czyli f(a)*f(b) < 0.\n"
+    "\n"
+    "Kolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez cięciwę (sieczną), \n"
+    "poprowadzoną przez punkty (a,f(a)) i (b,f(b)), a następne przybliżenia wyznaczają sieczne, \n"
+    "poprowadzone przez punkty wyznaczane przez dwa ostatnie przybliżenia zera.\n"
+    "\n"
+    "W tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \n"
+    "Na rysunku, wartość tę wskazuje żółty trójkąt. \n"
+    "\n"
+    "Przybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \n"
+    "dokładnej wartości zera niż w metodzie połowienia.\n"
+    "\n";
+
+const char *const NewtonText =
+    "W metodzie Newtona, zwanej również metodą stycznych, do znajdowania kolejnych \n"
+    "przybliżeń zera funkcji na początku jest potrzebny jeden punkt.\n"
+    "\n"
+    "Kolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez styczną (stąd inna nazwa \n"
+    "tej metody), poprowadzoną do wykresu funkcji w punkcie wyznaczonym przez ostatnie \n"
+    "przybliżenie zera.\n"
+    "\n"
+    "W tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \n"
+    "Na rysunku, wartość tę wskazuje żółty trójkąt. \n"
+    "\n"
+    "Przybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \n"
+    "dokładnej wartości zera niż w metodzie połowienia i w metodzie siecznych.\n";
+
+const char *const HelpText =
+    "Program służy do graficznej prezentacji działania trzech iteracyjnych metod obliczania \n"
+    "rzeczywistych zer funkcji. W naszym przypadku funkcją jest wielomian stopnia 8, który ma sześć \n"
+    "zer rzeczywistych. Ilustrowane są metody połowienia i siecznych oraz metoda Newtona.\n"
+    "\n"
+    "Wielomian można obejrzeć w opcji Prezentacja funkcji, a jego własności są przedstawione w \n"
+    "opcji Własności wielomianu.\n"
+    "\n"
+    "Dodatkowo, w opcji Prezentacja funkcji podano, jak można skalować wykres, i opisano \n"
+    "oznaczenia na wykresie.\n"
+    "\n"
+    "Prezentowane metody iteracyjne są opisane w opcji Opis metod.\n"
+    "\n"
+    "Demonstracje poszczególnych metod znajdują się w opcji Metody iteracyjne. Po wybraniu \n"
+    "metody, na ekranie jest wyświetlany fragment wykresu wielomianu wokół pierwszego zera \n"
+    "rzeczywistego oraz dodatkowe informacje związane z tym zerem i wybraną metodą. Naciśnięcie \n"
+    "przycisku Następny krok powoduje wykonanie na wykresie następnego kroku (iteracji) metody i \n"
+    "wyświetlenie wiersza z otrzymanymi wynikami. Dla każdej metody można obejrzeć sześć \n"
+    "iteracji. Przycisk Następne zero służy do przejścia do demonstracji metody dla następnego zera \n"
+    "wielomianu.\n"
+    "\n"
+    "Działanie wszystkich trzech metod iteracyjnych można porównać na tym samym zerze w opcji \n"
+    "Porównanie metod, po wybraniu której otwiera się osobne okno z prezentacją. Wyświetlane są \n"
+    "wyniki dla co najwyżej dziewięciu iteracji.\n"
+    "\n"
+    "W opcji Pomoc jest krótko opisany program i jego możliwe wykorzystanie.\n"
+    "\n"
+    "Opcja Zakończ służy do bezwarunkowego zakończenia pracy programu.\n";
+
+const char *const AboutText =
+    "Obrylan - ilustracja metod iteracyjnych\n"
+    "\n"
+    "Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia, "
+    "metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu "
+    "ósmego stopnia.\n"
+    "\n"
+    "Wykonanie: projekt Obrylan, 2026.\n";
+
+const char *const WrongModeText =
+    "Ten przycisk działa tylko w demonstracji jednej z metod iteracyjnych.\n"
+    "\n"
+    "Wybierz metodę z menu!";
+
+constexpr int ChartHeight = 416;
+constexpr double AxisMargin = 4.0;
+
+const QColor Maroon(128, 0, 0);
+
+QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QString Fixed(double value, int decimals)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Obrylan"));
-    resize(854, 585);
+    return QString::fromStdString(FormatFixed(value, decimals));
+}
+
+// The one number shown in the user's own notation: the decimal separator of the locale.
+QString General(double value)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator.size() == 1 && separator.at(0).unicode() < 0x80)
+        return QString::fromStdString(FormatGeneral(value, separator.at(0).toLatin1()));
+    return QString::fromStdString(FormatGeneral(value, '.')).replace(QLatin1Char('.'), separator);
+}
+
+// "MS Sans Serif" and "Arial" are rarely installed outside Windows: fall back to
+// metric-compatible free faces, and to a narrow face where the long numbers of the
+// results table would not fit otherwise.
+const QStringList SansSerif{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow", "DejaVu Sans Condensed",
+                                  "Liberation Sans"};
+const QStringList ArialFaces{"Arial", "Liberation Sans", "DejaVu Sans"};
+
+QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Display-only fields are disabled, yet must read in their own colour, not greyed out.
+void SetColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColor &background,
+                QPalette::ColorRole textRole, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, backgroundRole, background);
+        palette.setColor(group, textRole, text);
+    }
+    widget->setPalette(palette);
+}
+
+QString ZeroText(int index) { return Fixed(ExactZero(index), 1); }
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    for (int n = 1; n <= 34; ++n)
+        MaskEdit[static_cast<std::size_t>(n)] =
+            findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n));
+    SetUpLooks();
+    SetUpChart();
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    const std::pair<QAction *, void (TForm1::*)()> items[] = {
+        {ui->Prezentacjawielomianu1, &TForm1::Prezentacjawielomianu1Click},
+        {ui->Wasnociwielomianu1, &TForm1::Wasnociwielomianu1Click},
+        {ui->Skalowaniewykresu1, &TForm1::Skalowaniewykresu1Click},
+        {ui->Oznaczenianawykresie1, &TForm1::Oznaczenianawykresie1Click},
+        {ui->Metodabisekcji1, &TForm1::Metodabisekcji1Click},
+        {ui->Metodasiecznych1, &TForm1::Metodasiecznych1Click},
+        {ui->MetodaNewtona1, &TForm1::MetodaNewtona1Click},
+        {ui->Metodyiteracyjne2, &TForm1::Metodyiteracyjne2Click},
+        {ui->Metodapoowienia1, &TForm1::Metodapoowienia1Click},
+        {ui->Metodasiecznych2, &TForm1::Metodasiecznych2Click},
+        {ui->MetodaNewtona2, &TForm1::MetodaNewtona2Click},
+        {ui->Porwnaniemetod1, &TForm1::Porwnaniemetod1Click},
+        {ui->Pomoc1, &TForm1::Pomoc1Click},
+        {ui->Oautorze1, &TForm1::Oautorze1Click},
+        {ui->Koniecpracy1, &TForm1::Koniecpracy1Click},
+    };
+    for (const auto &[action, handler] : items)
+        connect(action, &QAction::triggered, this, handler);
+    // The parent item of the descriptions has a handler of its own, run as it opens.
+    connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+
+    DemoMode = DemoNone;
+    ui->MaskEdit1->setText(QStringLiteral("Wybierz metodę z menu"));
+    UpdateTableNames();
+    UpdateChartDescription();
+}
+
+TForm1::~TForm1() = default;
+
+ChartWidget *TForm1::chart() const { return ui->Chart1; }
+
+void TForm1::SetUpLooks()
+{
+    move(182, 109);
+    // The client area below the menu bar is 854 x 585 pixels.
+    resize(854, 585 + ui->MainMenu1->sizeHint().height());
+
+    const QPalette base = palette();
+    const QColor buttonFace = base.color(QPalette::Button);
+    const QColor windowColour = buttonFace;
+    const QColor windowText = base.color(QPalette::WindowText);
+    const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
+
+    QWidget *client = ui->centralwidget;
+    client->setAutoFillBackground(true);
+    SetColours(client, QPalette::Window, windowColour, QPalette::WindowText, windowText);
+    client->setFont(PixelFont(SansSerif, 11));
+    client->installEventFilter(this);
+
+    ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
+    SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
+    ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
+    // The long label and the table's numbers need the narrow face to fit their fields.
+    ui->StaticText5->setFont(PixelFont(SansSerifNarrow, 11));
+    ui->StaticText4->setFont(PixelFont(SansSerifNarrow, 11));
+
+    for (int n = 2; n <= 34; ++n) {
+        QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
+        SetColours(field, QPalette::Base, windowColour, QPalette::Text, windowText);
+        if (n >= 5)
+            field->setFont(PixelFont(SansSerifNarrow, 11));
+    }
+    SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
+    SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
+    ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
+    SetColours(ui->MaskEdit13, QPalette::Base, windowColour, QPalette::Text, Qt::black);
+    ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
+    SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
+    SetColours(ui->MaskEdit27, QPalette::Base, windowColour, QPalette::Text, Maroon);
+}
+
+void TForm1::SetUpChart()
+{
+    ChartWidget *chart = ui->Chart1;
+    chart->setTitle(QStringLiteral("Wykres wielomianu"));
+    chart->setAnimatedZoom(true);
+    for (ChartAxis *axis : {&chart->LeftAxis(), &chart->BottomAxis()}) {
+        axis->SetStartPosition(AxisMargin);
+        axis->SetEndPosition(100.0 - AxisMargin);
+    }
+
+    const QColor blue(0, 0, 255);
+    const QColor yellow(255, 255, 0);
+    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending, QColor(255, 0, 0));
+    Series2 = chart->addLayer(QStringLiteral("Series2"), LayerKind::Line, XOrder::None, QColor(0, 128, 0));
+    Series2->setLineWidth(3);
+    Series3 = chart->addLayer(QStringLiteral("Series3"), LayerKind::Point, XOrder::Ascending, yellow);
+    Series3->setMarker(MarkerShape::TriangleDown, 6, QColor(0, 128, 255));
+    Series4 = chart->addLayer(QStringLiteral("Series4"), LayerKind::Point, XOrder::Ascending, blue);
+    Series4->setMarker(MarkerShape::TriangleUp, 6, Qt::white);
+    Series5 = chart->addLayer(QStringLiteral("Series5"), LayerKind::Point, XOrder::Ascending, Qt::white);
+    Series5->setMarker(MarkerShape::TriangleUp, 6, yellow);
+    Series6 = chart->addLayer(QStringLiteral("Series6"), LayerKind::Line, XOrder::Ascending, QColor(128, 128, 128));
+    Series7 = chart->addLayer(QStringLiteral("Series7"), LayerKind::FastLine, XOrder::Ascending, QColor(64, 0, 64));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->centralwidget && event->type() == QEvent::Resize)
+        AlignChart();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The chart keeps its height and follows the client area's width and bottom edge.
+void TForm1::AlignChart()
+{
+    const QSize client = ui->centralwidget->size();
+    ui->Chart1->setGeometry(0, client.height() - ChartHeight, client.width(), ChartHeight);
+}
+
+QLineEdit *TForm1::RowField(int row, int column) const
+{
+    static constexpr int firstOfColumn[] = {5, 14, 21, 28};
+    return MaskEdit[static_cast<std::size_t>(firstOfColumn[column - 1] + row - 1)];
+}
+
+void TForm1::ShowTableHeader()
+{
+    if (DemoMode == DemoBisection) {
+        ui->MaskEdit11->setText(QStringLiteral("ak"));
+        ui->MaskEdit12->setText(QStringLiteral("bk"));
+        ui->MaskEdit13->setText(QStringLiteral("abs( f ((ak+bk)/2))"));
+    } else {
+        ui->MaskEdit11->setText(QStringLiteral("x"));
+        ui->MaskEdit12->setText(QString());
+        ui->MaskEdit13->setText(QStringLiteral("abs( f (x))"));
+    }
+    UpdateTableNames();
+}
+
+// A screen reader names every cell by its row and the quantity its column holds now.
+void TForm1::UpdateTableNames()
+{
+    const bool bisection = DemoMode == DemoBisection;
+    const QString columns[] = {
+        QStringLiteral("numer"),
+        bisection ? QStringLiteral("ak") : QStringLiteral("x"),
+        bisection ? QStringLiteral("bk") : QStringLiteral("kolumna 3"),
+        bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"),
+    };
+    for (int row = 1; row <= 6; ++row)
+        for (int column = 1; column <= 4; ++column)
+            RowField(row, column)->setAccessibleName(
+                QStringLiteral("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
+}
+
+void TForm1::ClearResultsTable()
+{
+    for (int n = 5; n <= 34; ++n)
+        MaskEdit[static_cast<std::size_t>(n)]->clear();
+}
+
+void TForm1::ClearAllSeries()
+{
+    for (Layer *layer : {Series1, Series2, Series3, Series4, Series5, Series6, Series7})
+        layer->ClearSeries();
+}
+
+void TForm1::DrawBracket(double p, double q)
+{
+    Series2->AddPoint(p, 0.0);
+    Series2->AddPoint(q, 0.0);
+}
+
+void TForm1::ShowZeroFields()
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    ui->MaskEdit2->setText(ZeroText(i));
+    ui->MaskEdit3->setText(Fixed(StartX0(i), 8));
+    ui->MaskEdit4->setText(Fixed(StartX1(i), 8));
+}
+
+void TForm1::ShowPolynomialView(double a, double b)
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    ClearAllSeries();
+    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
+    SampleCurve(*Series1, a, b);
+    Series7->AddPoint(a - 0.01, 0.0, Qt::black);
+    Series7->AddPoint(b + 0.01, 0.0, Qt::black);
+    Series3->AddPoint(ExactZero(i), 0.0);
+    DrawBracket(StartX0(i), StartX1(i));
+    ShowZeroFields();
+    ShowTableHeader();
+    UpdateChartDescription();
+}
+
+void TForm1::ShowSecantView(double x0, double x1)
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    ClearAllSeries();
+    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
+    // The upper bound stays extended, as it is computed: rounding it would move the last sample.
+    SampleCurve(*Series1, x0 - 0.005, static_cast<Extended>(x1) + 0.005L);
+    Series3->AddPoint(ExactZero(i), 0.0);
+    DrawOrdinates(x0, x1);
+    Series4->AddPoint(x0, 0.0);
+    Series4->AddPoint(x1, 0.0);
+    Series7->AddPoint(x0 - 0.01, 0.0, Qt::black);
+    Series7->AddPoint(x1 + 0.01, 0.0, Qt::black);
+    ShowZeroFields();
+    ShowTableHeader();
+    UpdateChartDescription();
+}
+
+void TForm1::ShowNewtonView(double x0, double x1)
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    ClearAllSeries();
+    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
+    SampleCurve(*Series1, x0 - 0.005, static_cast<Extended>(x1) + 0.005L);
+    Series3->AddPoint(ExactZero(i), 0.0);
+    Series5->AddPoint(x0, 0.0);
+    Series7->AddPoint(x0 - 0.01, 0.0, Qt::black);
+    Series7->AddPoint(x1 + 0.01, 0.0, Qt::black);
+    ShowZeroFields();
+    ShowTableHeader();
+    UpdateChartDescription();
+}
+
+void TForm1::DrawOrdinates(double a, double b)
+{
+    Series6->AddPoint(a, 0.0);
+    Series6->AddPoint(a, PolyValue(a));
+    // The null point keeps the two ordinates from being joined.
+    Series6->AddNullPoint(b, 0.0);
+    Series6->AddPoint(b, 0.0);
+    Series6->AddPoint(b, PolyValue(b));
+}
+
+void TForm1::ShowCurrentView()
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    const double x0 = StartX0(i);
+    const double x1 = StartX1(i);
+    if (DemoMode == DemoBisection)
+        ShowPolynomialView(x0, x1);
+    else if (DemoMode == DemoSecant)
+        ShowSecantView(x0, x1);
+    else if (DemoMode == DemoNewton)
+        ShowNewtonView(x0, x1);
+}
+
+void TForm1::StartMethod(int mode, const QString &name)
+{
+    ClearResultsTable();
+    ui->MaskEdit1->setText(name);
+    DemoMode = mode;
+    ZeroCounter = 1;
+    StepCounter = 1;
+    ShowCurrentView();
+}
+
+void TForm1::Metodabisekcji1Click() { StartMethod(DemoBisection, QStringLiteral("Metoda połowienia")); }
+void TForm1::Metodasiecznych1Click() { StartMethod(DemoSecant, QStringLiteral("Metoda siecznych")); }
+void TForm1::MetodaNewtona1Click() { StartMethod(DemoNewton, QStringLiteral("Metoda Newtona")); }
+
+void TForm1::ShowWrongModeMessage()
+{
+    ShowMessage(this, QStringLiteral("Błąd"), Text(WrongModeText));
+}
+
+void TForm1::Button1Click()
+{
+    StepCounter = 1;
+    ZeroCounter = NextZeroCounter(ZeroCounter);
+    ClearResultsTable();
+    ClearAllSeries();
+    if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton) {
+        ShowCurrentView();
+        return;
+    }
+    UpdateChartDescription();
+    ShowWrongModeMessage();
+}
+
+void TForm1::Button2Click()
+{
+    switch (DemoMode) {
+    case DemoBisection:
+        BisectionBranch();
+        break;
+    case DemoSecant:
+        SecantBranch();
+        break;
+    case DemoNewton:
+        NewtonBranch();
+        break;
+    default:
+        ShowWrongModeMessage();
+        return;
+    }
+    UpdateChartDescription();
+}
+
+void TForm1::WriteRow(int k, const QString &column2, const QString &column3, const QString &column4)
+{
+    RowField(k, 2)->setText(column2);
+    if (!column3.isNull())
+        RowField(k, 3)->setText(column3);
+    RowField(k, 4)->setText(column4);
+}
+
+void TForm1::WriteFinalRow(const QString &approximation)
+{
+    ui->MaskEdit34->setText(ui->MaskEdit33->text());
+    ui->MaskEdit20->setText(QStringLiteral("xp ="));
+    ui->MaskEdit27->setText(approximation);
+}
+
+void TForm1::BisectionBranch()
+{
+    Series2->ClearSeries();
+    const int k = StepCounter;
+    if (k >= 1 && k <= 6) {
+        if (k == 1) {
+            PointA = StartX0(ZeroIndexOf(ZeroCounter));
+            PointB = StartX1(ZeroIndexOf(ZeroCounter));
+        }
+        RowField(k, 1)->setText(QString::number(k));
+        StepCounter = k + 1;
+        const BisectionResult step = BisectionStep(PointA, PointB);
+        PointA = step.a;
+        PointB = step.b;
+        WriteRow(k, Fixed(PointA, 8), Fixed(PointB, 8), Fixed(MidpointResidual(PointA, PointB), 15));
+        if (k == 6) {
+            const double xp = Midpoint(PointA, PointB);
+            WriteFinalRow(step.moved == MovedEnd::Left ? Fixed(xp, 10) : General(xp));
+        }
+    }
+    DrawBracket(PointA, PointB);
+}
+
+void TForm1::SecantBranch()
+{
+    const int k = StepCounter;
+    if (k < 1 || k > 6) {
+        DrawSecantToAxis(PrevA, PrevB);
+        return;
+    }
+    if (k == 1) {
+        PointA = StartX0(ZeroIndexOf(ZeroCounter));
+        PointB = StartX1(ZeroIndexOf(ZeroCounter));
+    }
+    RowField(k, 1)->setText(QString::number(k));
+    StepCounter = k + 1;
+    PrevA = PointA;
+    if (k % 2 == 0)
+        PrevB = PointB;
+    const SecantResult step = SecantStep(k, PointA, PointB);
+    PointA = step.a;
+    PointB = step.b;
+    WriteRow(k, Fixed(step.iterate, 8), QString(), Fixed(PointResidual(step.iterate), 15));
+    if (k == 6)
+        WriteFinalRow(Fixed(PointB, 10));
+    if (k % 2 != 0)
+        DrawSecantChord(PrevA, PointB);
+    else
+        DrawSecantToAxis(PrevA, PrevB);
+}
+
+void TForm1::NewtonBranch()
+{
+    const int k = StepCounter;
+    if (k < 1 || k > 6) {
+        // The white mark of the previous iterate is already there: draw only the lines, so
+        // that repeated presses neither change the picture nor pile up marks.
+        DrawTangentLines(PrevA, PointA);
+        return;
+    }
+    if (k == 1)
+        PointA = StartX0(ZeroIndexOf(ZeroCounter));
+    RowField(k, 1)->setText(QString::number(k));
+    StepCounter = k + 1;
+    PrevA = PointA;
+    PointA = NewtonStep(PointA);
+    WriteRow(k, Fixed(PointA, 8), QString(), Fixed(PointResidual(PointA), 15));
+    if (k == 6)
+        WriteFinalRow(Fixed(PointA, 10));
+    DrawTangent(PrevA, PointA);
+}
+
+void TForm1::DrawSecantChord(double a, double b)
+{
+    Series6->ClearSeries();
+    Series5->ClearSeries();
+    Series4->ClearSeries();
+    Series6->AddPoint(a, PolyValue(a));
+    Series6->AddPoint(b, PolyValue(b));
+    Series5->AddPoint(SecantPoint(a, b), 0.0);
+    Series4->AddPoint(a, 0.0);
+    Series4->AddPoint(b, 0.0);
+    DrawOrdinates(a, b);
+}
+
+void TForm1::DrawSecantToAxis(double a, double b)
+{
+    Series6->ClearSeries();
+    Series5->ClearSeries();
+    Series4->ClearSeries();
+    // Ordered by x, the line also reaches the axis at the new iterate.
+    Series6->AddPoint(SecantPoint(a, b), 0.0);
+    Series6->AddPoint(a, PolyValue(a));
+    Series6->AddPoint(b, PolyValue(b));
+    Series5->AddPoint(SecantPoint(a, b), 0.0);
+    Series4->AddPoint(a, 0.0);
+    Series4->AddPoint(b, 0.0);
+    DrawOrdinates(a, b);
+}
+
+// a is the previous iterate, b the new one. The white marks accumulate: every earlier
+// iterate keeps its triangle.
+void TForm1::DrawTangent(double a, double b)
+{
+    Series6->ClearSeries();
+    Series5->ClearSeries();
+    Series6->AddPoint(a, PolyValue(a));
+    Series6->AddPoint(b, 0.0);
+    Series5->AddPoint(b, 0.0);
+    Series4->AddPoint(a, 0.0, Qt::white);
+    Series6->AddPoint(a, 0.0);
+    Series6->AddPoint(a, PolyValue(a));
+}
+
+void TForm1::DrawTangentLines(double a, double b)
+{
+    Series6->ClearSeries();
+    Series5->ClearSeries();
+    Series6->AddPoint(a, PolyValue(a));
+    Series6->AddPoint(b, 0.0);
+    Series5->AddPoint(b, 0.0);
+    Series6->AddPoint(a, 0.0);
+    Series6->AddPoint(a, PolyValue(a));
+}
+
+// Tells a screen reader in words what the chart shows now.
+void TForm1::UpdateChartDescription()
+{
+    QString text;
+    const int i = ZeroIndexOf(ZeroCounter);
+    const QString zero = ZeroText(i);
+    if (Series1->count() == 0) {
+        text = QStringLiteral("Wykres jest pusty. Wybierz metodę z menu.");
+    } else if (DemoMode == DemoPresentation) {
+        text = QStringLiteral("Cały wielomian na przedziale od -2.1 do 2.1 z zaznaczonymi "
+                              "sześcioma zerami: -2.0, -1.2, -1.0, 1.0, 1.2 i 2.0.");
+    } else if (StepCounter <= 1) {
+        const QString x0 = Fixed(StartX0(i), 8);
+        const QString x1 = Fixed(StartX1(i), 8);
+        if (DemoMode == DemoBisection)
+            text = QStringLiteral("Metoda połowienia, zero %1. Przedział początkowy od %2 do %3.")
+                       .arg(zero, x0, x1);
+        else if (DemoMode == DemoSecant)
+            text = QStringLiteral("Metoda siecznych, zero %1. Przybliżenia początkowe x0 = %2 i x1 = %3.")
+                       .arg(zero, x0, x1);
+        else
+            text = QStringLiteral("Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.")
+                       .arg(zero, x0);
+    } else {
+        const int k = std::min(StepCounter - 1, 6);
+        if (DemoMode == DemoBisection)
+            text = QStringLiteral("Metoda połowienia, zero %1, krok %2. Przedział od %3 do %4, "
+                                  "jego środek %5.")
+                       .arg(zero, QString::number(k), Fixed(PointA, 8), Fixed(PointB, 8),
+                            Fixed(Midpoint(PointA, PointB), 10));
+        else if (DemoMode == DemoSecant)
+            text = QStringLiteral("Metoda siecznych, zero %1, krok %2. Bieżące przybliżenie "
+                                  "x = %3, wyznaczone przez sieczną.")
+                       .arg(zero, QString::number(k), Fixed(k % 2 != 0 ? PointA : PointB, 8));
+        else
+            text = QStringLiteral("Metoda Newtona, zero %1, krok %2. Bieżące przybliżenie "
+                                  "x = %3, wyznaczone przez styczną.")
+                       .arg(zero, QString::number(k), Fixed(PointA, 8));
+    }
+    ui->Chart1->setAccessibleDescription(text);
+}
+
+void TForm1::Prezentacjawielomianu1Click()
+{
+    ClearAllSeries();
+    DemoMode = DemoPresentation;
+    ui->MaskEdit1->setText(QStringLiteral("Prezentacja wielomianu"));
+    ShowPolynomialView(-2.1, 2.1);
+    Series2->ClearSeries();
+    ui->MaskEdit2->clear();
+    ui->MaskEdit3->clear();
+    ui->MaskEdit4->clear();
+    ClearResultsTable();
+    for (const double zero : ZerosAscending)
+        Series3->AddPoint(zero, 0.0);
+    UpdateChartDescription();
+}
+
+void TForm1::Wasnociwielomianu1Click()
+{
+    ShowMessage(this, QStringLiteral("Własności wielomianu"), Text(PropertiesText));
+}
+
+void TForm1::Skalowaniewykresu1Click()
+{
+    ShowMessage(this, QStringLiteral("Skalowanie wykresu"), Text(ZoomText));
+}
+
+void TForm1::Oznaczenianawykresie1Click()
+{
+    ShowMessage(this, QStringLiteral("Oznaczenia na wykresie"), Text(LegendText));
+}
+
+void TForm1::Opismetod2Click() {}
+
+void TForm1::Metodyiteracyjne2Click()
+{
+    ShowMessage(this, QStringLiteral("Metody iteracyjne"), Text(IterativeMethodsText));
+}
+
+void TForm1::Metodapoowienia1Click()
+{
+    ShowMessage(this, QStringLiteral("Metoda połowienia"), Text(BisectionText));
+}
+
+void TForm1::Metodasiecznych2Click()
+{
+    ShowMessage(this, QStringLiteral("Metoda siecznych"), Text(SecantText));
+}
+
+void TForm1::MetodaNewtona2Click()
+{
+    ShowMessage(this, QStringLiteral("Metoda Newtona"), Text(NewtonText));
+}
+
+void TForm1::Pomoc1Click()
+{
+    ShowMessage(this, QStringLiteral("Obrylan - pomoc"), Text(HelpText));
+}
+
+void TForm1::Oautorze1Click()
+{
+    ShowMessage(this, QStringLiteral("O programie ..."), Text(AboutText));
+}
+
+void TForm1::Porwnaniemetod1Click()
+{
+    if (!Form2)
+        return;
+    Form2->exec();
+    Form2->ClearAllSeries();
+}
+
+void TForm1::Koniecpracy1Click()
+{
+    const MessageAnswer answer =
+        ShowMessage(this, QStringLiteral("Obrylan"),
+                    QStringLiteral("Czy chcesz zakończyć działanie programu?"),
+                    MessageButtons::OkCancel);
+    if (answer == MessageAnswer::Ok)
+        close();
 }
