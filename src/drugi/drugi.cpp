@@ -1,9 +1,382 @@
 #include "drugi.h"
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent)
+#include "ui_drugi.h"
+
+#include "numeric/extended.h"
+#include "numeric/format.h"
+#include "numeric/polynomial.h"
+#include "numeric/steps.h"
+#include "pierwszy/messageseam.h"
+#include "plot/chartwidget.h"
+#include "plot/curve.h"
+#include "plot/layer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+
+using obrylan::Extended;
+using obrylan::Layer;
+using obrylan::LayerKind;
+using obrylan::MarkerShape;
+using obrylan::SeriesColour;
+using obrylan::XOrder;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor ZeroMarkBlue(0, 128, 255);
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Gray(128, 128, 128);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+QString Fixed(double value, int decimals)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Porównanie metod"));
+    return QString::fromStdString(obrylan::FormatFixed(value, decimals));
 }
 
-void TForm2::ClearAllSeries() {}
+// x + d in extended precision, rounded to double once, as it is handed to a layer.
+double Offset(double x, double d)
+{
+    return static_cast<double>(static_cast<Extended>(x) + d);
+}
+
+Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
+               const QColor &colour, int width = 1)
+{
+    Layer *layer = chart->addLayer(QString::fromLatin1(name), kind, XOrder::Ascending, colour);
+    layer->setLineWidth(width);
+    return layer;
+}
+
+// The nominal colour never shows: a marker is filled with its fill colour.
+Layer *AddMarks(obrylan::ChartWidget *chart, const char *name, const QColor &nominal,
+                MarkerShape shape, const QColor &fill)
+{
+    Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Point,
+                                   XOrder::Ascending, nominal);
+    layer->setMarker(shape, 6, fill);
+    return layer;
+}
+
+// The form names Windows fonts; where they are missing, close free ones of the same
+// widths take over.
+void AddFallbackFonts(QWidget *widget, const QStringList &fallbacks)
+{
+    QFont font = widget->font();
+    font.setFamilies(font.families() + fallbacks);
+    widget->setFont(font);
+}
+
+// A disabled field cannot be focused or edited, but its text must stay as readable as
+// an enabled one's: the Disabled group takes the Active colours.
+void MakeReadable(QLineEdit *field, const QColor &background)
+{
+    QPalette palette = field->palette();
+    if (background.isValid())
+        palette.setColor(QPalette::Base, background);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window,
+                                     QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    field->setPalette(palette);
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    CreateLayers();
+    SetUpFontsAndColours();
+    move(230, 56);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+
+    ClearAllSeries();
+    ui->Chart1->BottomAxis().SetStartPosition(1);
+    ui->Chart1->BottomAxis().SetEndPosition(99);
+    ui->Chart1->LeftAxis().SetStartPosition(1);
+    ui->Chart1->LeftAxis().SetEndPosition(99);
+    ZeroCounter = 1;
+    StepCounter = 1;
+    ZeroChosen = false;
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::CreateLayers()
+{
+    // Each chart draws its layers in this order, later ones on top.
+    Series1 = AddLine(ui->Chart1, "Series1", LayerKind::Line, Red);
+    Series2 = AddLine(ui->Chart1, "Series2", LayerKind::Line, Green, 3);
+    Series3 = AddMarks(ui->Chart1, "Series3", Yellow, MarkerShape::TriangleDown, ZeroMarkBlue);
+    Series14 = AddLine(ui->Chart1, "Series14", LayerKind::FastLine, Black);
+
+    Series4 = AddLine(ui->Chart2, "Series4", LayerKind::Line, Red);
+    Series5 = AddMarks(ui->Chart2, "Series5", Green, MarkerShape::TriangleDown, ZeroMarkBlue);
+    Series6 = AddMarks(ui->Chart2, "Series6", Yellow, MarkerShape::TriangleUp, White);
+    Series7 = AddMarks(ui->Chart2, "Series7", Blue, MarkerShape::TriangleUp, Yellow);
+    Series8 = AddLine(ui->Chart2, "Series8", LayerKind::Line, Gray);
+    Series15 = AddLine(ui->Chart2, "Series15", LayerKind::FastLine, Black);
+
+    Series9 = AddLine(ui->Chart3, "Series9", LayerKind::Line, Red);
+    Series10 = AddMarks(ui->Chart3, "Series10", Green, MarkerShape::TriangleDown, ZeroMarkBlue);
+    Series11 = AddMarks(ui->Chart3, "Series11", Yellow, MarkerShape::TriangleUp, White);
+    Series12 = AddMarks(ui->Chart3, "Series12", Blue, MarkerShape::TriangleUp, Yellow);
+    Series13 = AddLine(ui->Chart3, "Series13", LayerKind::Line, Gray);
+    Series16 = AddLine(ui->Chart3, "Series16", LayerKind::FastLine, Black);
+}
+
+void TForm2::SetUpFontsAndColours()
+{
+    // "MS Sans Serif" and "Arial" are metric relatives of Liberation Sans; the rounded
+    // "Comic Sans MS" is nearer to DejaVu Sans.
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    AddFallbackFonts(this, sans);
+    for (QPushButton *button : {ui->Button1, ui->Button2, ui->Button3})
+        AddFallbackFonts(button, sans);
+    AddFallbackFonts(ui->MaskEdit1, {QStringLiteral("DejaVu Sans")});
+
+    // Qt has no colour of its own for menus' backgrounds; the menus' palette is the closest.
+    const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+    ui->Chart1->setPlotBackground(menu);
+    QPalette chartPalette = ui->Chart1->palette();
+    chartPalette.setColor(QPalette::Window, menu);
+    ui->Chart1->setPalette(chartPalette);
+    ui->Chart1->setAutoFillBackground(true);
+
+    MakeReadable(ui->MaskEdit1, menu);
+    MakeReadable(ui->MaskEdit8, menu);
+    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
+                             ui->MaskEdit6, ui->MaskEdit7})
+        MakeReadable(field, QColor());
+}
+
+void TForm2::ClearAllSeries()
+{
+    for (Layer *layer : {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8,
+                         Series9, Series10, Series11, Series12, Series13, Series14, Series15,
+                         Series16})
+        layer->ClearSeries();
+    const QString empty = QStringLiteral("Wykres pusty.");
+    ui->Chart1->setAccessibleDescription(empty);
+    ui->Chart2->setAccessibleDescription(empty);
+    ui->Chart3->setAccessibleDescription(empty);
+}
+
+void TForm2::Button1Click()
+{
+    ZeroChosen = true;
+    ClearAllSeries();
+    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
+                             ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
+        field->clear();
+    StepCounter = 1;
+    ZeroCounter = obrylan::NextZeroCounter(ZeroCounter);
+    SetUpCharts(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
+}
+
+void TForm2::Button3Click()
+{
+    ClearAllSeries();
+    for (QLineEdit *field : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4,
+                             ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
+        field->clear();
+    ZeroChosen = false;
+    close();
+}
+
+void TForm2::SetUpCharts(double x0, double x1)
+{
+    SetUpBisectionChart(x0, x1);
+    SetUpSecantChart(x0, x1);
+    SetUpNewtonChart(x0, x1);
+}
+
+void TForm2::SetUpBisectionChart(double x0, double x1)
+{
+    const double e = obrylan::ExactZero(ZeroCounter);
+    ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
+    obrylan::SampleCurve(*Series1, x0, x1);
+    Series14->AddPoint(Offset(x0, -0.01), 0.0, Black);
+    Series14->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    ui->MaskEdit1->setText(Fixed(e, 1));
+    Series3->AddPoint(e, 0.0);
+    DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
+    ui->Chart1->setAccessibleDescription(
+        QStringLiteral("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
+            .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
+}
+
+void TForm2::SetUpSecantChart(double x0, double x1)
+{
+    const double e = obrylan::ExactZero(ZeroCounter);
+    ui->Chart2->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
+    // The bound stays extended: the curve reaches 0.005 beyond both starting points.
+    obrylan::SampleCurve(*Series4, Offset(x0, -0.005), static_cast<Extended>(x1) + 0.005);
+    Series5->AddPoint(e, 0.0);
+    DrawOrdinates(x0, x1);
+    Series6->AddPoint(x0, 0.0);
+    Series6->AddPoint(x1, 0.0);
+    Series15->AddPoint(Offset(x0, -0.01), 0.0, Black);
+    Series15->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    ui->Chart2->setAccessibleDescription(
+        QStringLiteral("Metoda siecznych, zero %1: punkty początkowe %2 i %3.")
+            .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
+}
+
+void TForm2::SetUpNewtonChart(double x0, double x1)
+{
+    const double e = obrylan::ExactZero(ZeroCounter);
+    ui->Chart3->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
+    obrylan::SampleCurve(*Series9, Offset(x0, -0.005), static_cast<Extended>(x1) + 0.005);
+    Series10->AddPoint(e, 0.0);
+    // Newton's method starts from x0 alone.
+    Series12->AddPoint(x0, 0.0);
+    Series16->AddPoint(Offset(x0, -0.01), 0.0, Black);
+    Series16->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    ui->Chart3->setAccessibleDescription(
+        QStringLiteral("Metoda Newtona, zero %1: punkt początkowy %2.").arg(Fixed(e, 1), Fixed(x0, 8)));
+}
+
+void TForm2::DrawBracket(double a, double b)
+{
+    // Unlike the main window's bracket, this one always holds just the interval last drawn.
+    Series2->ClearSeries();
+    Series2->AddPoint(a, 0.0);
+    Series2->AddPoint(b, 0.0);
+}
+
+void TForm2::DrawOrdinates(double a, double b)
+{
+    // The null point keeps the two vertical segments apart.
+    Series8->AddPoint(a, 0.0);
+    Series8->AddPoint(a, obrylan::PolyValue(a));
+    Series8->AddNullPoint(b, 0.0);
+    Series8->AddPoint(b, 0.0);
+    Series8->AddPoint(b, obrylan::PolyValue(b));
+}
+
+void TForm2::Button2Click()
+{
+    if (!ZeroChosen) {
+        obrylan::ShowMessage(this, QStringLiteral("Błąd"),
+                             QStringLiteral("Nie wybrano zera.\n\nWybierz zero!"));
+        return;
+    }
+    const int k = StepCounter;
+    if (k >= 10)
+        return;
+    if (k == 1) {
+        BisectLeft = obrylan::StartX0(ZeroCounter);
+        NewtonX = obrylan::StartX0(ZeroCounter);
+        SecantA = obrylan::StartX0(ZeroCounter);
+        SecantB = obrylan::StartX1(ZeroCounter);
+        BisectRight = obrylan::StartX1(ZeroCounter);
+    }
+    ui->MaskEdit8->setText(QString::number(k));
+    StepCounter = k + 1;
+
+    // The values shown are exactly those AdvanceMethods stores.
+    const double e = obrylan::ExactZero(ZeroCounter);
+    const double bisection = obrylan::Midpoint(BisectLeft, BisectRight);
+    const double secant = obrylan::SecantPoint(SecantA, SecantB);
+    const double newton = obrylan::NewtonPoint(NewtonX);
+    ui->MaskEdit2->setText(Fixed(bisection, 14));
+    ui->MaskEdit3->setText(Fixed(secant, 14));
+    ui->MaskEdit4->setText(Fixed(newton, 14));
+    ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
+    ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
+    ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
+
+    AdvanceMethods(BisectLeft, BisectRight);
+}
+
+void TForm2::AdvanceMethods(double a, double b)
+{
+    const double m = obrylan::Midpoint(a, b);
+    const obrylan::BisectionResult bisection = obrylan::BisectionStep(a, b);
+    BisectLeft = bisection.a;
+    BisectRight = bisection.b;
+    PrevSecantA = SecantA;
+    PrevNewtonX = NewtonX;
+    NewtonX = obrylan::NewtonPoint(NewtonX);
+    if (bisection.moved == obrylan::MovedEnd::Left)
+        DrawBracket(m, b);
+    else
+        DrawBracket(a, m);
+
+    // StepCounter already holds k + 1: odd steps replace SecantA, even ones SecantB.
+    if (StepCounter % 2 == 0) {
+        SecantA = obrylan::SecantPoint(SecantA, SecantB);
+        DrawSecantChord(PrevSecantA, SecantB);
+    } else {
+        PrevSecantB = SecantB;
+        SecantB = obrylan::SecantPoint(SecantA, SecantB);
+        DrawSecantToAxis(PrevSecantA, PrevSecantB);
+    }
+
+    DrawTangent(PrevNewtonX, NewtonX);
+
+    const QString zero = Fixed(obrylan::ExactZero(ZeroCounter), 1);
+    const QString step = QString::number(StepCounter - 1);
+    ui->Chart1->setAccessibleDescription(
+        QStringLiteral("Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
+            .arg(zero, step, Fixed(BisectLeft, 14), Fixed(BisectRight, 14), Fixed(m, 14)));
+    const bool chord = StepCounter % 2 == 0;
+    const double secant = chord ? SecantA : SecantB;
+    ui->Chart2->setAccessibleDescription(
+        QStringLiteral("Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
+            .arg(zero, step, Fixed(PrevSecantA, 14), Fixed(chord ? SecantB : PrevSecantB, 14),
+                 Fixed(secant, 14)));
+    ui->Chart3->setAccessibleDescription(
+        QStringLiteral("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
+            .arg(zero, step, Fixed(PrevNewtonX, 14), Fixed(NewtonX, 14)));
+}
+
+void TForm2::DrawSecantChord(double a, double b)
+{
+    Series8->ClearSeries();
+    Series7->ClearSeries();
+    Series6->ClearSeries();
+    Series8->AddPoint(a, obrylan::PolyValue(a));
+    Series8->AddPoint(b, obrylan::PolyValue(b));
+    Series7->AddPoint(obrylan::SecantPoint(a, b), 0.0);
+    Series6->AddPoint(a, 0.0);
+    Series6->AddPoint(b, 0.0);
+    DrawOrdinates(a, b);
+}
+
+void TForm2::DrawSecantToAxis(double a, double b)
+{
+    // As the chord, but the line is carried down to the axis at the new iterate.
+    Series8->ClearSeries();
+    Series7->ClearSeries();
+    Series6->ClearSeries();
+    const double x = obrylan::SecantPoint(a, b);
+    Series8->AddPoint(x, 0.0);
+    Series8->AddPoint(a, obrylan::PolyValue(a));
+    Series8->AddPoint(b, obrylan::PolyValue(b));
+    Series7->AddPoint(x, 0.0);
+    Series6->AddPoint(a, 0.0);
+    Series6->AddPoint(b, 0.0);
+    DrawOrdinates(a, b);
+}
+
+void TForm2::DrawTangent(double a, double b)
+{
+    // Series11 is never emptied here: it gathers every earlier Newton point.
+    Series12->ClearSeries();
+    Series13->ClearSeries();
+    Series13->AddPoint(a, obrylan::PolyValue(a));
+    Series13->AddPoint(b, 0.0);
+    Series12->AddPoint(b, 0.0);
+    Series11->AddPoint(a, 0.0, White);
+    Series13->AddPoint(a, 0.0);
+    Series13->AddPoint(a, obrylan::PolyValue(a));
+}

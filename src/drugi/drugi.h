@@ -2,13 +2,95 @@
 
 #include <QDialog>
 
-// The comparison window: the three methods stepped together on one zero.
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+namespace obrylan {
+class ChartWidget;
+class Layer;
+} // namespace obrylan
+
+// The comparison window: bisection, the secant method and Newton's method stepped
+// together on one zero, each in its own chart with its approximation and error.
+// Created once after the main window and shown modally; everything here survives
+// from one opening to the next.
 class TForm2 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
+    // Empties the sixteen layers; the caller does it whenever the modal loop ends.
     void ClearAllSeries();
+
+    // Read access to the state, for the tests.
+    int stepCounter() const { return StepCounter; }
+    int zeroCounter() const { return ZeroCounter; }
+    double bisectLeft() const { return BisectLeft; }
+    double bisectRight() const { return BisectRight; }
+    double prevSecantA() const { return PrevSecantA; }
+    double prevSecantB() const { return PrevSecantB; }
+    double secantA() const { return SecantA; }
+    double secantB() const { return SecantB; }
+    double prevNewtonX() const { return PrevNewtonX; }
+    double newtonX() const { return NewtonX; }
+    bool zeroChosen() const { return ZeroChosen; }
+
+public slots:
+    void Button1Click(); // "Następne zero"
+    void Button2Click(); // "Następny krok"
+    void Button3Click(); // "Zakończ"
+
+private:
+    void CreateLayers();
+    void SetUpFontsAndColours();
+
+    void SetUpCharts(double x0, double x1);
+    void SetUpBisectionChart(double x0, double x1);
+    void SetUpSecantChart(double x0, double x1);
+    void SetUpNewtonChart(double x0, double x1);
+    void DrawBracket(double a, double b);
+    void DrawOrdinates(double a, double b);
+
+    void AdvanceMethods(double a, double b);
+    void DrawSecantChord(double a, double b);
+    void DrawSecantToAxis(double a, double b);
+    void DrawTangent(double a, double b);
+
+    std::unique_ptr<Ui::TForm2> ui;
+
+    // Owned by the charts.
+    obrylan::Layer *Series1 = nullptr;
+    obrylan::Layer *Series2 = nullptr;
+    obrylan::Layer *Series3 = nullptr;
+    obrylan::Layer *Series4 = nullptr;
+    obrylan::Layer *Series5 = nullptr;
+    obrylan::Layer *Series6 = nullptr;
+    obrylan::Layer *Series7 = nullptr;
+    obrylan::Layer *Series8 = nullptr;
+    obrylan::Layer *Series9 = nullptr;
+    obrylan::Layer *Series10 = nullptr;
+    obrylan::Layer *Series11 = nullptr;
+    obrylan::Layer *Series12 = nullptr;
+    obrylan::Layer *Series13 = nullptr;
+    obrylan::Layer *Series14 = nullptr;
+    obrylan::Layer *Series15 = nullptr;
+    obrylan::Layer *Series16 = nullptr;
+
+    int StepCounter = 1;
+    int ZeroCounter = 1;
+    double BisectLeft = 0.0;
+    double BisectRight = 0.0;
+    double PrevSecantA = 0.0;
+    double PrevSecantB = 0.0;
+    double SecantA = 0.0;
+    double SecantB = 0.0;
+    double PrevNewtonX = 0.0;
+    double NewtonX = 0.0;
+    bool ZeroChosen = false;
 };
