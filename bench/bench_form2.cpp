@@ -1,3 +1,73 @@
 #include "bench.h"
 
-void bench::Form2() {}
+#include "drugi/drugi.h"
+#include "plot/chartwidget.h"
+
+#include <QImage>
+
+namespace {
+
+// What the user waits for after a click: the handler and the repaint of the three charts.
+struct Form2Bench {
+    TForm2 form;
+    std::vector<obrylan::ChartWidget *> charts;
+    std::vector<QImage> images;
+
+    Form2Bench()
+    {
+        for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
+            auto *chart = form.findChild<obrylan::ChartWidget *>(name);
+            charts.push_back(chart);
+            images.emplace_back(chart->size(), QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+
+    void repaint()
+    {
+        for (std::size_t i = 0; i < charts.size(); ++i)
+            charts[i]->render(&images[i]);
+    }
+};
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+void bench::Form2()
+{
+    Form2Bench b;
+    const int runs = 31;
+
+    // "Następne zero" walks through the six zeros, so the median covers curves of
+    // 2,045 to 3,914 points each.
+    const double nextZero = MedianMicros(runs, [&] {
+        b.form.Button1Click();
+        b.repaint();
+    });
+
+    // One step; a new zero is chosen, untimed, whenever the nine steps are used up.
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (b.form.stepCounter() >= 10 || !b.form.zeroChosen())
+            b.form.Button1Click();
+        times.push_back(MedianMicros(1, [&] {
+            b.form.Button2Click();
+            b.repaint();
+        }));
+    }
+    const double step = Median(times);
+    // The share of the three charts' repaint, at the same data.
+    const double repaint = MedianMicros(runs, [&] { b.repaint(); });
+
+    const double floor = FloorMicros(runs);
+    std::printf("comparison window, \"Następne zero\" (three curves) + repaint: %.1f us, %.2f x floor\n",
+                nextZero, nextZero / floor);
+    std::printf("comparison window, one step + repaint: %.1f us, %.2f x floor\n", step,
+                step / floor);
+    std::printf("comparison window, repaint of the three charts alone: %.1f us, %.2f x floor\n",
+                repaint, repaint / floor);
+}
