@@ -35,9 +35,16 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# What the tests need besides: the desktop-file validators and a real X server for the
-# end-to-end tests.
+# What the tests need besides: the desktop-file validators, a real X server for the
+# end-to-end tests, and for the accessibility test a session bus, the accessibility bus and
+# Debian's Python bindings of AT-SPI.
 OBRYLAN_TEST_PACKAGES=(
     desktop-file-utils appstream
     xvfb xauth
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+)
+
+# What `cpack -G DEB` needs to compute the package's dependencies (dpkg-shlibdeps).
+OBRYLAN_PACKAGE_BUILD_PACKAGES=(
+    dpkg-dev
 )
