@@ -38,6 +38,14 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
 }
 
+// Should a style with wider frames leave a field too narrow, it loses the last digits,
+// not the sign and the leading ones.
+void Show(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 // x + d in extended precision, rounded to double once, as it is handed to a layer.
 double Offset(double x, double d)
 {
@@ -205,7 +213,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     obrylan::SampleCurve(*Series1, x0, x1);
     Series14->AddPoint(Offset(x0, -0.01), 0.0, Black);
     Series14->AddPoint(Offset(x1, 0.01), 0.0, Black);
-    ui->MaskEdit1->setText(Fixed(e, 1));
+    Show(ui->MaskEdit1, Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
     DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
     ui->Chart1->setAccessibleDescription(
@@ -279,7 +287,7 @@ void TForm2::Button2Click()
         SecantB = obrylan::StartX1(ZeroCounter);
         BisectRight = obrylan::StartX1(ZeroCounter);
     }
-    ui->MaskEdit8->setText(QString::number(k));
+    Show(ui->MaskEdit8, QString::number(k));
     StepCounter = k + 1;
 
     // The values shown are exactly those AdvanceMethods stores.
@@ -287,12 +295,12 @@ void TForm2::Button2Click()
     const double bisection = obrylan::Midpoint(BisectLeft, BisectRight);
     const double secant = obrylan::SecantPoint(SecantA, SecantB);
     const double newton = obrylan::NewtonPoint(NewtonX);
-    ui->MaskEdit2->setText(Fixed(bisection, 14));
-    ui->MaskEdit3->setText(Fixed(secant, 14));
-    ui->MaskEdit4->setText(Fixed(newton, 14));
-    ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
-    ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
-    ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
+    Show(ui->MaskEdit2, Fixed(bisection, 14));
+    Show(ui->MaskEdit3, Fixed(secant, 14));
+    Show(ui->MaskEdit4, Fixed(newton, 14));
+    Show(ui->MaskEdit5, Fixed(obrylan::ApproxError(e, bisection), 14));
+    Show(ui->MaskEdit6, Fixed(obrylan::ApproxError(e, secant), 14));
+    Show(ui->MaskEdit7, Fixed(obrylan::ApproxError(e, newton), 14));
 
     AdvanceMethods(BisectLeft, BisectRight);
 }

@@ -725,16 +725,31 @@ void TestForm2::keyboard()
 
 void TestForm2::zoom()
 {
-    for (const char *name : {"Chart1", "Chart2", "Chart3"})
-        QVERIFY2(!chart(name)->animatedZoom(), name);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Button1Click();
+    auto drag = [](ChartWidget *w, QPoint from, QPoint to) {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, (from + to) / 2);
+        QTest::mouseMove(w, to);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+    };
 
-    // A zoom the user made survives a new set-up; only the reverse drag undoes it.
-    form->Button1Click();
-    ChartWidget *secant = chart("Chart2");
-    const QRectF range = secant->visibleRange();
-    secant->zoomTo(QRectF(range.center(), range.size() / 4));
-    form->Button1Click();
-    QVERIFY(secant->isZoomed());
+    // As on the main chart, but without the animation: a drag to the lower right zooms at
+    // once, the zoom survives a new set-up, and the reverse drag restores the scale.
+    for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
+        ChartWidget *w = chart(name);
+        QVERIFY2(!w->animatedZoom(), name);
+        const QRectF full = w->visibleRange();
+        drag(w, QPoint(150, 60), QPoint(400, 170));
+        QVERIFY2(w->isZoomed(), name);
+        const QRectF zoomed = w->visibleRange();
+        QVERIFY(full.contains(zoomed) && zoomed.width() < full.width());
+        form->Button1Click();
+        QCOMPARE(w->visibleRange(), zoomed);
+        drag(w, QPoint(400, 170), QPoint(150, 60));
+        QVERIFY2(!w->isZoomed(), name);
+    }
 }
 
 QTEST_MAIN(TestForm2)
