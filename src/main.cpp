@@ -1,9 +1,9 @@
 #include "drugi/drugi.h"
 #include "pierwszy/application.h"
+#include "pierwszy/messageseam.h"
 #include "pierwszy/pierwszy.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
 
@@ -15,14 +15,15 @@ int main(int argc, char *argv[])
 
     try {
         TForm1 Form1;
+        // Hidden until "Porównanie metod" shows it; lives as long as the main window.
         TForm2 Form2(&Form1);
         Form1.SetComparisonWindow(&Form2);
         Form1.show();
         application.exec();
     } catch (const std::exception &error) {
         // The one place where an escaped error is shown; the program still ends normally.
-        QMessageBox::critical(nullptr, QStringLiteral("Obrylan"),
-                              QString::fromLocal8Bit(error.what()));
+        obrylan::ShowMessage(nullptr, QStringLiteral("Obrylan"),
+                             QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

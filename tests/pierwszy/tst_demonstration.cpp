@@ -1,0 +1,548 @@
+// The demonstrations of the main window: method views, "Następne zero", "Następny krok"
+// with its results table and drawings, the presentation and the information boxes.
+
+#include "formfixture.h"
+
+#include "numeric/format.h"
+#include "numeric/polynomial.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace obrylan;
+
+Q_DECLARE_METATYPE(Handler)
+
+namespace {
+
+const QString ModeName[] = {QStringLiteral("Metoda połowienia"), QStringLiteral("Metoda siecznych"),
+                            QStringLiteral("Metoda Newtona")};
+
+QList<double> Xs(const Layer *layer)
+{
+    QList<double> xs;
+    for (const auto &p : layer->points())
+        xs << p.x;
+    return xs;
+}
+
+} // namespace
+
+class TestDemonstration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void methodView_data();
+    void methodView();
+    void bisectionCurveOfEveryZero_data();
+    void bisectionCurveOfEveryZero();
+    void sixNextZerosComeBack_data();
+    void sixNextZerosComeBack();
+    void nextZeroAfterStepsStartsAgain();
+    void reChoosingAMethodReturnsToMinusTwo();
+
+    void rows_data();
+    void rows();
+    void generalConversionFollowsTheLocale();
+    void seventhPressChangesNothing_data();
+    void seventhPressChangesNothing();
+    void bisectionBracketAfterFirstStep();
+    void secantMarks_data();
+    void secantMarks();
+    void newtonMarksAccumulate();
+
+    void presentationAfterStartUp();
+    void presentationRepeatedIsTheSame();
+
+    void wrongModeStep_data();
+    void wrongModeStep();
+    void wrongModeNextZero_data();
+    void wrongModeNextZero();
+
+    void informationBoxes_data();
+    void informationBoxes();
+    void aboutBox();
+
+    void zoomSurvivesANewView();
+
+private:
+    FormFixture f;
+};
+
+void TestDemonstration::methodView_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("x0");
+    QTest::addColumn<QString>("x1");
+
+    const struct {
+        int index;
+        const char *zero, *x0, *x1;
+    } zeros[] = {
+        {1, "-2.0", "-2.07222222", "-1.85277778"}, {2, "-1.2", "-1.34583333", "-1.10750000"},
+        {3, "-1.0", "-1.09333333", "-0.71200000"}, {4, "1.0", "0.90333333", "1.09777778"},
+        {5, "1.2", "1.11833333", "1.42633333"},    {0, "2.0", "1.90222222", "2.09777778"},
+    };
+    for (int mode : {0, 1, 2})
+        for (const auto &z : zeros)
+            QTest::addRow("%s, zero %s", qPrintable(ModeName[mode]), z.zero)
+                << mode << z.index << QString::fromLatin1(z.zero) << QString::fromLatin1(z.x0)
+                << QString::fromLatin1(z.x1);
+}
+
+// The starting position of every method on every zero: fields, headings, layers.
+void TestDemonstration::methodView()
+{
+    QFETCH(int, mode);
+    QFETCH(int, index);
+    QFETCH(QString, zero);
+    QFETCH(QString, x0);
+    QFETCH(QString, x1);
+
+    (f.form.get()->*MethodItem(mode))();
+    f.goToZero(index);
+
+    QCOMPARE(f.form->demoMode(), mode);
+    QCOMPARE(f.form->stepCounter(), 1);
+    QCOMPARE(f.text(1), ModeName[mode]);
+    QCOMPARE(f.text(2), zero);
+    QCOMPARE(f.text(3), x0);
+    QCOMPARE(f.text(4), x1);
+    const bool bisection = mode == TForm1::DemoBisection;
+    QCOMPARE(f.text(11), bisection ? QStringLiteral("ak") : QStringLiteral("x"));
+    QCOMPARE(f.text(12), bisection ? QStringLiteral("bk") : QString());
+    QCOMPARE(f.text(13), bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"));
+    for (int n = 5; n <= 34; ++n)
+        if (n < 11 || n > 13)
+            QVERIFY2(f.text(n).isEmpty(), qPrintable(QString::number(n)));
+
+    const double a = StartX0(index), b = StartX1(index);
+    QCOMPARE(f.layer(1)->points().front().x, bisection ? a : a - 0.005);
+    QCOMPARE(Xs(f.layer(3)), QList<double>{ExactZero(index)});
+    QCOMPARE(Xs(f.layer(7)), (QList<double>{a - 0.01, b + 0.01}));
+    for (const auto &p : f.layer(7)->points())
+        QCOMPARE(p.colour, QColor(Qt::black));
+    QCOMPARE(Xs(f.layer(2)), bisection ? (QList<double>{a, b}) : QList<double>{});
+    QCOMPARE(Xs(f.layer(4)), mode == TForm1::DemoSecant ? (QList<double>{a, b}) : QList<double>{});
+    QCOMPARE(Xs(f.layer(5)), mode == TForm1::DemoNewton ? QList<double>{a} : QList<double>{});
+    if (mode == TForm1::DemoSecant) {
+        // Two grey ordinates from the axis to the curve, kept apart by a null point.
+        const auto &ordinates = f.layer(6)->points();
+        QCOMPARE(ordinates.size(), std::size_t(5));
+        QCOMPARE(ordinates[0].y, 0.0);
+        QCOMPARE(ordinates[1].y, PolyValue(a));
+        QVERIFY(ordinates[2].isNull);
+        QCOMPARE(ordinates[3].y, 0.0);
+        QCOMPARE(ordinates[4].y, PolyValue(b));
+    } else {
+        QCOMPARE(f.layer(6)->count(), 0);
+    }
+    if (index == 1)
+        QCOMPARE(f.layer(1)->count(), bisection ? 2195 : 2295);
+}
+
+void TestDemonstration::bisectionCurveOfEveryZero_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    const int counts[] = {1956, 2195, 2384, 3814, 1945, 3081};
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("index %d", i) << i << counts[i];
+}
+
+void TestDemonstration::bisectionCurveOfEveryZero()
+{
+    QFETCH(int, index);
+    QFETCH(int, count);
+    f.form->Metodabisekcji1Click();
+    f.goToZero(index);
+    QCOMPARE(f.layer(1)->count(), count);
+    const double last = f.layer(1)->points().back().x;
+    QVERIFY(last <= StartX1(index) && last + 0.0001 > StartX1(index));
+    if (index == 5)
+        QCOMPARE(last, 1.426333329999966);
+}
+
+void TestDemonstration::sixNextZerosComeBack_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode : {0, 1, 2})
+        QTest::newRow(qPrintable(ModeName[mode])) << mode;
+}
+
+void TestDemonstration::sixNextZerosComeBack()
+{
+    QFETCH(int, mode);
+    (f.form.get()->*MethodItem(mode))();
+    const QString start = f.picture();
+    QStringList zeros;
+    for (int i = 0; i < 6; ++i) {
+        f.form->Button1Click();
+        zeros << f.text(2);
+    }
+    QCOMPARE(zeros, (QStringList{"-1.2", "-1.0", "1.0", "1.2", "2.0", "-2.0"}));
+    QCOMPARE(f.picture(), start);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestDemonstration::nextZeroAfterStepsStartsAgain()
+{
+    f.form->Metodasiecznych1Click();
+    f.press(3);
+    f.form->Button1Click();
+    QCOMPARE(f.form->stepCounter(), 1);
+    for (int n = 5; n <= 34; ++n)
+        if (n < 11 || n > 13)
+            QVERIFY(f.text(n).isEmpty());
+    QCOMPARE(f.text(13), QStringLiteral("abs( f (x))"));
+    f.form->Button2Click();
+    QCOMPARE(f.text(5), QStringLiteral("1"));
+    QCOMPARE(f.text(14), QStringLiteral("-1.14217056"));
+}
+
+void TestDemonstration::reChoosingAMethodReturnsToMinusTwo()
+{
+    f.form->MetodaNewtona1Click();
+    const QString start = f.picture(false);
+    f.goToZero(5);
+    f.press(2);
+    f.form->MetodaNewtona1Click();
+    QCOMPARE(f.picture(false), start);
+}
+
+void TestDemonstration::rows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column2");
+    QTest::addColumn<QString>("column3");
+    QTest::addColumn<QString>("column4");
+
+    QTest::newRow("bisection -2, 1") << 0 << 1 << 1 << "-2.07222222" << "-1.96250000" << "5.689158251418498";
+    QTest::newRow("bisection -2, 2") << 0 << 1 << 2 << "-2.01736111" << "-1.96250000" << "2.978375511076297";
+    QTest::newRow("bisection -2, 6") << 0 << 1 << 6 << "-2.00021701" << "-1.99678819" << "0.457425769335512";
+    QTest::newRow("bisection 1.2, 1") << 0 << 5 << 1 << "1.11833333" << "1.27233333" << "0.012795118188643";
+    QTest::newRow("bisection 1.2, 6") << 0 << 5 << 6 << "1.19533333" << "1.20014583" << "0.006278807782474";
+    QTest::newRow("secant -2, 1") << 1 << 1 << 1 << "-1.95491122" << "" << "11.662065092569399";
+    QTest::newRow("secant -2, 2") << 1 << 1 << 2 << "-2.04335504" << "" << "15.624408119467761";
+    QTest::newRow("secant -2, 3") << 1 << 1 << 3 << "-1.99271155" << "" << "2.178537365879694";
+    QTest::newRow("secant -2, 4") << 1 << 1 << 4 << "-1.99890877" << "" << "0.333859044009361";
+    QTest::newRow("secant -2, 6") << 1 << 1 << 6 << "-1.99999988" << "" << "0.000038226935609";
+    QTest::newRow("Newton -2, 1") << 2 << 1 << 1 << "-2.01471986" << "" << "4.776739431365545";
+    QTest::newRow("Newton -2, 5") << 2 << 1 << 5 << "-2.00000000" << "" << "0.000000000000057";
+    QTest::newRow("Newton 1.2, 6") << 2 << 5 << 6 << "1.20000000" << "" << "0.000000000709904";
+}
+
+// Six presses: every row as the table shows it, the final row, and the counter.
+void TestDemonstration::rows()
+{
+    QFETCH(int, mode);
+    QFETCH(int, index);
+    QFETCH(int, row);
+    QFETCH(QString, column2);
+    QFETCH(QString, column3);
+    QFETCH(QString, column4);
+
+    (f.form.get()->*MethodItem(mode))();
+    f.goToZero(index);
+    f.press(row);
+    QCOMPARE(f.form->stepCounter(), row + 1);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(f.text(4 + k), k <= row ? QString::number(k) : QString());
+    QCOMPARE(f.text(13 + row), column2);
+    QCOMPARE(f.text(20 + row), column3);
+    QCOMPARE(f.text(27 + row), column4);
+    if (row < 6) {
+        QVERIFY(f.text(20).isEmpty() && f.text(27).isEmpty() && f.text(34).isEmpty());
+        return;
+    }
+    QCOMPARE(f.text(20), QStringLiteral("xp ="));
+    QCOMPARE(f.text(34), f.text(33));
+    const char *xp[3][6] = {{"", "-1.9985026034", "", "", "", "1.19773958"},
+                            {"", "-1.9999998756", "", "", "", ""},
+                            {"", "-2.0000000000", "", "", "", "1.2000000003"}};
+    QCOMPARE(f.text(27), QString::fromLatin1(xp[mode][index]));
+}
+
+// Only the approximation of a bisection whose last step moved the right end follows the
+// user's decimal separator; every other number keeps its point.
+void TestDemonstration::generalConversionFollowsTheLocale()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    f.form->Metodabisekcji1Click();
+    f.goToZero(5);
+    f.press(6);
+    const QString general = f.text(27);
+    const QString fixed = f.text(33);
+    f.form->Button1Click();
+    f.goToZero(1);
+    f.press(6);
+    const QString leftEnd = f.text(27);
+    QLocale::setDefault(saved);
+
+    QCOMPARE(general, QStringLiteral("1,19773958"));
+    QCOMPARE(fixed, QStringLiteral("0.006278807782474"));
+    QCOMPARE(leftEnd, QStringLiteral("-1.9985026034"));
+}
+
+void TestDemonstration::seventhPressChangesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode : {0, 1, 2})
+        QTest::newRow(qPrintable(ModeName[mode])) << mode;
+}
+
+void TestDemonstration::seventhPressChangesNothing()
+{
+    QFETCH(int, mode);
+    (f.form.get()->*MethodItem(mode))();
+    f.press(6);
+    const QString sixth = f.picture();
+    f.press(1);
+    QCOMPARE(f.picture(), sixth);
+    f.press(5);
+    QCOMPARE(f.picture(), sixth);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestDemonstration::bisectionBracketAfterFirstStep()
+{
+    f.form->Metodabisekcji1Click();
+    f.press(1);
+    QCOMPARE(Xs(f.layer(2)), (QList<double>{-2.07222222, -1.9625}));
+    for (const auto &p : f.layer(2)->points())
+        QCOMPARE(p.y, 0.0);
+}
+
+void TestDemonstration::secantMarks_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<QString>("white");
+    QTest::newRow("second step") << 2 << -2.04335504 << "-1.95491122 -1.85277778";
+    QTest::newRow("fourth step") << 4 << -1.99890877 << "-2.04335504 -1.99271155";
+}
+
+// The yellow triangle stands at the new iterate, the white ones at the two points of its
+// secant, whose ordinates and chord are grey.
+void TestDemonstration::secantMarks()
+{
+    QFETCH(int, steps);
+    QFETCH(double, current);
+    QFETCH(QString, white);
+
+    f.form->Metodasiecznych1Click();
+    f.press(steps);
+    QCOMPARE(f.layer(5)->count(), 1);
+    const double yellow = f.layer(5)->points().front().x;
+    QCOMPARE(QString::fromStdString(FormatFixed(yellow, 8)), QString::number(current, 'f', 8));
+    QCOMPARE(QString::fromStdString(FormatFixed(yellow, 8)), f.text(13 + steps));
+    QStringList whites;
+    for (double x : Xs(f.layer(4)))
+        whites << QString::fromStdString(FormatFixed(x, 8));
+    QCOMPARE(whites.join(QLatin1Char(' ')), white);
+
+    // The even step's line reaches the axis at the new iterate, plus two ordinates.
+    const auto &grey = f.layer(6)->points();
+    QCOMPARE(grey.size(), std::size_t(8));
+    QCOMPARE(std::count_if(grey.begin(), grey.end(), [](const LayerPoint &p) { return p.isNull; }), 1);
+    QVERIFY(std::any_of(grey.begin(), grey.end(),
+                        [&](const LayerPoint &p) { return p.x == yellow && p.y == 0.0; }));
+    QCOMPARE(f.layer(1)->count(), 2295);
+}
+
+void TestDemonstration::newtonMarksAccumulate()
+{
+    f.form->MetodaNewtona1Click();
+    f.press(4);
+    QStringList whites;
+    for (const auto &p : f.layer(4)->points()) {
+        whites << QString::fromStdString(FormatFixed(p.x, 8));
+        QCOMPARE(p.colour, QColor(Qt::white));
+    }
+    // x0 to x3, in ascending order on the layer.
+    QCOMPARE(whites, (QStringList{"-2.07222222", "-2.01471986", "-2.00076076", "-2.00000216"}));
+    QCOMPARE(f.layer(5)->count(), 1);
+    QCOMPARE(QString::fromStdString(FormatFixed(f.layer(5)->points().front().x, 8)), f.text(17));
+    // The tangent from the curve to the axis and the ordinate at the previous iterate.
+    QCOMPARE(f.layer(6)->count(), 4);
+}
+
+void TestDemonstration::presentationAfterStartUp()
+{
+    f.form->Prezentacjawielomianu1Click();
+    QCOMPARE(f.form->demoMode(), int(TForm1::DemoPresentation));
+    QCOMPARE(f.form->zeroCounter(), 0);
+    QCOMPARE(f.form->stepCounter(), 0);
+    QCOMPARE(f.text(1), QStringLiteral("Prezentacja wielomianu"));
+    for (int n = 2; n <= 34; ++n)
+        QVERIFY2(f.text(n).isEmpty(), qPrintable(QString::number(n)));
+
+    QCOMPARE(f.layer(1)->count(), 42000);
+    QCOMPARE(f.layer(1)->points().front().x, -2.1);
+    QCOMPARE(f.layer(1)->points().back().x, 2.0999000000000136);
+    QCOMPARE(Xs(f.layer(7)), (QList<double>{-2.1 - 0.01, 2.1 + 0.01}));
+    // The current zero (2.0) is marked twice: once by the view, once among the six.
+    QCOMPARE(Xs(f.layer(3)), (QList<double>{-2.0, -1.2, -1.0, 1.0, 1.2, 2.0, 2.0}));
+    for (int n : {2, 4, 5, 6})
+        QCOMPARE(f.layer(n)->count(), 0);
+}
+
+void TestDemonstration::presentationRepeatedIsTheSame()
+{
+    f.form->Metodasiecznych1Click();
+    f.press(3);
+    f.form->Prezentacjawielomianu1Click();
+    const QString first = f.picture();
+    QCOMPARE(Xs(f.layer(3)), (QList<double>{-2.0, -2.0, -1.2, -1.0, 1.0, 1.2, 2.0}));
+    f.form->Prezentacjawielomianu1Click();
+    QCOMPARE(f.picture(), first);
+}
+
+void TestDemonstration::wrongModeStep_data()
+{
+    QTest::addColumn<bool>("presentation");
+    QTest::newRow("before any method") << false;
+    QTest::newRow("in the presentation") << true;
+}
+
+void TestDemonstration::wrongModeStep()
+{
+    QFETCH(bool, presentation);
+    if (presentation) {
+        f.form->Metodabisekcji1Click();
+        f.press(2);
+        f.form->Prezentacjawielomianu1Click();
+    }
+    const QString before = f.picture();
+    for (int i = 0; i < 2; ++i) {
+        f.form->Button2Click();
+        QCOMPARE(f.messages.size(), i + 1);
+        QCOMPARE(f.messages.last().caption, QStringLiteral("Błąd"));
+        QCOMPARE(f.messages.last().buttons, MessageButtons::Ok);
+        QVERIFY(f.messages.last().text.endsWith(QStringLiteral("\n\nWybierz metodę z menu!")));
+        QCOMPARE(f.picture(), before);
+    }
+}
+
+void TestDemonstration::wrongModeNextZero_data()
+{
+    QTest::addColumn<bool>("presentation");
+    QTest::newRow("before any method") << false;
+    QTest::newRow("in the presentation") << true;
+}
+
+// The zero advances and everything is emptied before the mode is looked at.
+void TestDemonstration::wrongModeNextZero()
+{
+    QFETCH(bool, presentation);
+    if (presentation)
+        f.form->Prezentacjawielomianu1Click();
+    const int mode = f.form->demoMode();
+    const QString status = f.text(1);
+
+    f.form->Button1Click();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Błąd"));
+    QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
+    QVERIFY(f.messages[0].text.endsWith(QStringLiteral("\n\nWybierz metodę z menu!")));
+    QCOMPARE(f.form->demoMode(), mode);
+    QCOMPARE(f.form->zeroCounter(), 1);
+    QCOMPARE(f.form->stepCounter(), 1);
+    QCOMPARE(f.text(1), status);
+    for (int n = 2; n <= 34; ++n)
+        QVERIFY(f.text(n).isEmpty());
+    for (obrylan::Layer *layer : f.form->chart()->layers())
+        QCOMPARE(layer->count(), 0);
+
+    f.form->Button1Click();
+    QCOMPARE(f.messages.size(), 2);
+
+    // A method still starts at -2.
+    f.form->Metodabisekcji1Click();
+    QCOMPARE(f.text(2), QStringLiteral("-2.0"));
+}
+
+void TestDemonstration::informationBoxes_data()
+{
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click) << QStringLiteral("Własności wielomianu")
+                       << QStringLiteral("Rozpatrywany jest wielomian ósmego stopnia: \n\n a[0]*x^8 + a[1]*x^7 + a[2]*x^6 + a[3]*x^5 + a[4]*x^4 + a[5]*x^3 + a[6]*x^2 +a[7]*x + a[8] \n\n o współczynnikach:\n\n a[0] =   1.00000000 \n a[1] =  -2.00000000 \n a[2] =  -4.44000000 \n a[3] = 12.88000000 \n a[4] =  -1.68000000 \n a[5] = -22.40000000 \n a[6] =  16.64000000 \n a[7] =  11.52000000 \n a[8] = -11.52000000 \n\nTen wielomian ma sześć zer rzeczywistych:\n\n x[1] = -2.0\n x[2] = -1.2\n x[3] = -1.0\n x[4] =  1.0\n x[5] =  1.2\n x[6] =  2.0\n ");
+    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click) << QStringLiteral("Skalowanie wykresu")
+                       << QStringLiteral("Wybrany fragment wykresu, np. wokół zera, można powiększyć. W tym celu należy nacisnąć \nlewy klawisz myszy w lewym górnym rogu fragmentu, który chcemy powiększyć, i przeciągnąć \ndo prawego dolnego rogu tego fragmentu. Powiększanie można zagnieżdżać.\n\nAby powrócić do pierwotnej skali, należy wybrać jakikolwiek fragment wykresu i zaznaczyć go \nod prawego dolnego rogu do lewego górnego rogu.\n\nUWAGA. Zaleca się wrócić do pierwotnej skali wykresu przed wybraniem nowego zera lub \nnowej metody. W przeciwnym bowiem razie na powiększonym fragmencie wykresu może nie \nbyć widoczne to, co chcemy zobaczyć.\n");
+    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click) << QStringLiteral("Oznaczenia na wykresie")
+                       << QStringLiteral("kolor czerwony - wykres wielomianu lub jego fragmentu,\nkolor czarny - kolor linii układu współrzędnych, w tym osi OX,\nkolor szary - kolor linii stycznych (w metodzie Newtona) i siecznych (w metodzie siecznych) oraz prostopadłych do osi OX,\nkolor niebieski - kolor trójkąta, zwróconego ku dołowi, oznaczającego dokładną wartość zera,\nkolor zielony - kolor pogrubionej linii (w metodzie połowienia), która oznacza przedział, zawierający poszukiwane zero,\nkolor biały - kolor trójkątów w metodzie siecznych, wskazujących dwa ostatnie przybliżenia, a w \nmetodzie Newtona - wskazujących wszystkie przybliżenia z wyjątkiem bieżącego,\nkolor żółty - kolor trójkąta w metodzie siecznych i w metodzie Newtona, wskazującego bieżące przybliżenie.\n");
+    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click) << QStringLiteral("Metody iteracyjne")
+                       << QStringLiteral("Dokładną wartość zera funkcji jest często bardzo trudno obliczyć. Dlatego są stosowane metody \nznajdowania przybliżonych wartości zera. Są to na ogół tzw. metody iteracyjne. Polegają one \nna obliczaniu w kolejnych krokach coraz lepszych przybliżeń zera. Im więcej więc iteracji \nwykonamy, tym lepsze rozwiązanie mamy szansę otrzymać. Znanych jest wiele metod \niteracyjnych. Różnią się one szybkością, z jaką obliczają coraz lepsze przybliżenia. W tym \nprogramie są demonstrowane trzy metody iteracyjne: metoda połowienia, metoda siecznych i \nmetoda Newtona.\n");
+    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click) << QStringLiteral("Metoda połowienia")
+                       << QStringLiteral("W metodzie połowienia, zwanej również metodą bisekcji, na początku dany jest przedział \n[a,b] (w programie jest to przedział [x0; x1]), o którym wiemy, że zawiera poszukiwane zero \nrozważanej funkcji f(x). Zakładamy więc, że na końcach tego przedziału wartości funkcji mają \nprzeciwne znaki, czyli f(a)*f(b) < 0.\n\nKolejne przybliżenie w tej metodzie otrzymuje się dzieląc przedział na pół i przenosząc do tego \npunktu jeden z końców przedziału tak, aby na końcach tego nowego przedziału wartości funkcji \nmiały również przeciwne znaki.\n\nW tabeli z wynikami, ak i bk oznaczają końce kolejnego podprzedziału, zawierającego szukane \nzero funkcji. Na rysunku,ten przedział jest oznaczony pogrubioną zieloną linią. ");
+    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click) << QStringLiteral("Metoda siecznych")
+                       << QStringLiteral("W metodzie siecznych znajdowania zera funkcji, podobnie jak w metodzie połowienia \nzakładamy, że na początku dany jest przedział [a, b], na końcach którego wartości funkcji mają \nprzeciwne znaki, czyli f(a)*f(b) < 0.\n\nKolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez cięciwę (sieczną), \npoprowadzoną przez punkty (a,f(a)) i (b,f(b)), a następne przybliżenia wyznaczają sieczne, \npoprowadzone przez punkty wyznaczane przez dwa ostatnie przybliżenia zera.\n\nW tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \nNa rysunku, wartość tę wskazuje żółty trójkąt. \n\nPrzybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \ndokładnej wartości zera niż w metodzie połowienia.\n\n");
+    QTest::newRow("N") << Handler(&TForm1::MetodaNewtona2Click) << QStringLiteral("Metoda Newtona")
+                       << QStringLiteral("W metodzie Newtona, zwanej również metodą stycznych, do znajdowania kolejnych \nprzybliżeń zera funkcji na początku jest potrzebny jeden punkt.\n\nKolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez styczną (stąd inna nazwa \ntej metody), poprowadzoną do wykresu funkcji w punkcie wyznaczonym przez ostatnie \nprzybliżenie zera.\n\nW tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \nNa rysunku, wartość tę wskazuje żółty trójkąt. \n\nPrzybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \ndokładnej wartości zera niż w metodzie połowienia i w metodzie siecznych.\n");
+    QTest::newRow("H") << Handler(&TForm1::Pomoc1Click) << QStringLiteral("Obrylan - pomoc")
+                       << QStringLiteral("Program służy do graficznej prezentacji działania trzech iteracyjnych metod obliczania \nrzeczywistych zer funkcji. W naszym przypadku funkcją jest wielomian stopnia 8, który ma sześć \nzer rzeczywistych. Ilustrowane są metody połowienia i siecznych oraz metoda Newtona.\n\nWielomian można obejrzeć w opcji Prezentacja funkcji, a jego własności są przedstawione w \nopcji Własności wielomianu.\n\nDodatkowo, w opcji Prezentacja funkcji podano, jak można skalować wykres, i opisano \noznaczenia na wykresie.\n\nPrezentowane metody iteracyjne są opisane w opcji Opis metod.\n\nDemonstracje poszczególnych metod znajdują się w opcji Metody iteracyjne. Po wybraniu \nmetody, na ekranie jest wyświetlany fragment wykresu wielomianu wokół pierwszego zera \nrzeczywistego oraz dodatkowe informacje związane z tym zerem i wybraną metodą. Naciśnięcie \nprzycisku Następny krok powoduje wykonanie na wykresie następnego kroku (iteracji) metody i \nwyświetlenie wiersza z otrzymanymi wynikami. Dla każdej metody można obejrzeć sześć \niteracji. Przycisk Następne zero służy do przejścia do demonstracji metody dla następnego zera \nwielomianu.\n\nDziałanie wszystkich trzech metod iteracyjnych można porównać na tym samym zerze w opcji \nPorównanie metod, po wybraniu której otwiera się osobne okno z prezentacją. Wyświetlane są \nwyniki dla co najwyżej dziewięciu iteracji.\n\nW opcji Pomoc jest krótko opisany program i jego możliwe wykorzystanie.\n\nOpcja Zakończ służy do bezwarunkowego zakończenia pracy programu.\n");
+}
+
+// Each box: its caption and its text to the last character, OK alone, nothing else changes.
+void TestDemonstration::informationBoxes()
+{
+    QFETCH(Handler, handler);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+
+    f.form->Metodasiecznych1Click();
+    f.press(3);
+    const QString before = f.picture();
+    (f.form.get()->*handler)();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, caption);
+    QCOMPARE(f.messages[0].text, text);
+    QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(f.picture(), before);
+}
+
+void TestDemonstration::aboutBox()
+{
+    const QString before = f.picture();
+    f.form->Oautorze1Click();
+    f.form->Opismetod2Click();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("O programie ..."));
+    QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
+    QVERIFY(f.messages[0].text.startsWith(QStringLiteral("Obrylan - ilustracja metod iteracyjnych")));
+    QVERIFY(f.messages[0].text.contains(QStringLiteral("2026")));
+    QCOMPARE(f.picture(), before);
+}
+
+// A zoom the user made stays when a new zero or the presentation is drawn.
+void TestDemonstration::zoomSurvivesANewView()
+{
+    f.form->Metodabisekcji1Click();
+    ChartWidget *chart = f.form->chart();
+    const QRectF range(-2.0, -1.0, 0.05, 2.0);
+    chart->zoomTo(range);
+    chart->finishZoomAnimation();
+    f.form->Button1Click();
+    QVERIFY(chart->isZoomed());
+    QCOMPARE(chart->visibleRange(), range);
+    f.form->Prezentacjawielomianu1Click();
+    QVERIFY(chart->isZoomed());
+    QCOMPARE(chart->visibleRange(), range);
+}
+
+QTEST_MAIN(TestDemonstration)
+#include "tst_demonstration.moc"

@@ -1,0 +1,487 @@
+// The main window's frame: start-up, layout, menu, exit, table operations, looks and
+// what a screen reader finds.
+
+#include "formfixture.h"
+
+#include "drugi/drugi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace obrylan;
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void startUp();
+    void clientAreaAndChartAlignment();
+
+    void menuTree_data();
+    void menuTree();
+    void exitShortcutIsAltF4();
+
+    void exitConfirmation_data();
+    void exitConfirmation();
+    void titleBarCloseAsksNothing();
+
+    void tableHeader_data();
+    void tableHeader();
+    void typedHeadingIsOverwritten();
+    void clearResultsTableEmptiesHeadingsToo();
+
+    void tabOrder();
+    void displayFieldsAreDisabledButReadable_data();
+    void displayFieldsAreDisabledButReadable();
+    void everyTextFitsItsField();
+
+    void accessibleNames();
+    void chartDescriptionFollowsTheDemonstration();
+
+    void comparisonWindow();
+
+private:
+    FormFixture f;
+};
+
+void TestForm1::startUp()
+{
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Obrylan"));
+    QCOMPARE(f.form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(f.text(1), QStringLiteral("Wybierz metodę z menu"));
+    for (int n = 2; n <= 34; ++n)
+        QVERIFY2(f.text(n).isEmpty(), qPrintable(QStringLiteral("MaskEdit%1").arg(n)));
+    QCOMPARE(f.form->demoMode(), int(TForm1::DemoNone));
+    QCOMPARE(f.form->zeroCounter(), 0);
+    QCOMPARE(f.form->stepCounter(), 0);
+
+    ChartWidget *chart = f.form->chart();
+    QCOMPARE(chart->objectName(), QStringLiteral("Chart1"));
+    QCOMPARE(chart->property("title").toString(), QStringLiteral("Wykres wielomianu"));
+    QVERIFY(chart->animatedZoom());
+    QCOMPARE(chart->layers().size(), std::size_t(7));
+    for (int n = 1; n <= 7; ++n) {
+        QCOMPARE(chart->layers()[std::size_t(n - 1)], f.layer(n));
+        QCOMPARE(f.layer(n)->property("count").toInt(), 0);
+    }
+    for (ChartAxis *axis : {&chart->LeftAxis(), &chart->BottomAxis()}) {
+        QCOMPARE(axis->startPosition(), 4.0);
+        QCOMPARE(axis->endPosition(), 96.0);
+    }
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestForm1::clientAreaAndChartAlignment()
+{
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.form->centralWidget()->size(), QSize(854, 585));
+    QCOMPARE(f.form->chart()->geometry(), QRect(0, 169, 854, 416));
+    QCOMPARE(f.field(27)->geometry(), QRect(600, 136, 73, 21));
+
+    // The chart keeps its height and follows the width and the bottom edge.
+    const int menu = f.form->height() - 585;
+    f.form->resize(1000, 700 + menu);
+    QTRY_COMPARE(f.form->centralWidget()->size(), QSize(1000, 700));
+    QCOMPARE(f.form->chart()->geometry(), QRect(0, 700 - 416, 1000, 416));
+    QCOMPARE(f.field(27)->geometry(), QRect(600, 136, 73, 21));
+}
+
+void TestForm1::menuTree_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("index");
+
+    const struct {
+        const char *parent, *name, *caption;
+    } rows[] = {
+        {"MainMenu1", "Prezentacjafunkcji1", "&Prezentacja funkcji"},
+        {"Prezentacjafunkcji1", "Prezentacjawielomianu1", "&Prezentacja wielomianu"},
+        {"Prezentacjafunkcji1", "Wasnociwielomianu1", "&Własności wielomianu"},
+        {"Prezentacjafunkcji1", "Skalowaniewykresu1", "&Skalowanie wykresu"},
+        {"Prezentacjafunkcji1", "Oznaczenianawykresie1", "&Oznaczenia na wykresie"},
+        {"MainMenu1", "Metodyiteracyjne1", "&Metody iteracyjne"},
+        {"Metodyiteracyjne1", "Metodabisekcji1", "Metoda &połowienia"},
+        {"Metodyiteracyjne1", "Metodasiecznych1", "Metoda &siecznych"},
+        {"Metodyiteracyjne1", "MetodaNewtona1", "Metoda &Newtona"},
+        {"MainMenu1", "Opismetod2", "&Opis metod"},
+        {"Opismetod2", "Metodyiteracyjne2", "Metody &iteracyjne"},
+        {"Opismetod2", "Metodapoowienia1", "Metoda &połowienia"},
+        {"Opismetod2", "Metodasiecznych2", "Metoda &siecznych"},
+        {"Opismetod2", "MetodaNewtona2", "Metoda &Newtona"},
+        {"MainMenu1", "Porwnaniemetod1", "Po&równanie metod"},
+        {"MainMenu1", "Pomoc2", "Po&moc"},
+        {"Pomoc2", "Pomoc1", " &Obrylan - Pomoc"},
+        {"Pomoc2", "Oautorze1", "&O programie ..."},
+        {"MainMenu1", "Koniecpracy1", "Z&akończ"},
+    };
+    // The position of each item among its siblings follows from the order of the rows.
+    QHash<QString, int> next;
+    for (const auto &row : rows) {
+        const QString parent = QString::fromUtf8(row.parent);
+        QTest::newRow(row.name) << parent << QString::fromUtf8(row.name)
+                                << QString::fromUtf8(row.caption) << next[parent]++;
+    }
+}
+
+// Each item sits in its menu, in the designed order, with its caption and name.
+void TestForm1::menuTree()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, index);
+
+    QMenuBar *bar = f.form->menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    const QList<QAction *> siblings = parent == bar->objectName()
+                                          ? bar->actions()
+                                          : f.form->findChild<QMenu *>(parent)->actions();
+    // The action is found under its own name, or as the action of the submenu so named.
+    QAction *item = nullptr;
+    for (QAction *action : siblings) {
+        const QMenu *sub = action->menu();
+        if (action->objectName() == name || (sub && sub->objectName() == name))
+            item = action;
+    }
+    QVERIFY2(item, qPrintable(name));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(siblings.indexOf(item), index);
+}
+
+void TestForm1::exitShortcutIsAltF4()
+{
+    auto *exit = f.form->findChild<QAction *>(QStringLiteral("Koniecpracy1"));
+    QVERIFY(exit);
+    QCOMPARE(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    // The shortcut asks the same question as the menu item.
+    f.answer = MessageAnswer::Cancel;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QTest::keyClick(f.form.get(), Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Obrylan"));
+    QVERIFY(f.form->isVisible());
+}
+
+void TestForm1::exitConfirmation_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK closes") << true;
+    QTest::newRow("Cancel keeps everything") << false;
+}
+
+void TestForm1::exitConfirmation()
+{
+    QFETCH(bool, ok);
+    f.form->show();
+    f.form->Metodasiecznych1Click();
+    f.press(2);
+    const QString before = f.picture();
+
+    f.answer = ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    f.form->findChild<QAction *>(QStringLiteral("Koniecpracy1"))->trigger();
+
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Obrylan"));
+    QCOMPARE(f.messages[0].text, QStringLiteral("Czy chcesz zakończyć działanie programu?"));
+    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(f.form->isVisible(), !ok);
+    QCOMPARE(f.picture(), before);
+}
+
+void TestForm1::titleBarCloseAsksNothing()
+{
+    f.form->show();
+    QVERIFY(f.form->close());
+    QVERIFY(!f.form->isVisible());
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestForm1::tableHeader_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("h2");
+    QTest::addColumn<QString>("h3");
+    QTest::addColumn<QString>("h4");
+
+    const QString x = QStringLiteral("x"), none, fx = QStringLiteral("abs( f (x))");
+    QTest::newRow("bisection") << int(TForm1::DemoBisection) << QStringLiteral("ak")
+                               << QStringLiteral("bk") << QStringLiteral("abs( f ((ak+bk)/2))");
+    QTest::newRow("secant") << int(TForm1::DemoSecant) << x << none << fx;
+    QTest::newRow("Newton") << int(TForm1::DemoNewton) << x << none << fx;
+    QTest::newRow("presentation") << int(TForm1::DemoPresentation) << x << none << fx;
+    QTest::newRow("nothing chosen") << int(TForm1::DemoNone) << x << none << fx;
+}
+
+void TestForm1::tableHeader()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, h2);
+    QFETCH(QString, h3);
+    QFETCH(QString, h4);
+
+    if (mode == TForm1::DemoPresentation)
+        f.form->Prezentacjawielomianu1Click();
+    else if (mode != TForm1::DemoNone)
+        (f.form.get()->*MethodItem(mode))();
+    QCOMPARE(f.form->demoMode(), mode);
+    f.field(12)->setText(QStringLiteral("stale"));
+
+    f.form->ShowTableHeader();
+    QCOMPARE(f.text(11), h2);
+    QCOMPARE(f.text(12), h3);
+    QCOMPARE(f.text(13), h4);
+    // The cells are named after the heading of their column.
+    QCOMPARE(f.field(16)->accessibleName(), QStringLiteral("Iteracja 3, %1").arg(h2));
+    QCOMPARE(f.field(23)->accessibleName(),
+             QStringLiteral("Iteracja 3, %1").arg(h3.isEmpty() ? QStringLiteral("kolumna 3") : h3));
+    QCOMPARE(f.field(30)->accessibleName(), QStringLiteral("Iteracja 3, %1").arg(h4));
+}
+
+// The headings can be typed into; nothing reads them, and the next view rewrites them.
+void TestForm1::typedHeadingIsOverwritten()
+{
+    f.form->Metodabisekcji1Click();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.field(11)->setFocus();
+    QTest::keyClicks(f.field(11), QStringLiteral("99"));
+    QCOMPARE(f.text(11), QStringLiteral("ak99"));
+
+    f.form->Button2Click();
+    QCOMPARE(f.text(14), QStringLiteral("-2.07222222"));
+    f.form->Button1Click();
+    QCOMPARE(f.text(11), QStringLiteral("ak"));
+}
+
+void TestForm1::clearResultsTableEmptiesHeadingsToo()
+{
+    f.form->Metodabisekcji1Click();
+    f.press(6);
+    for (int n = 5; n <= 34; ++n)
+        QVERIFY2(!f.text(n).isEmpty() || n == 12 || (n >= 21 && n <= 26),
+                 qPrintable(QString::number(n)));
+    const QString status = f.text(1), zero = f.text(2), x0 = f.text(3), x1 = f.text(4);
+
+    f.form->ClearResultsTable();
+    for (int n = 5; n <= 34; ++n)
+        QVERIFY2(f.text(n).isEmpty(), qPrintable(QString::number(n)));
+    QCOMPARE(f.text(1), status);
+    QCOMPARE(f.text(2), zero);
+    QCOMPARE(f.text(3), x0);
+    QCOMPARE(f.text(4), x1);
+}
+
+void TestForm1::tabOrder()
+{
+    QStringList chain;
+    QWidget *start = f.form->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QWidget *w = start;
+    do {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(chain, (QStringList{"Button1", "Button2", "MaskEdit11", "MaskEdit12", "MaskEdit13"}));
+}
+
+void TestForm1::displayFieldsAreDisabledButReadable_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QColor>("colour");
+    const QColor maroon(128, 0, 0);
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("exact zero") << 2 << maroon;
+    QTest::newRow("status") << 1 << windowText;
+    QTest::newRow("x0") << 3 << windowText;
+    QTest::newRow("cell") << 28 << windowText;
+    QTest::newRow("xp =") << 20 << maroon;
+    QTest::newRow("approximation") << 27 << maroon;
+}
+
+void TestForm1::displayFieldsAreDisabledButReadable()
+{
+    QFETCH(int, n);
+    QFETCH(QColor, colour);
+    QLineEdit *field = f.field(n);
+    QVERIFY(!field->isEnabled());
+    QVERIFY(!field->hasFrame());
+    QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Text), colour);
+
+    // Rendered, the darkest pixel of the text is the text colour, not a greyed one.
+    field->setText(QStringLiteral("-1.9985026034"));
+    const QImage image = field->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness())
+                darkest = c;
+        }
+    QVERIFY2(qAbs(darkest.red() - colour.red()) < 40 && qAbs(darkest.green() - colour.green()) < 40
+                 && qAbs(darkest.blue() - colour.blue()) < 40,
+             qPrintable(darkest.name()));
+
+    // The headings alone take input.
+    for (int heading : {11, 12, 13}) {
+        QVERIFY(f.field(heading)->isEnabled());
+        QVERIFY(!f.field(heading)->isReadOnly());
+    }
+}
+
+// Every text the program writes fits its field in the font the field really got.
+void TestForm1::everyTextFitsItsField()
+{
+    QStringList problems;
+    auto check = [&](const QString &when) {
+        for (auto *field : f.form->findChildren<QLineEdit *>()) {
+            const QFontMetrics metrics(field->font());
+            const QMargins margins = field->textMargins();
+            // QLineEdit keeps two pixels free on either side of its text.
+            const int room = field->contentsRect().width() - margins.left() - margins.right() - 4;
+            if (metrics.horizontalAdvance(field->text()) > room
+                || metrics.height() > field->contentsRect().height())
+                problems << QStringLiteral("%1: %2 \"%3\" needs %4 of %5 px (%6)")
+                                .arg(when, field->objectName(), field->text())
+                                .arg(metrics.horizontalAdvance(field->text()))
+                                .arg(room)
+                                .arg(QFontInfo(field->font()).family());
+        }
+        for (auto *label : f.form->findChildren<QLabel *>()) {
+            const QFontMetrics metrics(label->font());
+            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
+                problems << QStringLiteral("%1: %2 \"%3\" needs %4 of %5 px")
+                                .arg(when, label->objectName(), label->text())
+                                .arg(metrics.horizontalAdvance(label->text()))
+                                .arg(label->contentsRect().width());
+        }
+    };
+
+    check(QStringLiteral("start"));
+    f.form->Prezentacjawielomianu1Click();
+    check(QStringLiteral("presentation"));
+    f.form->ShowTableHeader();
+    check(QStringLiteral("presentation headings"));
+    for (int mode : {0, 1, 2}) {
+        (f.form.get()->*MethodItem(mode))();
+        for (int zero = 0; zero < 6; ++zero) {
+            if (zero > 0)
+                f.form->Button1Click();
+            for (int k = 1; k <= 6; ++k) {
+                f.form->Button2Click();
+                check(QStringLiteral("mode %1, zero %2, step %3").arg(mode).arg(f.text(2)).arg(k));
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestForm1::accessibleNames()
+{
+    const struct {
+        int n;
+        const char *name;
+    } fields[] = {
+        {1, "Stan"},
+        {2, "Wartość dokładna"},
+        {3, "Przybliżenie początkowe x0"},
+        {4, "Przybliżenie początkowe x1"},
+        {5, "Iteracja 1, numer"},
+        {10, "Iteracja 6, numer"},
+        {11, "Nagłówek kolumny 2"},
+        {12, "Nagłówek kolumny 3"},
+        {13, "Nagłówek kolumny 4"},
+        {14, "Iteracja 1, x"},
+        {26, "Iteracja 6, kolumna 3"},
+        {33, "Iteracja 6, abs( f (x))"},
+        {20, "Wynik, etykieta"},
+        {27, "Wynik, przybliżenie xp"},
+        {34, "Wynik, abs( f )"},
+    };
+    for (const auto &[n, name] : fields)
+        QCOMPARE(f.field(n)->accessibleName(), QString::fromUtf8(name));
+    QCOMPARE(f.form->chart()->accessibleName(), QStringLiteral("Wykres wielomianu"));
+
+    // No two fields share a name: a screen reader can find each one.
+    QStringList names;
+    for (int n = 1; n <= 34; ++n)
+        names << f.field(n)->accessibleName();
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 34);
+
+    const struct {
+        const char *label;
+        int buddy;
+    } labels[] = {{"StaticText2", 2}, {"StaticText4", 3}, {"StaticText5", 4}, {"StaticText3", 5}};
+    for (const auto &[label, buddy] : labels)
+        QCOMPARE(f.form->findChild<QLabel *>(QString::fromUtf8(label))->buddy(), f.field(buddy));
+}
+
+void TestForm1::chartDescriptionFollowsTheDemonstration()
+{
+    ChartWidget *chart = f.form->chart();
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("pusty")));
+
+    f.form->Metodasiecznych1Click();
+    QString description = chart->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("Metoda siecznych"))
+                 && description.contains(QStringLiteral("-2.0"))
+                 && description.contains(QStringLiteral("-2.07222222")),
+             qPrintable(description));
+
+    f.press(2);
+    description = chart->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("krok 2"))
+                 && description.contains(QStringLiteral("-2.04335504")),
+             qPrintable(description));
+
+    f.form->Button1Click();
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("-1.2")));
+
+    f.form->Prezentacjawielomianu1Click();
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("Cały wielomian")));
+    f.form->Button1Click();
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("pusty")));
+}
+
+void TestForm1::comparisonWindow()
+{
+    // Without a comparison window the item does nothing.
+    f.form->Porwnaniemetod1Click();
+
+    f.form->Metodabisekcji1Click();
+    f.press(2);
+    const QString before = f.picture();
+    TForm2 form2(f.form.get());
+    f.form->SetComparisonWindow(&form2);
+    bool wasShown = false;
+    QTimer::singleShot(0, &form2, [&] {
+        wasShown = form2.isVisible() && form2.isModal();
+        form2.reject();
+    });
+    f.form->Porwnaniemetod1Click();
+    QVERIFY(wasShown);
+    QVERIFY(!form2.isVisible());
+    QCOMPARE(f.picture(), before);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
