@@ -1,10 +1,230 @@
 #include "chartwidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace obrylan {
 
-ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+constexpr double OuterMargin = 4.0;
+constexpr double TickLength = 4.0;
+constexpr double LabelGap = 3.0;
+
+bool IsDrawable(const LayerPoint &point)
+{
+    return !point.isNull && std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+// A range without extent (one point, or every point on one line) gets one around it, so
+// that a scale can still be drawn.
+void Widen(double &lo, double &hi)
+{
+    const double magnitude = std::max(std::abs(lo), std::abs(hi));
+    if (hi - lo > magnitude * 1e-12)
+        return;
+    const double mid = lo / 2 + hi / 2;
+    const double half = mid == 0.0 ? 1.0 : std::abs(mid) * 0.1;
+    lo = mid - half;
+    hi = mid + half;
+}
+
+QRectF Widened(const QRectF &range)
+{
+    double x0 = range.left(), x1 = range.right();
+    double y0 = range.top(), y1 = range.bottom();
+    Widen(x0, x1);
+    Widen(y0, y1);
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+// k * m * 10^e, computed so that small multiples of decimal steps are the nearest doubles
+// (3 * 0.1 as 3 / 10, not 0.30000000000000004).
+double TickValue(double k, int mantissa, int exponent)
+{
+    if (k == 0.0)
+        return 0.0;
+    return exponent >= 0 ? k * mantissa * std::pow(10.0, exponent)
+                         : k * mantissa / std::pow(10.0, -exponent);
+}
+
+QString TickLabel(double value, int exponent, const QLocale &locale)
+{
+    const int decimals = std::max(0, -exponent);
+    QString text = locale.toString(value, 'f', decimals);
+    if (decimals > 0) {
+        const QString point = locale.decimalPoint();
+        if (text.contains(point)) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(point))
+                text.chop(point.size());
+        }
+    }
+    return text;
+}
+
+// The ticks of one axis over [lo, hi]: the multiples of the smallest step 1, 2 or 5 x 10^n
+// whose labels, each `extent` long on screen, stay at least `gap` apart.
+std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, double gap,
+                                const std::function<double(const QString &)> &extent,
+                                const QLocale &locale)
+{
+    if (!(hi > lo) || !(pixelsPerUnit > 0.0) || !std::isfinite(hi - lo)
+        || !std::isfinite(pixelsPerUnit))
+        return {};
+    int exponent = static_cast<int>(std::floor(std::log10(gap / pixelsPerUnit)));
+    std::vector<AxisTick> ticks;
+    std::vector<AxisTick> previous;
+    for (int tries = 0; tries < 40; ++tries, ++exponent) {
+        for (const int mantissa : {1, 2, 5}) {
+            const double step = TickValue(1.0, mantissa, exponent);
+            const double first = std::ceil(lo / step - 1e-9);
+            const double last = std::floor(hi / step + 1e-9);
+            if (!(last - first < 1000.0))
+                continue;
+            previous.swap(ticks);
+            ticks.clear();
+            double longest = 0.0;
+            for (double k = first; k <= last; ++k) {
+                AxisTick tick;
+                tick.value = TickValue(k, mantissa, exponent);
+                tick.label = TickLabel(tick.value, exponent, locale);
+                longest = std::max(longest, extent(tick.label));
+                ticks.push_back(tick);
+            }
+            if (ticks.empty() && !previous.empty())
+                return {previous[previous.size() / 2]}; // too short for two labels: one
+            if (ticks.size() <= 1 || step * pixelsPerUnit >= longest + gap)
+                return ticks;
+        }
+    }
+    return {};
+}
+
+// Liang-Barsky: shortens a..b to its part inside r; false if none of it is inside.
+bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0, t1 = 1.0;
+    auto edge = [&](double p, double q) {
+        if (p == 0.0)
+            return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x())
+        || !edge(-dy, a.y() - r.top()) || !edge(dy, r.bottom() - a.y()))
+        return false;
+    const QPointF origin = a;
+    if (t1 < 1.0)
+        b = origin + t1 * QPointF(dx, dy);
+    if (t0 > 0.0)
+        a = origin + t0 * QPointF(dx, dy);
+    return true;
+}
+
+// Consecutive points within one device-pixel column collapse to the first, the lowest,
+// the highest and the last of them, in their order: the same pixels, far fewer segments
+// (a 42,000-point curve becomes a few thousand).
+void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, double dpr)
+{
+    out.clear();
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const double column = std::floor(in[i].x() * dpr);
+        std::size_t lowest = i, highest = i, j = i + 1;
+        for (; j < n && std::floor(in[j].x() * dpr) == column; ++j) {
+            if (in[j].y() < in[lowest].y())
+                lowest = j;
+            if (in[j].y() > in[highest].y())
+                highest = j;
+        }
+        const std::size_t a = std::min(lowest, highest);
+        const std::size_t b = std::max(lowest, highest);
+        const std::size_t last = j - 1;
+        out.push_back(in[i]);
+        if (a > i)
+            out.push_back(in[a]);
+        if (b > a)
+            out.push_back(in[b]);
+        if (last > b)
+            out.push_back(in[last]);
+        i = j;
+    }
+}
+
+QAccessibleInterface *ChartAccessible(const QString &key, QObject *object)
+{
+    if (key == QLatin1String(ChartWidget::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+// Everything the painter, the mouse and the tests need to agree on, computed from the
+// widget's size, font and displayed range.
+struct ChartWidget::Layout {
+    QRectF plot;  // the frame; its lines lie on these coordinates
+    QRectF range; // the displayed data range
+    bool scaled = false;
+    double x0 = 0.0, y0 = 0.0, sx = 1.0, sy = 1.0;
+    QRectF titleRect;
+    std::vector<AxisTick> xTicks;
+    std::vector<AxisTick> yTicks;
+
+    QPointF toPixel(double x, double y) const
+    {
+        return {x0 + (x - range.left()) * sx, y0 - (y - range.top()) * sy};
+    }
+    QPointF toData(const QPointF &p) const
+    {
+        return {range.left() + (p.x() - x0) / sx, range.top() + (y0 - p.y()) / sy};
+    }
+};
+
+ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
+    m_zoomAnimation = new QVariantAnimation(this);
+    m_zoomAnimation->setDuration(ZoomAnimationMillis);
+    m_zoomAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_zoomAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_animatedRange = v.toRectF();
+        update();
+    });
+    // After the last frame the scale is the target itself, not the interpolated value.
+    connect(m_zoomAnimation, &QVariantAnimation::finished, this, [this] { update(); });
+}
 
 ChartWidget::~ChartWidget() = default;
 
@@ -13,6 +233,7 @@ Layer *ChartWidget::addLayer(const QString &name, LayerKind kind, XOrder order,
 {
     auto *layer = new Layer(name, kind, order, colour, this);
     m_layers.push_back(layer);
+    layerChanged();
     return layer;
 }
 
@@ -28,27 +249,438 @@ void ChartWidget::setPlotBackground(const QColor &colour)
     update();
 }
 
-QRectF ChartWidget::autoRange() const { return {}; }
+void ChartWidget::setAntialiasing(bool on)
+{
+    m_antialiasing = on;
+    update();
+}
+
+void ChartWidget::setGridVisible(bool visible)
+{
+    m_gridVisible = visible;
+    update();
+}
+
+QRectF ChartWidget::autoRange() const
+{
+    if (!m_autoRangeValid) {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        double x0 = inf, x1 = -inf, y0 = inf, y1 = -inf;
+        for (const Layer *layer : m_layers) {
+            for (const LayerPoint &p : layer->points()) {
+                if (!IsDrawable(p))
+                    continue;
+                x0 = std::min(x0, p.x);
+                x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+        }
+        m_hasPoints = x0 <= x1;
+        m_autoRange = m_hasPoints ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
+        m_autoRangeValid = true;
+    }
+    return m_autoRange;
+}
+
 QRectF ChartWidget::visibleRange() const { return m_zoomed ? m_zoomRange : autoRange(); }
+
+QRectF ChartWidget::displayedRange() const
+{
+    if (isZoomAnimating())
+        return m_animatedRange;
+    if (m_zoomed)
+        return Widened(m_zoomRange);
+    const QRectF range = autoRange();
+    return m_hasPoints ? Widened(range) : QRectF(0.0, 0.0, 1.0, 1.0);
+}
+
+bool ChartWidget::hasScale() const
+{
+    autoRange();
+    return m_hasPoints || m_zoomed || isZoomAnimating();
+}
 
 void ChartWidget::zoomTo(const QRectF &dataRange)
 {
+    const QRectF target = dataRange.normalized();
+    if (!std::isfinite(target.left()) || !std::isfinite(target.right())
+        || !std::isfinite(target.top()) || !std::isfinite(target.bottom()))
+        return;
+    const QRectF from = displayedRange();
     m_zoomed = true;
-    m_zoomRange = dataRange;
-    update();
+    m_zoomRange = target;
+    animateTo(from);
 }
 
 void ChartWidget::undoZoom()
 {
+    if (!m_zoomed)
+        return;
+    const QRectF from = displayedRange();
     m_zoomed = false;
+    animateTo(from);
+}
+
+void ChartWidget::animateTo(const QRectF &from)
+{
+    m_zoomAnimation->stop();
+    update();
+    if (!m_animatedZoom || !isVisible())
+        return;
+    const QRectF to = displayedRange();
+    if (from == to)
+        return;
+    m_animatedRange = from;
+    m_zoomAnimation->setStartValue(from);
+    m_zoomAnimation->setEndValue(to);
+    m_zoomAnimation->start();
+}
+
+bool ChartWidget::isZoomAnimating() const
+{
+    return m_zoomAnimation->state() == QAbstractAnimation::Running;
+}
+
+void ChartWidget::finishZoomAnimation()
+{
+    m_zoomAnimation->stop();
     update();
 }
 
-void ChartWidget::layerChanged() { update(); }
+void ChartWidget::layerChanged()
+{
+    m_autoRangeValid = false;
+    // One repaint however many points a handler adds: update() is not free per point.
+    if (!m_updatePending) {
+        m_updatePending = true;
+        update();
+    }
+}
 
-void ChartWidget::paintEvent(QPaintEvent *) {}
-void ChartWidget::mousePressEvent(QMouseEvent *) {}
-void ChartWidget::mouseMoveEvent(QMouseEvent *) {}
-void ChartWidget::mouseReleaseEvent(QMouseEvent *) {}
+ChartWidget::Layout ChartWidget::layout() const
+{
+    Layout l;
+    l.scaled = hasScale();
+    l.range = displayedRange();
+
+    const QFontMetricsF fm(font());
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetricsF titleMetrics(titleFont);
+    const double lineHeight = fm.height();
+    const double w = width();
+    const double h = height();
+
+    double top = OuterMargin;
+    if (!m_title.isEmpty()) {
+        l.titleRect = QRectF(OuterMargin, OuterMargin, w - 2 * OuterMargin, titleMetrics.height());
+        top += titleMetrics.height() + LabelGap;
+    }
+    // Half a label above the highest tick and a row of labels below the plot; the row sits
+    // low enough that the lowest value label cannot reach it.
+    const double labelRow = std::max(TickLength + 2.0, lineHeight / 2 + 1.0);
+    const double plotTop = std::ceil(top + lineHeight / 2);
+    const double plotBottom = std::floor(h - OuterMargin - lineHeight - labelRow);
+
+    QLocale locale = this->locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double yStart = m_leftAxis.startPosition() / 100.0;
+    const double yEnd = m_leftAxis.endPosition() / 100.0;
+    const double xStart = m_bottomAxis.startPosition() / 100.0;
+    const double xEnd = m_bottomAxis.endPosition() / 100.0;
+
+    const double plotHeight = plotBottom - plotTop;
+    l.sy = plotHeight * (yEnd - yStart) / l.range.height();
+    l.y0 = plotBottom - plotHeight * yStart;
+    if (l.scaled && plotHeight > 0)
+        l.yTicks = NiceTicks(l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6,
+                             [&](const QString &) { return lineHeight; }, locale);
+    double widest = 0.0;
+    for (const AxisTick &t : l.yTicks)
+        widest = std::max(widest, fm.horizontalAdvance(t.label));
+    const double plotLeft = std::ceil(OuterMargin + widest + (widest > 0 ? LabelGap : 0) + TickLength);
+
+    // The last x label may hang over the right edge; if so, narrow the plot once.
+    double rightMargin = OuterMargin + 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double plotRight = std::floor(w - rightMargin);
+        const double plotWidth = plotRight - plotLeft;
+        l.plot = QRectF(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
+        l.sx = plotWidth * (xEnd - xStart) / l.range.width();
+        l.x0 = plotLeft + plotWidth * xStart;
+        l.xTicks.clear();
+        if (l.scaled && plotWidth > 0)
+            l.xTicks = NiceTicks(l.range.left(), l.range.right(), std::abs(l.sx),
+                                 fm.averageCharWidth() * 2,
+                                 [&](const QString &s) { return fm.horizontalAdvance(s); },
+                                 locale);
+        if (l.xTicks.empty())
+            break;
+        const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
+                                + fm.horizontalAdvance(l.xTicks.back().label) / 2
+                                - (w - OuterMargin);
+        if (overhang <= 0)
+            break;
+        rightMargin += std::ceil(overhang);
+    }
+
+    const double labelTop = plotBottom + labelRow;
+    for (AxisTick &t : l.xTicks) {
+        const double cx = l.toPixel(t.value, 0).x();
+        const double tw = fm.horizontalAdvance(t.label);
+        t.labelRect = QRectF(cx - tw / 2, labelTop, tw, lineHeight);
+    }
+    std::erase_if(l.xTicks, [&](const AxisTick &t) {
+        return t.labelRect.left() < 0 || t.labelRect.right() > w;
+    });
+    for (AxisTick &t : l.yTicks) {
+        const double cy = l.toPixel(0, t.value).y();
+        const double tw = fm.horizontalAdvance(t.label);
+        t.labelRect = QRectF(plotLeft - TickLength - LabelGap - tw, cy - lineHeight / 2, tw,
+                             lineHeight);
+    }
+    return l;
+}
+
+QRectF ChartWidget::plotArea() const { return layout().plot; }
+
+QPointF ChartWidget::mapToPixel(const QPointF &data) const
+{
+    return layout().toPixel(data.x(), data.y());
+}
+
+QPointF ChartWidget::mapToData(const QPointF &pixel) const { return layout().toData(pixel); }
+
+std::vector<AxisTick> ChartWidget::ticks(Qt::Orientation axis) const
+{
+    const Layout l = layout();
+    return axis == Qt::Horizontal ? l.xTicks : l.yTicks;
+}
+
+QSize ChartWidget::sizeHint() const { return {400, 250}; }
+QSize ChartWidget::minimumSizeHint() const { return {120, 80}; }
+
+void ChartWidget::paintEvent(QPaintEvent *)
+{
+    m_updatePending = false;
+    const Layout l = layout();
+    QPainter painter(this);
+    if (m_plotBackground.isValid())
+        painter.fillRect(l.plot.adjusted(0, 0, 1, 1), m_plotBackground);
+
+    const QColor text = palette().color(QPalette::WindowText);
+    if (m_gridVisible) {
+        QColor grid = text;
+        grid.setAlpha(60);
+        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        for (const AxisTick &t : l.xTicks) {
+            const double x = std::round(l.toPixel(t.value, 0).x());
+            painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
+        }
+        for (const AxisTick &t : l.yTicks) {
+            const double y = std::round(l.toPixel(0, t.value).y());
+            painter.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
+        }
+    }
+
+    if (l.plot.width() > 1 && l.plot.height() > 1) {
+        painter.save();
+        painter.setClipRect(l.plot.adjusted(0, 0, 1, 1));
+        painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
+        for (const Layer *layer : m_layers) {
+            if (layer->kind() == LayerKind::Point)
+                drawPointLayer(painter, l, *layer);
+            else
+                drawLineLayer(painter, l, *layer);
+        }
+        painter.restore();
+    }
+
+    drawAxes(painter, l);
+
+    if (m_dragging) {
+        painter.setPen(QPen(text, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
+    }
+}
+
+void ChartWidget::drawAxes(QPainter &painter, const Layout &l) const
+{
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(text, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(l.plot);
+    for (const AxisTick &t : l.xTicks) {
+        const double x = std::round(l.toPixel(t.value, 0).x());
+        painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
+        painter.drawText(t.labelRect, Qt::AlignCenter, t.label);
+    }
+    for (const AxisTick &t : l.yTicks) {
+        const double y = std::round(l.toPixel(0, t.value).y());
+        painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
+        painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label);
+    }
+    if (!m_title.isEmpty()) {
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        painter.setFont(titleFont);
+        painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title);
+        painter.setFont(font());
+    }
+}
+
+void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
+{
+    const int width = std::max(1, layer.lineWidth());
+    // Segments that leave the plot are cut at its edge (with room for the pen), so a
+    // deep zoom never hands the painter coordinates far outside the image.
+    const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
+    m_run.clear();
+    QColor runColour;
+    auto flush = [&] {
+        if (m_run.size() >= 2)
+            strokeRun(painter, clip, runColour, width);
+        m_run.clear();
+    };
+    for (const LayerPoint &p : layer.points()) {
+        if (!IsDrawable(p)) {
+            flush(); // a null point breaks the line
+            continue;
+        }
+        const QPointF q = l.toPixel(p.x, p.y);
+        // A segment takes the colour of the point it leads to.
+        const QColor colour = p.colour.isValid() ? p.colour : layer.colour();
+        if (m_run.size() == 1) {
+            runColour = colour;
+        } else if (m_run.size() > 1 && colour != runColour) {
+            const QPointF joint = m_run.back();
+            flush();
+            m_run.push_back(joint);
+            runColour = colour;
+        }
+        m_run.push_back(q);
+    }
+    flush();
+}
+
+void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour,
+                            int width)
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    auto draw = [&] {
+        if (m_piece.size() >= 2) {
+            ReduceColumns(m_piece, m_reduced, dpr);
+            painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
+        }
+        m_piece.clear();
+    };
+    m_piece.clear();
+    for (std::size_t i = 1; i < m_run.size(); ++i) {
+        QPointF a = m_run[i - 1];
+        QPointF b = m_run[i];
+        if (clip.contains(a) && clip.contains(b)) {
+            if (m_piece.empty())
+                m_piece.push_back(a);
+            m_piece.push_back(b);
+            continue;
+        }
+        if (!ClipSegment(a, b, clip)) {
+            draw();
+            continue;
+        }
+        if (m_piece.empty() || a != m_run[i - 1]) {
+            draw();
+            m_piece.push_back(a);
+        }
+        m_piece.push_back(b);
+        if (b != m_run[i])
+            draw();
+    }
+    draw();
+}
+
+void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer) const
+{
+    const double h = layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerWidth;
+    const double halfWidth = DefaultMarkerWidth / 2.0;
+    const QRectF near = l.plot.adjusted(-DefaultMarkerWidth - h, -DefaultMarkerWidth - h,
+                                        DefaultMarkerWidth + h, DefaultMarkerWidth + h);
+    painter.setPen(Qt::NoPen); // markers have no outline
+    for (const LayerPoint &p : layer.points()) {
+        if (!IsDrawable(p))
+            continue;
+        const QPointF q = l.toPixel(p.x, p.y);
+        if (!near.contains(q))
+            continue;
+        painter.setBrush(layer.colourOf(p));
+        // Snapped so that, without antialiasing, the marker spans exactly h pixel rows
+        // and is symmetric about one pixel column.
+        const double cx = std::floor(q.x()) + 0.5;
+        const double top = std::round(q.y() - h / 2);
+        const double bottom = top + h;
+        switch (layer.marker()) {
+        case MarkerShape::TriangleUp: {
+            const QPointF triangle[3] = {{cx, top}, {cx + halfWidth, bottom}, {cx - halfWidth, bottom}};
+            painter.drawPolygon(triangle, 3);
+            break;
+        }
+        case MarkerShape::TriangleDown: {
+            const QPointF triangle[3] = {{cx - halfWidth, top}, {cx + halfWidth, top}, {cx, bottom}};
+            painter.drawPolygon(triangle, 3);
+            break;
+        }
+        case MarkerShape::None:
+            painter.drawRect(QRectF(cx - halfWidth, top, 2 * halfWidth, h));
+            break;
+        }
+    }
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    m_dragStart = m_dragEnd = event->position().toPoint();
+    event->accept();
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    m_dragEnd = event->position().toPoint();
+    update();
+}
+
+void ChartWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragging) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    m_dragEnd = event->position().toPoint();
+    update();
+    const int dx = m_dragEnd.x() - m_dragStart.x();
+    const int dy = m_dragEnd.y() - m_dragStart.y();
+    if (dx >= MinimumDragPixels && dy >= MinimumDragPixels) {
+        if (!hasScale())
+            return; // nothing to zoom into yet
+        const Layout l = layout();
+        const QPointF topLeft = l.toData(m_dragStart);
+        const QPointF bottomRight = l.toData(m_dragEnd);
+        zoomTo(QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())));
+    } else if (dx < 0 && dy < 0 && std::max(-dx, -dy) >= MinimumDragPixels) {
+        undoZoom();
+    }
+}
 
 } // namespace obrylan

@@ -2,17 +2,23 @@
 
 #include "layer.h"
 
+#include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
+class QVariantAnimation;
+
 namespace obrylan {
 
 enum class AxisLabelStyle { Auto, Value };
 
-// Where an axis starts and ends, in percent of the length available to it.
+// Where an axis starts and ends, in percent of the length available to it: the data
+// range maps onto [start, end] percent of the plot area (measured from the left for the
+// bottom axis, from the bottom for the left axis).
 class ChartAxis
 {
 public:
@@ -29,14 +35,30 @@ private:
     AxisLabelStyle m_labelStyle = AxisLabelStyle::Auto;
 };
 
+// One labelled tick of an axis as it is laid out now.
+struct AxisTick {
+    double value = 0.0;
+    QString label;
+    QRectF labelRect; // widget coordinates
+};
+
 // A small chart drawn with QPainter: layers painted strictly in the order added,
 // automatic axes enclosing every non-null point, a title, and zoom by mouse drag.
+//
+// Data ranges are QRectF with left()/right() the x limits and top()/bottom() the lower
+// and upper y limits (y grows upwards in data, unlike on screen).
 class ChartWidget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
 
 public:
+    // A drag shorter than this in both directions is a click, not a zoom.
+    static constexpr int MinimumDragPixels = 5;
+    // The horizontal extent of a marker; its vertical extent is the layer's marker size.
+    static constexpr int DefaultMarkerWidth = 8;
+    static constexpr int ZoomAnimationMillis = 200;
+
     explicit ChartWidget(QWidget *parent = nullptr);
     ~ChartWidget() override;
 
@@ -56,13 +78,39 @@ public:
     void setAnimatedZoom(bool animated) { m_animatedZoom = animated; }
     bool animatedZoom() const { return m_animatedZoom; }
 
-    // The data range of the automatic scale (every non-null point of every layer).
+    // On by default; off gives exact pixels for tests.
+    void setAntialiasing(bool on);
+    bool antialiasing() const { return m_antialiasing; }
+    // Dotted grid lines at the ticks; on by default.
+    void setGridVisible(bool visible);
+    bool gridVisible() const { return m_gridVisible; }
+
+    // The data range of the automatic scale (every non-null point of every layer); a null
+    // rectangle when there is no such point.
     QRectF autoRange() const;
-    // The data range shown now: the zoomed one, else the automatic one.
+    // The data range shown now: the zoomed one, else the automatic one. While a zoom is
+    // animated this is already its target.
     QRectF visibleRange() const;
+    // The range the axes span at this instant (during an animation, the intermediate one),
+    // widened where the data have no extent so that every scale is drawable.
+    QRectF displayedRange() const;
     bool isZoomed() const { return m_zoomed; }
     void zoomTo(const QRectF &dataRange);
     void undoZoom();
+    bool isZoomAnimating() const;
+    // Jumps to the end of a running zoom animation.
+    void finishZoomAnimation();
+
+    // The frame of the plot, in widget coordinates.
+    QRectF plotArea() const;
+    // Between data and widget coordinates, for the range displayed now.
+    QPointF mapToPixel(const QPointF &data) const;
+    QPointF mapToData(const QPointF &pixel) const;
+    // The labelled ticks of the bottom (Qt::Horizontal) or left (Qt::Vertical) axis.
+    std::vector<AxisTick> ticks(Qt::Orientation axis) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Called by a layer whenever its points change: schedules one repaint.
     void layerChanged();
@@ -74,6 +122,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    struct Layout;
+    Layout layout() const;
+    bool hasScale() const;
+    // From the range shown before a zoom change to the one it leads to.
+    void animateTo(const QRectF &from);
+    void drawAxes(QPainter &painter, const Layout &layout) const;
+    void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
+    void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
+    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer) const;
+
     std::vector<Layer *> m_layers;
     QString m_title;
     ChartAxis m_bottomAxis;
@@ -82,6 +140,25 @@ private:
     bool m_animatedZoom = false;
     bool m_zoomed = false;
     QRectF m_zoomRange;
+
+    bool m_antialiasing = true;
+    bool m_gridVisible = true;
+    bool m_updatePending = false;
+    mutable bool m_autoRangeValid = false;
+    mutable bool m_hasPoints = false;
+    mutable QRectF m_autoRange;
+
+    QVariantAnimation *m_zoomAnimation = nullptr;
+    QRectF m_animatedRange;
+
+    bool m_dragging = false;
+    QPoint m_dragStart;
+    QPoint m_dragEnd;
+
+    // Scratch buffers of the line painter, kept to avoid reallocating on every paint.
+    std::vector<QPointF> m_run;
+    std::vector<QPointF> m_piece;
+    std::vector<QPointF> m_reduced;
 };
 
 } // namespace obrylan

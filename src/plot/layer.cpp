@@ -31,7 +31,9 @@ QColor Layer::colourOf(const LayerPoint &point) const
 {
     if (point.colour.isValid())
         return point.colour;
-    return m_kind == LayerKind::Point ? m_markerFill : m_colour;
+    if (m_kind == LayerKind::Point && m_markerFill.isValid())
+        return m_markerFill;
+    return m_colour;
 }
 
 void Layer::AddPoint(double x, double y, const QColor &colour)

@@ -49,7 +49,8 @@ public:
 
     const std::vector<LayerPoint> &points() const { return m_points; }
     int count() const { return static_cast<int>(m_points.size()); }
-    // The colour a point is drawn in: its own, else the layer's (for a point layer, the fill).
+    // The colour a point is drawn in: its own, else the layer's (for a point layer, the
+    // marker fill, when one is set).
     QColor colourOf(const LayerPoint &point) const;
 
     void AddPoint(double x, double y, const QColor &colour = SeriesColour);

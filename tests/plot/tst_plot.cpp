@@ -1,0 +1,578 @@
+// The chart component: its layer model, what it paints (read back from rendered images
+// with antialiasing off), its axis labels and its mouse zoom.
+
+#include "plot/chartwidget.h"
+#include "plot/curve.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace obrylan;
+
+Q_DECLARE_METATYPE(obrylan::MarkerShape)
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 128, 255);
+const QColor Green(0, 128, 0);
+const QColor Purple(64, 0, 64);
+
+// A chart whose pixels can be compared exactly: no antialiasing, no grid, white plot.
+std::unique_ptr<ChartWidget> PixelChart(QSize size = {400, 300})
+{
+    auto chart = std::make_unique<ChartWidget>();
+    chart->resize(size);
+    chart->setAntialiasing(false);
+    chart->setGridVisible(false);
+    chart->setPlotBackground(Qt::white);
+    // Keeps lines at the data's edges off the frame.
+    for (ChartAxis *axis : {&chart->BottomAxis(), &chart->LeftAxis()}) {
+        axis->SetStartPosition(10);
+        axis->SetEndPosition(90);
+    }
+    return chart;
+}
+
+QImage Render(ChartWidget &chart)
+{
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+    return image;
+}
+
+// Whether `colour` occurs within `radius` pixels of the point (widget coordinates).
+bool ColourNear(const QImage &image, QPointF at, const QColor &colour, int radius = 1)
+{
+    const QPoint c(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    for (int y = c.y() - radius; y <= c.y() + radius; ++y)
+        for (int x = c.x() - radius; x <= c.x() + radius; ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// The pixel that holds a data point.
+QPoint Pixel(const ChartWidget &chart, double x, double y)
+{
+    const QPointF p = chart.mapToPixel({x, y});
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+void Drag(ChartWidget &chart, QPoint from, QPoint to)
+{
+    QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&chart, (from + to) / 2);
+    QTest::mouseMove(&chart, to);
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+}
+
+bool SameRange(const QRectF &a, const QRectF &b)
+{
+    return a.left() == b.left() && a.right() == b.right() && a.top() == b.top()
+           && a.bottom() == b.bottom();
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layerModel();
+    void explicitColours();
+    void nullPointBreaksLine();
+    void drawingOrder_data();
+    void drawingOrder();
+    void triangleMarker_data();
+    void triangleMarker();
+    void axisPositions_data();
+    void axisPositions();
+    void tickLabels_data();
+    void tickLabels();
+    void oneRepaintPerHandler();
+    void accessibleRole();
+
+    void zoomNestAndRestore();
+    void zoomPersistsAcrossRefill();
+    void smallDragIgnored_data();
+    void smallDragIgnored();
+    void rubberBandWhileDragging();
+    void animatedZoomEndsOnTarget();
+};
+
+void TestPlot::layerModel()
+{
+    ChartWidget chart;
+    Layer *sorted = chart.addLayer("Series6", LayerKind::Line, XOrder::Ascending, Qt::gray);
+    Layer *added = chart.addLayer("Series2", LayerKind::Line, XOrder::None, Green);
+    QCOMPARE(sorted->objectName(), QString("Series6"));
+    QCOMPARE(chart.findChild<Layer *>("Series2"), added);
+
+    // y tells the order of adding; equal x keep it, as the ordinates need.
+    const QList<QPointF> input{{1, 0}, {0, 1}, {1, 2}, {0.5, 3}, {1, 4}, {0, 5}};
+    for (const QPointF &p : input) {
+        sorted->AddPoint(p.x(), p.y());
+        added->AddPoint(p.x(), p.y());
+    }
+    sorted->AddNullPoint(1, 6);
+    QList<double> order;
+    for (const LayerPoint &p : sorted->points())
+        order << p.y;
+    QCOMPARE(order, (QList<double>{1, 5, 3, 0, 2, 4, 6}));
+    QVERIFY(sorted->points().back().isNull);
+    order.clear();
+    for (const LayerPoint &p : added->points())
+        order << p.y;
+    QCOMPARE(order, (QList<double>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(sorted->property("count").toInt(), 7);
+
+    // The automatic range follows every change and ignores null points.
+    added->ClearSeries();
+    sorted->AddNullPoint(50, 50);
+    QCOMPARE(chart.autoRange(), QRectF(QPointF(0, 0), QPointF(1, 5)));
+    added->AddPoint(-3, 8);
+    QCOMPARE(chart.autoRange(), QRectF(QPointF(-3, 0), QPointF(1, 8)));
+    sorted->ClearSeries();
+    added->ClearSeries();
+    QCOMPARE(sorted->property("count").toInt(), 0);
+    QVERIFY(chart.autoRange().isNull());
+}
+
+void TestPlot::explicitColours()
+{
+    auto chart = PixelChart();
+    Layer *marks = chart->addLayer("Series4", LayerKind::Point, XOrder::Ascending, Qt::blue);
+    marks->setMarker(MarkerShape::TriangleUp, 6, Qt::yellow);
+    Layer *axis = chart->addLayer("Series7", LayerKind::FastLine, XOrder::Ascending, Purple);
+    axis->AddPoint(0, 0, Qt::black);
+    axis->AddPoint(10, 0, Qt::black);
+    marks->AddPoint(2, 5);
+    marks->AddPoint(8, 5, Green);
+    marks->AddPoint(5, 10);
+
+    QCOMPARE(marks->colourOf(marks->points()[0]), QColor(Qt::yellow));
+    QCOMPARE(axis->colourOf(LayerPoint{}), Purple);
+
+    const QImage image = Render(*chart);
+    QVERIFY(ColourNear(image, chart->mapToPixel({5, 0}), Qt::black));
+    QVERIFY(!ColourNear(image, chart->mapToPixel({5, 0}), Purple));
+    QVERIFY(ColourNear(image, chart->mapToPixel({2, 5}), Qt::yellow));
+    QVERIFY(ColourNear(image, chart->mapToPixel({8, 5}), Green));
+    QVERIFY(!ColourNear(image, chart->mapToPixel({8, 5}), Qt::yellow));
+}
+
+void TestPlot::nullPointBreaksLine()
+{
+    // The ordinates of a secant step: up at x0, a null point, up at x1. Joined, the line
+    // would run diagonally from (1, 8) to (3, 0).
+    auto chart = PixelChart();
+    Layer *ordinates = chart->addLayer("Series6", LayerKind::Line, XOrder::Ascending, Qt::gray);
+    ordinates->AddPoint(1, 0);
+    ordinates->AddPoint(1, 8);
+    ordinates->AddNullPoint(1, 0);
+    ordinates->AddPoint(3, 0);
+    ordinates->AddPoint(3, 4);
+    const QImage image = Render(*chart);
+    const QColor gray = QColor(Qt::gray);
+    QVERIFY(ColourNear(image, chart->mapToPixel({1, 4}), gray));
+    QVERIFY(ColourNear(image, chart->mapToPixel({3, 2}), gray));
+    QVERIFY(!ColourNear(image, chart->mapToPixel({2, 4}), gray, 3));
+}
+
+void TestPlot::drawingOrder_data()
+{
+    QTest::addColumn<bool>("lineLast");
+    QTest::newRow("line above point") << true;
+    QTest::newRow("point above line") << false;
+}
+
+void TestPlot::drawingOrder()
+{
+    QFETCH(bool, lineLast);
+    auto chart = PixelChart();
+    auto addLine = [&] {
+        Layer *line = chart->addLayer("line", LayerKind::Line, XOrder::Ascending, Red);
+        line->AddPoint(0, 5);
+        line->AddPoint(10, 5);
+    };
+    if (!lineLast)
+        addLine();
+    Layer *marks = chart->addLayer("marks", LayerKind::Point, XOrder::Ascending, Qt::white);
+    marks->setMarker(MarkerShape::TriangleDown, 6, Blue);
+    marks->AddPoint(5, 5);
+    if (lineLast)
+        addLine();
+
+    const QImage image = Render(*chart);
+    // The row the line took, found left of the marker.
+    const QPoint beside = Pixel(*chart, 2, 5);
+    int row = -1;
+    for (int y = beside.y() - 2; y <= beside.y() + 2; ++y)
+        if (image.pixelColor(beside.x(), y) == Red)
+            row = y;
+    QVERIFY(row >= 0);
+    const int column = Pixel(*chart, 5, 5).x();
+    QCOMPARE(image.pixelColor(column, row), lineLast ? Red : Blue);
+    QCOMPARE(image.pixelColor(column, row - 1), Blue);
+}
+
+void TestPlot::triangleMarker_data()
+{
+    QTest::addColumn<MarkerShape>("shape");
+    QTest::newRow("up") << MarkerShape::TriangleUp;
+    QTest::newRow("down") << MarkerShape::TriangleDown;
+}
+
+void TestPlot::triangleMarker()
+{
+    QFETCH(MarkerShape, shape);
+    auto chart = PixelChart();
+    Layer *marks = chart->addLayer("Series5", LayerKind::Point, XOrder::Ascending, Qt::white);
+    marks->setMarker(shape, 6, Qt::yellow);
+    marks->AddPoint(1, 1);
+    const QImage image = Render(*chart);
+
+    const QPoint centre = Pixel(*chart, 1, 1);
+    QList<int> widths;
+    QList<double> middles;
+    for (int y = centre.y() - 12; y <= centre.y() + 12; ++y) {
+        int first = -1, last = -1;
+        for (int x = centre.x() - 12; x <= centre.x() + 12; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            // Filled in one colour, with no outline and no blended edge.
+            QCOMPARE(c, QColor(Qt::yellow));
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (first >= 0) {
+            int filled = 0;
+            for (int x = first; x <= last; ++x)
+                filled += image.pixelColor(x, y) == Qt::yellow;
+            QCOMPARE(filled, last - first + 1); // one unbroken run per row
+            widths << filled;
+            middles << (first + last) / 2.0;
+        }
+    }
+    QCOMPARE(widths.size(), 6);
+    const int widest = *std::max_element(widths.begin(), widths.end());
+    QVERIFY2(widest >= 6 && widest <= ChartWidget::DefaultMarkerWidth + 1,
+             qPrintable(QString::number(widest)));
+    for (double m : middles)
+        QCOMPARE(m, middles.front());
+    if (shape == MarkerShape::TriangleDown)
+        std::reverse(widths.begin(), widths.end());
+    // Apex first: widening towards the base.
+    QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+    QVERIFY(widths.front() < widths.back());
+}
+
+void TestPlot::axisPositions_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::newRow("default") << 0.0 << 100.0;
+    QTest::newRow("main chart") << 4.0 << 96.0;
+    QTest::newRow("comparison chart") << 1.0 << 99.0;
+}
+
+void TestPlot::axisPositions()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    auto chart = PixelChart();
+    for (ChartAxis *axis : {&chart->BottomAxis(), &chart->LeftAxis()}) {
+        axis->SetStartPosition(start);
+        axis->SetEndPosition(end);
+    }
+    Layer *line = chart->addLayer("line", LayerKind::Line, XOrder::Ascending, Red);
+    line->AddPoint(-2, -30);
+    line->AddPoint(3, 40);
+    const QRectF plot = chart->plotArea();
+    const QPointF low = chart->mapToPixel({-2, -30});
+    const QPointF high = chart->mapToPixel({3, 40});
+    QCOMPARE(low.x(), plot.left() + plot.width() * start / 100);
+    QCOMPARE(high.x(), plot.left() + plot.width() * end / 100);
+    QCOMPARE(low.y(), plot.bottom() - plot.height() * start / 100);
+    QCOMPARE(high.y(), plot.bottom() - plot.height() * end / 100);
+    const QImage image = Render(*chart);
+    QVERIFY(ColourNear(image, chart->mapToPixel({0.5, 5}), Red));
+}
+
+void TestPlot::tickLabels_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("presentation") << QList<QPointF>{{-2.11, -27.4}, {2.11, 43.2}} << QSize(854, 416);
+    QTest::newRow("comparison") << QList<QPointF>{{-2.08222222, -25.3}, {-1.84277778, 28.9}}
+                                << QSize(601, 225);
+    QList<QPointF> accumulated;
+    for (double v = -0.3; v < 0.35; v += 0.1) // passes near zero at about 5.55e-17
+        accumulated << QPointF(v, v);
+    QTest::newRow("accumulated steps") << accumulated << QSize(400, 300);
+    QTest::newRow("almost zero") << QList<QPointF>{{-2.7755575615628914e-17, 0}, {1, 1}}
+                                 << QSize(400, 300);
+    QTest::newRow("tiny span") << QList<QPointF>{{1e-9, 2}, {3e-9, 2.000001}} << QSize(400, 300);
+    QTest::newRow("large") << QList<QPointF>{{-12345, 1e7}, {-12000, 3e7}} << QSize(400, 300);
+    QTest::newRow("one point") << QList<QPointF>{{1, 1}} << QSize(400, 300);
+    QTest::newRow("one point at zero") << QList<QPointF>{{0, 0}} << QSize(400, 300);
+    QTest::newRow("flat") << QList<QPointF>{{-1, 3}, {1, 3}} << QSize(400, 300);
+    QTest::newRow("small widget") << QList<QPointF>{{-2.11, -27.4}, {2.11, 43.2}} << QSize(160, 90);
+    QTest::newRow("no points") << QList<QPointF>{} << QSize(400, 300);
+}
+
+void TestPlot::tickLabels()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QSize, size);
+    ChartWidget chart;
+    chart.resize(size);
+    chart.setTitle("Wykres wielomianu");
+    Layer *line = chart.addLayer("line", LayerKind::Line, XOrder::None, Red);
+    for (const QPointF &p : points)
+        line->AddPoint(p.x(), p.y());
+
+    const auto x = chart.ticks(Qt::Horizontal);
+    const auto y = chart.ticks(Qt::Vertical);
+    if (points.isEmpty()) {
+        QVERIFY(x.empty() && y.empty());
+        return;
+    }
+    QVERIFY(!x.empty() && !y.empty());
+    if (size.height() > 200) {
+        QVERIFY(x.size() >= 3);
+        QVERIFY(y.size() >= 3);
+    }
+
+    const QRectF range = chart.displayedRange();
+    std::vector<QRectF> rects;
+    for (const auto *axis : {&x, &y}) {
+        const bool horizontal = axis == &x;
+        const double lo = horizontal ? range.left() : range.top();
+        const double hi = horizontal ? range.right() : range.bottom();
+        for (std::size_t i = 0; i < axis->size(); ++i) {
+            const AxisTick &t = (*axis)[i];
+            QVERIFY2(!t.label.contains('e', Qt::CaseInsensitive), qPrintable(t.label));
+            const double slack = (hi - lo) * 1e-9;
+            QVERIFY(t.value >= lo - slack && t.value <= hi + slack);
+            bool ok = false;
+            const double read = t.label.toDouble(&ok);
+            QVERIFY2(ok, qPrintable(t.label));
+            if (t.value == 0.0)
+                QCOMPARE(t.label, QString("0"));
+            else
+                QVERIFY2(std::abs(read - t.value) <= std::abs(t.value) * 1e-9, qPrintable(t.label));
+            if (i > 0)
+                QVERIFY((*axis)[i - 1].value < t.value);
+            QVERIFY(QRectF(chart.rect()).contains(t.labelRect));
+            rects.push_back(t.labelRect);
+        }
+        if ((*axis).front().value < 0 && (*axis).back().value > 0)
+            QVERIFY(std::any_of(axis->begin(), axis->end(),
+                                [](const AxisTick &t) { return t.label == "0"; }));
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            QVERIFY2(!rects[i].intersects(rects[j]),
+                     qPrintable(QString("labels %1 and %2 overlap").arg(i).arg(j)));
+}
+
+void TestPlot::oneRepaintPerHandler()
+{
+    ChartWidget chart;
+    chart.resize(854, 416);
+    Layer *curve = chart.addLayer("Series1", LayerKind::Line, XOrder::Ascending, Red);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    PaintCounter counter;
+    chart.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    curve->ClearSeries();
+    SampleCurve(*curve, -2.1, 2.1);
+    QCOMPARE(counter.paints, 0);
+    QTRY_COMPARE(counter.paints, 1);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(chart.autoRange().left(), -2.1);
+}
+
+void TestPlot::accessibleRole()
+{
+    ChartWidget chart;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
+}
+
+namespace {
+
+// A diagonal from (0, 0) to (10, 10) on a visible chart, ready for the mouse.
+std::unique_ptr<ChartWidget> ZoomChart()
+{
+    auto chart = std::make_unique<ChartWidget>();
+    chart->resize(400, 300);
+    Layer *line = chart->addLayer("line", LayerKind::Line, XOrder::Ascending, Red);
+    line->AddPoint(0, 0);
+    line->AddPoint(10, 10);
+    chart->show();
+    if (!QTest::qWaitForWindowExposed(chart.get()))
+        return nullptr;
+    return chart;
+}
+
+// Whether the range is the one from (x0, y0) to (x1, y1), give or take a pixel of the
+// scale `before` in which the mouse picked the corners.
+bool NearRange(const ChartWidget &chart, const QRectF &before, const QRectF &range, double x0,
+               double y0, double x1, double y1)
+{
+    const QRectF plot = chart.plotArea();
+    const double tx = before.width() / plot.width() * 1.5;
+    const double ty = before.height() / plot.height() * 1.5;
+    return std::abs(range.left() - x0) < tx && std::abs(range.right() - x1) < tx
+           && std::abs(range.top() - y0) < ty && std::abs(range.bottom() - y1) < ty;
+}
+
+} // namespace
+
+void TestPlot::zoomNestAndRestore()
+{
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    const QRectF automatic = chart->visibleRange();
+    QVERIFY(SameRange(automatic, QRectF(0, 0, 10, 10)));
+
+    Drag(*chart, Pixel(*chart, 2, 8), Pixel(*chart, 6, 4));
+    QVERIFY(chart->isZoomed());
+    QVERIFY(NearRange(*chart, automatic, chart->visibleRange(), 2, 4, 6, 8));
+
+    // Nested: the second rectangle is read in the zoomed scale.
+    const QRectF first = chart->visibleRange();
+    Drag(*chart, Pixel(*chart, 3, 7), Pixel(*chart, 4, 5));
+    QVERIFY(NearRange(*chart, first, chart->visibleRange(), 3, 5, 4, 7));
+
+    // The reverse drag, anywhere, goes back to the automatic scale.
+    Drag(*chart, Pixel(*chart, 3.8, 5.5), Pixel(*chart, 3.2, 6.5));
+    QVERIFY(!chart->isZoomed());
+    QVERIFY(SameRange(chart->visibleRange(), automatic));
+    QVERIFY(SameRange(chart->displayedRange(), automatic));
+}
+
+void TestPlot::zoomPersistsAcrossRefill()
+{
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    Drag(*chart, Pixel(*chart, 2, 8), Pixel(*chart, 6, 4));
+    const QRectF zoomed = chart->visibleRange();
+
+    Layer *line = chart->layers().front();
+    line->ClearSeries();
+    QVERIFY(SameRange(chart->visibleRange(), zoomed));
+    line->AddPoint(-5, 20);
+    line->AddPoint(5, 30);
+    QVERIFY(chart->isZoomed());
+    QVERIFY(SameRange(chart->visibleRange(), zoomed));
+    QVERIFY(SameRange(chart->displayedRange(), zoomed));
+
+    Drag(*chart, Pixel(*chart, 5, 5), Pixel(*chart, 3, 6));
+    QVERIFY(SameRange(chart->visibleRange(), QRectF(-5, 20, 10, 10)));
+}
+
+void TestPlot::smallDragIgnored_data()
+{
+    QTest::addColumn<QPoint>("move");
+    QTest::newRow("tiny down-right") << QPoint(3, 3);
+    QTest::newRow("tiny up-left") << QPoint(-3, -4);
+    QTest::newRow("flat rectangle") << QPoint(60, 2);
+    QTest::newRow("click") << QPoint(0, 0);
+}
+
+void TestPlot::smallDragIgnored()
+{
+    QFETCH(QPoint, move);
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    // Once unzoomed, once zoomed: neither zooms further nor restores.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool zoomed = chart->isZoomed();
+        const QRectF before = chart->visibleRange();
+        const QPoint from = Pixel(*chart, 4, 6);
+        Drag(*chart, from, from + move);
+        QCOMPARE(chart->isZoomed(), zoomed);
+        QVERIFY(SameRange(chart->visibleRange(), before));
+        chart->zoomTo(QRectF(1, 1, 8, 8));
+    }
+}
+
+void TestPlot::rubberBandWhileDragging()
+{
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    chart->setGridVisible(false);
+    const QImage before = chart->grab().toImage();
+    const QPoint from = Pixel(*chart, 1, 9), to = Pixel(*chart, 4, 6);
+    QTest::mousePress(chart.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart.get(), to);
+    const QImage during = chart->grab().toImage();
+    int changed = 0;
+    for (int x = from.x() + 2; x < to.x() - 2; ++x)
+        changed += during.pixel(x, from.y()) != before.pixel(x, from.y());
+    QVERIFY(changed > (to.x() - from.x()) / 4);
+    QTest::mouseRelease(chart.get(), Qt::LeftButton, {}, to);
+}
+
+void TestPlot::animatedZoomEndsOnTarget()
+{
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    chart->setAnimatedZoom(true);
+    const QRectF automatic = chart->displayedRange();
+    const QRectF target(2.1, 3.3, 1.7, 2.9);
+
+    chart->zoomTo(target);
+    QVERIFY(chart->isZoomAnimating());
+    QVERIFY(SameRange(chart->visibleRange(), target)); // the state is the target at once
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->isZoomAnimating(), 5 * ChartWidget::ZoomAnimationMillis);
+    QVERIFY(SameRange(chart->displayedRange(), target));
+
+    chart->undoZoom();
+    QVERIFY(chart->isZoomAnimating());
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->isZoomAnimating(), 5 * ChartWidget::ZoomAnimationMillis);
+    QVERIFY(SameRange(chart->displayedRange(), automatic));
+
+    // Tests and benchmarks may cut an animation short; it still lands on the target.
+    Drag(*chart, Pixel(*chart, 2, 8), Pixel(*chart, 6, 4));
+    QVERIFY(chart->isZoomAnimating());
+    const QRectF dragged = chart->visibleRange();
+    chart->finishZoomAnimation();
+    QVERIFY(!chart->isZoomAnimating());
+    QVERIFY(SameRange(chart->displayedRange(), dragged));
+}
+
+QTEST_MAIN(TestPlot)
+#include "tst_plot.moc"
