@@ -110,9 +110,6 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Chart1->BottomAxis().SetEndPosition(99);
     ui->Chart1->LeftAxis().SetStartPosition(1);
     ui->Chart1->LeftAxis().SetEndPosition(99);
-    ZeroCounter = 1;
-    StepCounter = 1;
-    ZeroChosen = false;
 }
 
 TForm2::~TForm2() = default;
@@ -307,14 +304,15 @@ void TForm2::Button2Click()
 
 void TForm2::AdvanceMethods(double a, double b)
 {
-    const double m = obrylan::Midpoint(a, b);
     const obrylan::BisectionResult bisection = obrylan::BisectionStep(a, b);
+    const bool leftMoved = bisection.moved == obrylan::MovedEnd::Left;
+    const double m = leftMoved ? bisection.a : bisection.b;
     BisectLeft = bisection.a;
     BisectRight = bisection.b;
     PrevSecantA = SecantA;
     PrevNewtonX = NewtonX;
     NewtonX = obrylan::NewtonPoint(NewtonX);
-    if (bisection.moved == obrylan::MovedEnd::Left)
+    if (leftMoved)
         DrawBracket(m, b);
     else
         DrawBracket(a, m);
