@@ -59,32 +59,42 @@ double TickValue(double k, int mantissa, int exponent)
                          : k * mantissa / std::pow(10.0, -exponent);
 }
 
-QString TickLabel(double value, int exponent, const QLocale &locale)
+// How the widget's locale writes numbers, read once per layout: asking the locale for
+// every label is slow.
+struct NumberSigns {
+    QString decimalPoint;
+    QString minus;
+};
+
+QString TickLabel(double value, int exponent, const NumberSigns &signs)
 {
     const int decimals = std::max(0, -exponent);
-    QString text = locale.toString(value, 'f', decimals);
+    QString text = QString::number(value, 'f', decimals);
     if (decimals > 0) {
-        const QString point = locale.decimalPoint();
-        if (text.contains(point)) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(point))
-                text.chop(point.size());
-        }
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
     }
+    if (signs.decimalPoint != QLatin1String("."))
+        text.replace(QLatin1Char('.'), signs.decimalPoint);
+    if (signs.minus != QLatin1String("-"))
+        text.replace(QLatin1Char('-'), signs.minus);
     return text;
 }
 
 // The ticks of one axis over [lo, hi]: the multiples of the smallest step 1, 2 or 5 x 10^n
-// whose labels, each `extent` long on screen, stay at least `gap` apart.
+// whose labels, each `extent` long on screen (at least `shortest`), stay `gap` apart.
 std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, double gap,
+                                double shortest,
                                 const std::function<double(const QString &)> &extent,
-                                const QLocale &locale)
+                                const NumberSigns &signs)
 {
     if (!(hi > lo) || !(pixelsPerUnit > 0.0) || !std::isfinite(hi - lo)
         || !std::isfinite(pixelsPerUnit))
         return {};
-    int exponent = static_cast<int>(std::floor(std::log10(gap / pixelsPerUnit)));
+    const double minimumStep = (shortest + gap) / pixelsPerUnit;
+    int exponent = static_cast<int>(std::floor(std::log10(minimumStep)));
     std::vector<AxisTick> ticks;
     std::vector<AxisTick> previous;
     for (int tries = 0; tries < 40; ++tries, ++exponent) {
@@ -92,7 +102,7 @@ std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, doub
             const double step = TickValue(1.0, mantissa, exponent);
             const double first = std::ceil(lo / step - 1e-9);
             const double last = std::floor(hi / step + 1e-9);
-            if (!(last - first < 1000.0))
+            if (step < minimumStep * (1 - 1e-9) || !(last - first < 1000.0))
                 continue;
             previous.swap(ticks);
             ticks.clear();
@@ -100,7 +110,7 @@ std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, doub
             for (double k = first; k <= last; ++k) {
                 AxisTick tick;
                 tick.value = TickValue(k, mantissa, exponent);
-                tick.label = TickLabel(tick.value, exponent, locale);
+                tick.label = TickLabel(tick.value, exponent, signs);
                 longest = std::max(longest, extent(tick.label));
                 ticks.push_back(tick);
             }
@@ -189,6 +199,13 @@ QAccessibleInterface *ChartAccessible(const QString &key, QObject *object)
 // Everything the painter, the mouse and the tests need to agree on, computed from the
 // widget's size, font and displayed range.
 struct ChartWidget::Layout {
+    // What it was computed from.
+    QSize size;
+    QFont font;
+    QLocale locale;
+    QString title;
+    double positions[4] = {};
+    // The result.
     QRectF plot;  // the frame; its lines lie on these coordinates
     QRectF range; // the displayed data range
     bool scaled = false;
@@ -358,9 +375,32 @@ void ChartWidget::layerChanged()
     }
 }
 
-ChartWidget::Layout ChartWidget::layout() const
+const ChartWidget::Layout &ChartWidget::layout() const
+{
+    const QRectF range = displayedRange();
+    const Layout *l = m_layout.get();
+    if (!l || l->size != size() || l->scaled != hasScale() || l->range.left() != range.left()
+        || l->range.top() != range.top() || l->range.width() != range.width()
+        || l->range.height() != range.height() || l->title != m_title || l->font != font()
+        || l->locale != locale() || l->positions[0] != m_bottomAxis.startPosition()
+        || l->positions[1] != m_bottomAxis.endPosition()
+        || l->positions[2] != m_leftAxis.startPosition()
+        || l->positions[3] != m_leftAxis.endPosition())
+        m_layout = std::make_unique<Layout>(computeLayout());
+    return *m_layout;
+}
+
+ChartWidget::Layout ChartWidget::computeLayout() const
 {
     Layout l;
+    l.size = size();
+    l.font = font();
+    l.locale = locale();
+    l.title = m_title;
+    l.positions[0] = m_bottomAxis.startPosition();
+    l.positions[1] = m_bottomAxis.endPosition();
+    l.positions[2] = m_leftAxis.startPosition();
+    l.positions[3] = m_leftAxis.endPosition();
     l.scaled = hasScale();
     l.range = displayedRange();
 
@@ -383,8 +423,8 @@ ChartWidget::Layout ChartWidget::layout() const
     const double plotTop = std::ceil(top + lineHeight / 2);
     const double plotBottom = std::floor(h - OuterMargin - lineHeight - labelRow);
 
-    QLocale locale = this->locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = this->locale();
+    const NumberSigns signs{locale.decimalPoint(), locale.negativeSign()};
     const double yStart = m_leftAxis.startPosition() / 100.0;
     const double yEnd = m_leftAxis.endPosition() / 100.0;
     const double xStart = m_bottomAxis.startPosition() / 100.0;
@@ -395,7 +435,7 @@ ChartWidget::Layout ChartWidget::layout() const
     l.y0 = plotBottom - plotHeight * yStart;
     if (l.scaled && plotHeight > 0)
         l.yTicks = NiceTicks(l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6,
-                             [&](const QString &) { return lineHeight; }, locale);
+                             lineHeight, [&](const QString &) { return lineHeight; }, signs);
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
         widest = std::max(widest, fm.horizontalAdvance(t.label));
@@ -412,9 +452,9 @@ ChartWidget::Layout ChartWidget::layout() const
         l.xTicks.clear();
         if (l.scaled && plotWidth > 0)
             l.xTicks = NiceTicks(l.range.left(), l.range.right(), std::abs(l.sx),
-                                 fm.averageCharWidth() * 2,
+                                 fm.averageCharWidth() * 2, fm.horizontalAdvance(QLatin1Char('0')),
                                  [&](const QString &s) { return fm.horizontalAdvance(s); },
-                                 locale);
+                                 signs);
         if (l.xTicks.empty())
             break;
         const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
@@ -454,7 +494,7 @@ QPointF ChartWidget::mapToData(const QPointF &pixel) const { return layout().toD
 
 std::vector<AxisTick> ChartWidget::ticks(Qt::Orientation axis) const
 {
-    const Layout l = layout();
+    const Layout &l = layout();
     return axis == Qt::Horizontal ? l.xTicks : l.yTicks;
 }
 
@@ -464,15 +504,18 @@ QSize ChartWidget::minimumSizeHint() const { return {120, 80}; }
 void ChartWidget::paintEvent(QPaintEvent *)
 {
     m_updatePending = false;
-    const Layout l = layout();
+    const Layout &l = layout();
     QPainter painter(this);
     if (m_plotBackground.isValid())
         painter.fillRect(l.plot.adjusted(0, 0, 1, 1), m_plotBackground);
 
     const QColor text = palette().color(QPalette::WindowText);
     if (m_gridVisible) {
-        QColor grid = text;
-        grid.setAlpha(60);
+        // Mixed opaque: translucent dotted lines cost more than the whole curve.
+        const QColor back = m_plotBackground.isValid() ? m_plotBackground : palette().color(QPalette::Window);
+        const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
+                                             back.greenF() * 0.75f + text.greenF() * 0.25f,
+                                             back.blueF() * 0.75f + text.blueF() * 0.25f);
         painter.setPen(QPen(grid, 1, Qt::DotLine));
         for (const AxisTick &t : l.xTicks) {
             const double x = std::round(l.toPixel(t.value, 0).x());
@@ -538,10 +581,11 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     // deep zoom never hands the painter coordinates far outside the image.
     const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
     m_run.clear();
-    QColor runColour;
+    const QColor own = layer.colour();
+    const QColor *runColour = &own;
     auto flush = [&] {
         if (m_run.size() >= 2)
-            strokeRun(painter, clip, runColour, width);
+            strokeRun(painter, clip, *runColour, width);
         m_run.clear();
     };
     for (const LayerPoint &p : layer.points()) {
@@ -551,10 +595,10 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         }
         const QPointF q = l.toPixel(p.x, p.y);
         // A segment takes the colour of the point it leads to.
-        const QColor colour = p.colour.isValid() ? p.colour : layer.colour();
+        const QColor *colour = p.colour.isValid() ? &p.colour : &own;
         if (m_run.size() == 1) {
             runColour = colour;
-        } else if (m_run.size() > 1 && colour != runColour) {
+        } else if (m_run.size() > 1 && colour != runColour && *colour != *runColour) {
             const QPointF joint = m_run.back();
             flush();
             m_run.push_back(joint);
@@ -577,11 +621,15 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
         }
         m_piece.clear();
     };
+    auto inside = [&clip](const QPointF &p) {
+        return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top()
+               && p.y() <= clip.bottom();
+    };
     m_piece.clear();
     for (std::size_t i = 1; i < m_run.size(); ++i) {
         QPointF a = m_run[i - 1];
         QPointF b = m_run[i];
-        if (clip.contains(a) && clip.contains(b)) {
+        if (inside(a) && inside(b)) {
             if (m_piece.empty())
                 m_piece.push_back(a);
             m_piece.push_back(b);
@@ -674,7 +722,7 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent *event)
     if (dx >= MinimumDragPixels && dy >= MinimumDragPixels) {
         if (!hasScale())
             return; // nothing to zoom into yet
-        const Layout l = layout();
+        const Layout &l = layout();
         const QPointF topLeft = l.toData(m_dragStart);
         const QPointF bottomRight = l.toData(m_dragEnd);
         zoomTo(QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QVariantAnimation;
@@ -123,7 +124,10 @@ protected:
 
 private:
     struct Layout;
-    Layout layout() const;
+    // The layout for the present size, font, title, axes and displayed range; recomputed
+    // only when one of them has changed.
+    const Layout &layout() const;
+    Layout computeLayout() const;
     bool hasScale() const;
     // From the range shown before a zoom change to the one it leads to.
     void animateTo(const QRectF &from);
@@ -147,6 +151,7 @@ private:
     mutable bool m_autoRangeValid = false;
     mutable bool m_hasPoints = false;
     mutable QRectF m_autoRange;
+    mutable std::unique_ptr<Layout> m_layout;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;
