@@ -288,16 +288,23 @@ void TForm1::SetUpLooks()
     ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
     SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
     ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
-    // The long label and the table's numbers need the narrow face to fit their fields.
-    ui->StaticText5->setFont(PixelFont(SansSerifNarrow, 11));
-    ui->StaticText4->setFont(PixelFont(SansSerifNarrow, 11));
+    // The two long labels miss their width by a few pixels in the free faces: set them a
+    // little tighter rather than in the narrow face, so that all labels look alike.
+    QFont tight = PixelFont(SansSerif, 11);
+    tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    ui->StaticText4->setFont(tight);
+    ui->StaticText5->setFont(tight);
+    // The numbers of the results table need the narrow face to fit their fields.
 
-    for (int n = 2; n <= 34; ++n) {
+    for (int n = 1; n <= 34; ++n) {
         QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
         SetColours(field, QPalette::Base, windowColour, QPalette::Text, windowText);
-        if (n >= 5)
-            field->setFont(PixelFont(SansSerifNarrow, 11));
+        // Text at the top, as in the designed form: fields of 17 and 21 pixels in one row
+        // and the labels beside them then share their text line.
+        field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    for (int n : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
+        MaskEdit[static_cast<std::size_t>(n)]->setFont(PixelFont(SansSerifNarrow, 11));
     SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
     ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
