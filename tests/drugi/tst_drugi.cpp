@@ -576,7 +576,8 @@ void TestForm2::closeKeepsFields()
     QCOMPARE(text("MaskEdit8"), QStringLiteral("3"));
     QVERIFY(form->zeroChosen());
 
-    QTimer::singleShot(0, form.get(), [&] {
+    // Checked in a lambda of its own, so that a failure still closes the window.
+    auto whileReopened = [&] {
         QCOMPARE(allFields(), fieldsAtClose);
         QCOMPARE(pointsInAllLayers(), 0);
         button("Button2")->click();
@@ -588,6 +589,9 @@ void TestForm2::closeKeepsFields()
         QCOMPARE(layer("Series2")->count(), 2);
         QCOMPARE(layer("Series11")->count(), 1);
         QCOMPARE(layer("Series12")->count(), 1);
+    };
+    QTimer::singleShot(0, form.get(), [&] {
+        whileReopened();
         form->close();
     });
     form->exec();
