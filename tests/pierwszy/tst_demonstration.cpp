@@ -528,20 +528,39 @@ void TestDemonstration::aboutBox()
     QCOMPARE(f.picture(), before);
 }
 
-// A zoom the user made stays when a new zero or the presentation is drawn.
+// A zoom the user dragged stays when a new zero or the presentation is drawn; only the
+// reverse drag brings back the automatic scale.
 void TestDemonstration::zoomSurvivesANewView()
 {
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->Metodabisekcji1Click();
     ChartWidget *chart = f.form->chart();
-    const QRectF range(-2.0, -1.0, 0.05, 2.0);
-    chart->zoomTo(range);
-    chart->finishZoomAnimation();
+    const auto drag = [chart](QPointF fromData, QPointF toData) {
+        const QPoint from = chart->mapToPixel(fromData).toPoint();
+        const QPoint to = chart->mapToPixel(toData).toPoint();
+        QTest::mousePress(chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(chart, (from + to) / 2);
+        QTest::mouseMove(chart, to);
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+        chart->finishZoomAnimation();
+    };
+
+    drag({-2.05, 10.0}, {-1.95, -10.0});
+    QVERIFY(chart->isZoomed());
+    const QRectF zoomed = chart->visibleRange();
+    QVERIFY(zoomed.width() < 0.15);
+
     f.form->Button1Click();
     QVERIFY(chart->isZoomed());
-    QCOMPARE(chart->visibleRange(), range);
+    QCOMPARE(chart->visibleRange(), zoomed);
     f.form->Prezentacjawielomianu1Click();
-    QVERIFY(chart->isZoomed());
-    QCOMPARE(chart->visibleRange(), range);
+    QCOMPARE(chart->visibleRange(), zoomed);
+
+    drag({-1.96, -9.0}, {-2.04, 9.0});
+    QVERIFY(!chart->isZoomed());
+    QCOMPARE(chart->visibleRange(), chart->autoRange());
+    QCOMPARE(chart->autoRange().left(), -2.11);
 }
 
 QTEST_MAIN(TestDemonstration)
