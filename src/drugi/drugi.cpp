@@ -19,7 +19,6 @@ using obrylan::Extended;
 using obrylan::Layer;
 using obrylan::LayerKind;
 using obrylan::MarkerShape;
-using obrylan::SeriesColour;
 using obrylan::XOrder;
 
 namespace {
@@ -70,8 +69,7 @@ Layer *AddMarks(obrylan::ChartWidget *chart, const char *name, const QColor &nom
     return layer;
 }
 
-// The form names Windows fonts; where they are missing, close free ones of the same
-// widths take over.
+// The form names Windows fonts; where they are missing, close free ones take over.
 void AddFallbackFonts(QWidget *widget, const QStringList &fallbacks)
 {
     QFont font = widget->font();
@@ -139,8 +137,8 @@ void TForm2::CreateLayers()
 
 void TForm2::SetUpFontsAndColours()
 {
-    // "MS Sans Serif" and "Arial" are metric relatives of Liberation Sans; the rounded
-    // "Comic Sans MS" is nearer to DejaVu Sans.
+    // Liberation Sans has Arial's widths and is near "MS Sans Serif"; the rounded
+    // "Comic Sans MS" is nearer to DejaVu Sans. Every text fits in these (see the tests).
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     AddFallbackFonts(this, sans);
     for (QPushButton *button : {ui->Button1, ui->Button2, ui->Button3})
