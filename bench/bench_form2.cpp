@@ -64,10 +64,11 @@ void bench::Form2()
     const double repaint = MedianMicros(runs, [&] { b.repaint(); });
 
     const double floor = FloorMicros(runs);
-    std::printf("comparison window, \"Następne zero\" (three curves) + repaint: %.1f us, %.2f x floor\n",
-                nextZero, nextZero / floor);
-    std::printf("comparison window, one step + repaint: %.1f us, %.2f x floor\n", step,
-                step / floor);
-    std::printf("comparison window, repaint of the three charts alone: %.1f us, %.2f x floor\n",
-                repaint, repaint / floor);
+    std::printf("comparison window (floor %.1f us):\n", floor);
+    auto row = [floor](const char *what, double micros) {
+        std::printf("  %-55s %8.1f us %6.2f x floor\n", what, micros, micros / floor);
+    };
+    row("Następne zero (three curves) + repaint", nextZero);
+    row("one step of the three methods + repaint", step);
+    row("of which the repaint of the three charts", repaint);
 }
