@@ -423,8 +423,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     const double plotTop = std::ceil(top + lineHeight / 2);
     const double plotBottom = std::floor(h - OuterMargin - lineHeight - labelRow);
 
-    const QLocale locale = this->locale();
-    const NumberSigns signs{locale.decimalPoint(), locale.negativeSign()};
+    const NumberSigns signs{l.locale.decimalPoint(), l.locale.negativeSign()};
     const double yStart = m_leftAxis.startPosition() / 100.0;
     const double yEnd = m_leftAxis.endPosition() / 100.0;
     const double xStart = m_bottomAxis.startPosition() / 100.0;
@@ -654,14 +653,14 @@ void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer
 {
     const double h = layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerWidth;
     const double halfWidth = DefaultMarkerWidth / 2.0;
-    const QRectF near = l.plot.adjusted(-DefaultMarkerWidth - h, -DefaultMarkerWidth - h,
+    const QRectF reach = l.plot.adjusted(-DefaultMarkerWidth - h, -DefaultMarkerWidth - h,
                                         DefaultMarkerWidth + h, DefaultMarkerWidth + h);
     painter.setPen(Qt::NoPen); // markers have no outline
     for (const LayerPoint &p : layer.points()) {
         if (!IsDrawable(p))
             continue;
         const QPointF q = l.toPixel(p.x, p.y);
-        if (!near.contains(q))
+        if (!reach.contains(q))
             continue;
         painter.setBrush(layer.colourOf(p));
         // Snapped so that, without antialiasing, the marker spans exactly h pixel rows
