@@ -651,10 +651,10 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 
 void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer) const
 {
-    const double h = layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerWidth;
-    const double halfWidth = DefaultMarkerWidth / 2.0;
-    const QRectF reach = l.plot.adjusted(-DefaultMarkerWidth - h, -DefaultMarkerWidth - h,
-                                        DefaultMarkerWidth + h, DefaultMarkerWidth + h);
+    const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth);
+    const double halfWidth = DefaultMarkerHalfWidth;
+    const double margin = halfWidth + h;
+    const QRectF reach = l.plot.adjusted(-margin, -margin, margin, margin);
     painter.setPen(Qt::NoPen); // markers have no outline
     for (const LayerPoint &p : layer.points()) {
         if (!IsDrawable(p))

@@ -56,8 +56,10 @@ class ChartWidget : public QWidget
 public:
     // A drag shorter than this in both directions is a click, not a zoom.
     static constexpr int MinimumDragPixels = 5;
-    // The horizontal extent of a marker; its vertical extent is the layer's marker size.
-    static constexpr int DefaultMarkerWidth = 8;
+    // Marker sizes are half-extents, as for a radius: a triangle of vertical size 6
+    // reaches 6 px above and below its point, so it stays visible on a projector.
+    // The horizontal half-extent is this default.
+    static constexpr int DefaultMarkerHalfWidth = 5;
     static constexpr int ZoomAnimationMillis = 200;
 
     explicit ChartWidget(QWidget *parent = nullptr);

@@ -256,9 +256,9 @@ void TestPlot::triangleMarker()
     const QPoint centre = Pixel(*chart, 1, 1);
     QList<int> widths;
     QList<double> middles;
-    for (int y = centre.y() - 12; y <= centre.y() + 12; ++y) {
+    for (int y = centre.y() - 16; y <= centre.y() + 16; ++y) {
         int first = -1, last = -1;
-        for (int x = centre.x() - 12; x <= centre.x() + 12; ++x) {
+        for (int x = centre.x() - 16; x <= centre.x() + 16; ++x) {
             const QColor c = image.pixelColor(x, y);
             if (c == Qt::white)
                 continue;
@@ -277,9 +277,11 @@ void TestPlot::triangleMarker()
             middles << (first + last) / 2.0;
         }
     }
-    QCOMPARE(widths.size(), 6);
+    // Vertical size 6 is a half-extent: 12 rows.
+    QCOMPARE(widths.size(), 12);
     const int widest = *std::max_element(widths.begin(), widths.end());
-    QVERIFY2(widest >= 6 && widest <= ChartWidget::DefaultMarkerWidth + 1,
+    QVERIFY2(widest >= 2 * ChartWidget::DefaultMarkerHalfWidth - 1
+                 && widest <= 2 * ChartWidget::DefaultMarkerHalfWidth + 1,
              qPrintable(QString::number(widest)));
     for (double m : middles)
         QCOMPARE(m, middles.front());
