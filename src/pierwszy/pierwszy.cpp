@@ -657,16 +657,12 @@ void TForm1::DrawSecantToAxis(double a, double b)
 // iterate keeps its triangle.
 void TForm1::DrawTangent(double a, double b)
 {
-    Series6->ClearSeries();
-    Series5->ClearSeries();
-    Series6->AddPoint(a, PolyValue(a));
-    Series6->AddPoint(b, 0.0);
-    Series5->AddPoint(b, 0.0);
+    DrawTangentLines(a, b);
     Series4->AddPoint(a, 0.0, Qt::white);
-    Series6->AddPoint(a, 0.0);
-    Series6->AddPoint(a, PolyValue(a));
 }
 
+// The tangent from the curve above a down to b on the axis, the ordinate at a, and the
+// yellow mark at b; the marks of earlier iterates are left alone.
 void TForm1::DrawTangentLines(double a, double b)
 {
     Series6->ClearSeries();
