@@ -44,7 +44,8 @@ OBRYLAN_TEST_PACKAGES=(
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
-# What `cpack -G DEB` needs to compute the package's dependencies (dpkg-shlibdeps).
+# What `cpack -G DEB` needs to compute the package's dependencies: dpkg-shlibdeps, and
+# `file`, with which CPack finds the executables to hand it.
 OBRYLAN_PACKAGE_BUILD_PACKAGES=(
-    dpkg-dev
+    dpkg-dev file
 )
