@@ -8,6 +8,7 @@
 #include "numeric/steps.h"
 #include "pierwszy/messageseam.h"
 #include "plot/chartwidget.h"
+#include "plot/construction.h"
 #include "plot/curve.h"
 #include "plot/layer.h"
 
@@ -257,12 +258,7 @@ void TForm2::DrawBracket(double a, double b)
 
 void TForm2::DrawOrdinates(double a, double b)
 {
-    // The null point keeps the two vertical segments apart.
-    Series8->AddPoint(a, 0.0);
-    Series8->AddPoint(a, obrylan::PolyValue(a));
-    Series8->AddNullPoint(b, 0.0);
-    Series8->AddPoint(b, 0.0);
-    Series8->AddPoint(b, obrylan::PolyValue(b));
+    obrylan::DrawOrdinates(*Series8, a, b);
 }
 
 void TForm2::Button2Click()
@@ -345,42 +341,16 @@ void TForm2::AdvanceMethods(double a, double b)
 
 void TForm2::DrawSecantChord(double a, double b)
 {
-    Series8->ClearSeries();
-    Series7->ClearSeries();
-    Series6->ClearSeries();
-    Series8->AddPoint(a, obrylan::PolyValue(a));
-    Series8->AddPoint(b, obrylan::PolyValue(b));
-    Series7->AddPoint(obrylan::SecantPoint(a, b), 0.0);
-    Series6->AddPoint(a, 0.0);
-    Series6->AddPoint(b, 0.0);
-    DrawOrdinates(a, b);
+    obrylan::DrawSecantChord({Series8, Series7, Series6}, a, b);
 }
 
 void TForm2::DrawSecantToAxis(double a, double b)
 {
-    // As the chord, but the line is carried down to the axis at the new iterate.
-    Series8->ClearSeries();
-    Series7->ClearSeries();
-    Series6->ClearSeries();
-    const double x = obrylan::SecantPoint(a, b);
-    Series8->AddPoint(x, 0.0);
-    Series8->AddPoint(a, obrylan::PolyValue(a));
-    Series8->AddPoint(b, obrylan::PolyValue(b));
-    Series7->AddPoint(x, 0.0);
-    Series6->AddPoint(a, 0.0);
-    Series6->AddPoint(b, 0.0);
-    DrawOrdinates(a, b);
+    obrylan::DrawSecantToAxis({Series8, Series7, Series6}, a, b);
 }
 
+// Series11 is never emptied here: it gathers every earlier Newton point.
 void TForm2::DrawTangent(double a, double b)
 {
-    // Series11 is never emptied here: it gathers every earlier Newton point.
-    Series12->ClearSeries();
-    Series13->ClearSeries();
-    Series13->AddPoint(a, obrylan::PolyValue(a));
-    Series13->AddPoint(b, 0.0);
-    Series12->AddPoint(b, 0.0);
-    Series11->AddPoint(a, 0.0, White);
-    Series13->AddPoint(a, 0.0);
-    Series13->AddPoint(a, obrylan::PolyValue(a));
+    obrylan::DrawTangent({Series13, Series12, Series11}, a, b);
 }

@@ -8,6 +8,7 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
+#include "plot/construction.h"
 #include "plot/curve.h"
 #include "plot/layer.h"
 
@@ -465,12 +466,7 @@ void TForm1::ShowNewtonView(double x0, double x1)
 
 void TForm1::DrawOrdinates(double a, double b)
 {
-    Series6->AddPoint(a, 0.0);
-    Series6->AddPoint(a, PolyValue(a));
-    // The null point keeps the two ordinates from being joined.
-    Series6->AddNullPoint(b, 0.0);
-    Series6->AddPoint(b, 0.0);
-    Series6->AddPoint(b, PolyValue(b));
+    obrylan::DrawOrdinates(*Series6, a, b);
 }
 
 void TForm1::ShowCurrentView()
@@ -610,7 +606,7 @@ void TForm1::NewtonBranch()
     if (k < 1 || k > 6) {
         // The white mark of the previous iterate is already there: draw only the lines, so
         // that repeated presses neither change the picture nor pile up marks.
-        DrawTangentLines(PrevA, PointA);
+        obrylan::DrawTangent(Construction(), PrevA, PointA, PreviousMark::Keep);
         return;
     }
     if (k == 1)
@@ -625,53 +621,26 @@ void TForm1::NewtonBranch()
     DrawTangent(PrevA, PointA);
 }
 
+ConstructionLayers TForm1::Construction() const
+{
+    return {Series6, Series5, Series4};
+}
+
 void TForm1::DrawSecantChord(double a, double b)
 {
-    Series6->ClearSeries();
-    Series5->ClearSeries();
-    Series4->ClearSeries();
-    Series6->AddPoint(a, PolyValue(a));
-    Series6->AddPoint(b, PolyValue(b));
-    Series5->AddPoint(SecantPoint(a, b), 0.0);
-    Series4->AddPoint(a, 0.0);
-    Series4->AddPoint(b, 0.0);
-    DrawOrdinates(a, b);
+    obrylan::DrawSecantChord(Construction(), a, b);
 }
 
 void TForm1::DrawSecantToAxis(double a, double b)
 {
-    Series6->ClearSeries();
-    Series5->ClearSeries();
-    Series4->ClearSeries();
-    // Ordered by x, the line also reaches the axis at the new iterate.
-    Series6->AddPoint(SecantPoint(a, b), 0.0);
-    Series6->AddPoint(a, PolyValue(a));
-    Series6->AddPoint(b, PolyValue(b));
-    Series5->AddPoint(SecantPoint(a, b), 0.0);
-    Series4->AddPoint(a, 0.0);
-    Series4->AddPoint(b, 0.0);
-    DrawOrdinates(a, b);
+    obrylan::DrawSecantToAxis(Construction(), a, b);
 }
 
 // a is the previous iterate, b the new one. The white marks accumulate: every earlier
 // iterate keeps its triangle.
 void TForm1::DrawTangent(double a, double b)
 {
-    DrawTangentLines(a, b);
-    Series4->AddPoint(a, 0.0, Qt::white);
-}
-
-// The tangent from the curve above a down to b on the axis, the ordinate at a, and the
-// yellow mark at b; the marks of earlier iterates are left alone.
-void TForm1::DrawTangentLines(double a, double b)
-{
-    Series6->ClearSeries();
-    Series5->ClearSeries();
-    Series6->AddPoint(a, PolyValue(a));
-    Series6->AddPoint(b, 0.0);
-    Series5->AddPoint(b, 0.0);
-    Series6->AddPoint(a, 0.0);
-    Series6->AddPoint(a, PolyValue(a));
+    obrylan::DrawTangent(Construction(), a, b);
 }
 
 // Tells a screen reader in words what the chart shows now.

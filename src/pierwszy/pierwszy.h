@@ -14,6 +14,7 @@ class TForm1;
 
 namespace obrylan {
 class ChartWidget;
+struct ConstructionLayers;
 class Layer;
 } // namespace obrylan
 
@@ -98,7 +99,7 @@ private:
     void NewtonBranch();
     void WriteRow(int k, const QString &column2, const QString &column3, const QString &column4);
     void WriteFinalRow(const QString &approximation);
-    void DrawTangentLines(double a, double b);
+    obrylan::ConstructionLayers Construction() const;
     void UpdateTableNames();
     void UpdateChartDescription();
     void AlignChart();

@@ -1,0 +1,65 @@
+#include "construction.h"
+
+#include "layer.h"
+#include "numeric/polynomial.h"
+#include "numeric/steps.h"
+
+#include <QColor>
+
+namespace obrylan {
+
+void DrawOrdinates(Layer &lines, double a, double b)
+{
+    lines.AddPoint(a, 0.0);
+    lines.AddPoint(a, PolyValue(a));
+    lines.AddNullPoint(b, 0.0);
+    lines.AddPoint(b, 0.0);
+    lines.AddPoint(b, PolyValue(b));
+}
+
+namespace {
+
+void DrawSecant(const ConstructionLayers &layers, double a, double b, bool toAxis)
+{
+    layers.lines->ClearSeries();
+    layers.current->ClearSeries();
+    layers.previous->ClearSeries();
+    const double x = SecantPoint(a, b);
+    if (toAxis)
+        layers.lines->AddPoint(x, 0.0);
+    layers.lines->AddPoint(a, PolyValue(a));
+    layers.lines->AddPoint(b, PolyValue(b));
+    layers.current->AddPoint(x, 0.0);
+    layers.previous->AddPoint(a, 0.0);
+    layers.previous->AddPoint(b, 0.0);
+    DrawOrdinates(*layers.lines, a, b);
+}
+
+} // namespace
+
+void DrawSecantChord(const ConstructionLayers &layers, double a, double b)
+{
+    DrawSecant(layers, a, b, false);
+}
+
+void DrawSecantToAxis(const ConstructionLayers &layers, double a, double b)
+{
+    DrawSecant(layers, a, b, true);
+}
+
+void DrawTangent(const ConstructionLayers &layers, double a, double b, PreviousMark previous)
+{
+    layers.lines->ClearSeries();
+    layers.current->ClearSeries();
+    const double fa = PolyValue(a);
+    layers.lines->AddPoint(a, fa);
+    layers.lines->AddPoint(b, 0.0);
+    layers.current->AddPoint(b, 0.0);
+    // White in its own right, not only through the layer's fill.
+    if (previous == PreviousMark::Add)
+        layers.previous->AddPoint(a, 0.0, Qt::white);
+    layers.lines->AddPoint(a, 0.0);
+    layers.lines->AddPoint(a, fa);
+}
+
+} // namespace obrylan
