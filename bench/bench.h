@@ -8,12 +8,16 @@
 
 namespace bench {
 
-// Median wall time of `runs` calls, in microseconds.
-inline double MedianMicros(int runs, const std::function<void()> &body)
+// Median wall time of `runs` calls of `body`, in microseconds, each after an untimed
+// `prepare` (which may be empty).
+inline double MedianAfter(int runs, const std::function<void()> &prepare,
+                          const std::function<void()> &body)
 {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
         const auto start = std::chrono::steady_clock::now();
         body();
         const auto end = std::chrono::steady_clock::now();
@@ -21,6 +25,11 @@ inline double MedianMicros(int runs, const std::function<void()> &body)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+inline double MedianMicros(int runs, const std::function<void()> &body)
+{
+    return MedianAfter(runs, {}, body);
 }
 
 // The floor every click is measured against: PolyValue at the 42,000 abscissae of the

@@ -6,24 +6,7 @@
 
 #include <QImage>
 
-#include <chrono>
-
 namespace {
-
-// Median of `runs` timings of `body`, each after an untimed `prepare`.
-double MedianAfter(int runs, const std::function<void()> &prepare, const std::function<void()> &body)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void Report(const char *what, double micros, double floor)
 {

@@ -29,12 +29,6 @@ struct Form2Bench {
     }
 };
 
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 void bench::Form2()
@@ -50,16 +44,16 @@ void bench::Form2()
     });
 
     // One step; a new zero is chosen, untimed, whenever the nine steps are used up.
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (b.form.stepCounter() >= 10 || !b.form.zeroChosen())
-            b.form.Button1Click();
-        times.push_back(MedianMicros(1, [&] {
+    const double step = MedianAfter(
+        runs,
+        [&] {
+            if (b.form.stepCounter() >= 10 || !b.form.zeroChosen())
+                b.form.Button1Click();
+        },
+        [&] {
             b.form.Button2Click();
             b.repaint();
-        }));
-    }
-    const double step = Median(times);
+        });
     // The share of the three charts' repaint, at the same data.
     const double repaint = MedianMicros(runs, [&] { b.repaint(); });
 

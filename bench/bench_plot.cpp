@@ -10,7 +10,6 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 double bench::FloorMicros(int runs)
@@ -80,20 +79,18 @@ void bench::Plot()
 
     // Each run starts from a zoomed chart painted once, so the release pays for the new
     // scale's layout as well as the repaint.
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        chart.zoomTo(QRectF(-1.5, -10.0, 1.0, 12.0));
-        chart.finishZoomAnimation();
-        chart.render(&image);
-        const auto start = std::chrono::steady_clock::now();
-        chart.undoZoom();
-        chart.finishZoomAnimation();
-        chart.render(&image);
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    const double release = times[times.size() / 2];
+    const double release = MedianAfter(
+        runs,
+        [&] {
+            chart.zoomTo(QRectF(-1.5, -10.0, 1.0, 12.0));
+            chart.finishZoomAnimation();
+            chart.render(&image);
+        },
+        [&] {
+            chart.undoZoom();
+            chart.finishZoomAnimation();
+            chart.render(&image);
+        });
     std::printf("zoom release (undoZoom) and render: %.1f us (%.2fx floor)\n", release,
                 release / floor);
 }
