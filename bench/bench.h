@@ -42,5 +42,6 @@ void Numeric();
 void Plot();
 void Form1();
 void Form2();
+void Memory();
 
 } // namespace bench

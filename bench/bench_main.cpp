@@ -10,5 +10,6 @@ int main(int argc, char *argv[])
     bench::Plot();
     bench::Form1();
     bench::Form2();
+    bench::Memory();
     return 0;
 }
