@@ -144,6 +144,11 @@ public:
     }
 
     long done() const { return m_done; }
+    // How often the sequence stood at the end of a demonstration: the main window after its
+    // six steps, the comparison window after its nine.
+    long mainEnds() const { return m_mainEnds; }
+    long comparisonEnds() const { return m_comparisonEnds; }
+    int restarts() const { return m_restarts; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -222,7 +227,7 @@ private:
 
     void mainAction()
     {
-        switch (weighted({12, 10, 14, 14, 3, 3, 4, 3, 4, 5, 2, 4, 1})) {
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
             begin(QStringLiteral("menu %1").arg(QLatin1String(item)));
@@ -249,21 +254,12 @@ private:
             check(QString());
             break;
         }
-        case 3: {
-            begin(QStringLiteral("Następny krok"));
-            const int mode = m_form1->demoMode();
-            const int step = m_form1->stepCounter();
-            const QString before = mainSnapshot();
-            button(m_form1.get(), "Button2")->click();
-            const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
-                                   && mode != TForm1::DemoNewton;
-            expectMessages(wrongMode ? 1 : 0, QStringLiteral("Błąd"));
-            // Without a method, or once six steps are done, nothing visible changes.
-            if (wrongMode || step == 7)
-                expectUnchanged(before, mainSnapshot());
-            check(QString());
+        case 3:
+            // Presses come in runs, as in class: a demonstration often reaches its end.
+            for (int presses = between(1, 8); presses > 0 && m_failure.isEmpty() && m_done < m_total;
+                 --presses)
+                pressNextStep();
             break;
-        }
         case 4: {
             const char *item = InformationItems[pick(9)];
             begin(QStringLiteral("menu %1").arg(QLatin1String(item)));
@@ -330,6 +326,35 @@ private:
             break;
         }
         }
+    }
+
+    void pressNextStep()
+    {
+        begin(QStringLiteral("Następny krok"));
+        const int mode = m_form1->demoMode();
+        const int step = m_form1->stepCounter();
+        const QString before = mainSnapshot();
+        button(m_form1.get(), "Button2")->click();
+        const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
+                               && mode != TForm1::DemoNewton;
+        expectMessages(wrongMode ? 1 : 0, QStringLiteral("Błąd"));
+        // Without a method, or once six steps are done, nothing visible changes.
+        if (wrongMode || step == 7)
+            expectUnchanged(before, mainSnapshot());
+        check(QString());
+    }
+
+    void pressComparisonStep()
+    {
+        begin(QStringLiteral("comparison: Następny krok"));
+        const bool chosen = m_form2->zeroChosen();
+        const int step = m_form2->stepCounter();
+        const QString before = comparisonSnapshot();
+        button(m_form2, "Button2")->click();
+        expectMessages(chosen ? 0 : 1, QStringLiteral("Błąd"));
+        if (!chosen || step >= 10)
+            expectUnchanged(before, comparisonSnapshot());
+        check(QString());
     }
 
     void resizeMain()
@@ -465,7 +490,7 @@ private:
 
     void comparisonAction()
     {
-        switch (weighted({6, 12, 2, 3, 1, 1, 1})) {
+        switch (weighted({4, 12, 2, 3, 1, 1, 1})) {
         case 0: {
             begin(QStringLiteral("comparison: Następne zero"));
             button(m_form2, "Button1")->click();
@@ -473,18 +498,11 @@ private:
             check(QString());
             break;
         }
-        case 1: {
-            begin(QStringLiteral("comparison: Następny krok"));
-            const bool chosen = m_form2->zeroChosen();
-            const int step = m_form2->stepCounter();
-            const QString before = comparisonSnapshot();
-            button(m_form2, "Button2")->click();
-            expectMessages(chosen ? 0 : 1, QStringLiteral("Błąd"));
-            if (!chosen || step >= 10)
-                expectUnchanged(before, comparisonSnapshot());
-            check(QString());
+        case 1:
+            for (int presses = between(1, 11); presses > 0 && m_failure.isEmpty() && m_done < m_total;
+                 --presses)
+                pressComparisonStep();
             break;
-        }
         case 2: {
             begin(QStringLiteral("comparison: Zakończ"));
             button(m_form2, "Button3")->click();
@@ -663,6 +681,7 @@ private:
             return fail(QStringLiteral("main ZeroCounter %1").arg(zero));
         if (step < 0 || step > 7 || (method && step < 1))
             return fail(QStringLiteral("main StepCounter %1 in mode %2").arg(step).arg(mode));
+        m_mainEnds += method && step == 7;
 
         // The status field and the fields of the zero follow the mode.
         static const char *const status[] = {"Metoda połowienia", "Metoda siecznych", "Metoda Newtona",
@@ -815,6 +834,7 @@ private:
             return fail(QStringLiteral("comparison ZeroCounter %1").arg(zero));
         if (step < 1 || step > 10)
             return fail(QStringLiteral("comparison StepCounter %1").arg(step));
+        m_comparisonEnds += f->isVisible() && f->zeroChosen() && step == 10;
         if (m_comparisonOpen != f->isVisible())
             return fail(QStringLiteral("the comparison window is %1").arg(f->isVisible() ? "shown" : "hidden"));
 
@@ -873,6 +893,8 @@ private:
     const long m_total;
     std::mt19937_64 m_rng;
     long m_done = 0;
+    long m_mainEnds = 0;
+    long m_comparisonEnds = 0;
     int m_restarts = 0;
     std::unique_ptr<TForm1> m_form1;
     TForm2 *m_form2 = nullptr;
@@ -922,7 +944,10 @@ void TestRandom::randomSequence()
     timer.start();
     RandomSession session(m_seed, m_actions);
     const QString failure = session.run();
-    qInfo("%ld actions in %.1f s", session.done(), double(timer.elapsed()) / 1000.0);
+    qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
+          "comparison step, %d new starts",
+          session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
+          session.comparisonEnds(), session.restarts());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
