@@ -651,6 +651,27 @@ private:
             fail(QStringLiteral("%1 is zoomed to a range that is not finite").arg(name));
         if (!chart->isZoomed() && chart->visibleRange() != chart->autoRange())
             fail(QStringLiteral("%1 is not zoomed but does not show its automatic range").arg(name));
+        // The axis labels are numbers shown too: each one reads back as a finite number
+        // within the range displayed.
+        const QLocale locale = chart->locale();
+        const QRectF shown = chart->displayedRange();
+        for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+            for (const AxisTick &tick : chart->ticks(axis)) {
+                QString t = tick.label;
+                t.replace(locale.decimalPoint(), QStringLiteral("."));
+                t.replace(locale.negativeSign(), QStringLiteral("-"));
+                bool ok = false;
+                const double v = t.toDouble(&ok);
+                const double lo = axis == Qt::Horizontal ? shown.left() : shown.top();
+                const double hi = axis == Qt::Horizontal ? shown.right() : shown.bottom();
+                const double slack = (hi - lo) * 1e-6;
+                if (!ok || !std::isfinite(v) || v < lo - slack || v > hi + slack)
+                    fail(QStringLiteral("%1 labels its axis \"%2\" over [%3, %4]")
+                             .arg(name, tick.label)
+                             .arg(lo, 0, 'g', 17)
+                             .arg(hi, 0, 'g', 17));
+            }
+        }
     }
 
     // Every point of a small layer, and the ends of a curve, are finite.
@@ -912,6 +933,7 @@ class TestRandom : public QObject
 private slots:
     void initTestCase();
     void randomSequence();
+    void nestedZoomToTheLimit();
 
 private:
     unsigned long long m_seed = DefaultSeed;
@@ -949,6 +971,43 @@ void TestRandom::randomSequence()
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
           session.comparisonEnds(), session.restarts());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Zooms nested far beyond what a double can resolve: every scale stays drawable, every axis
+// label a finite number inside it, and one reverse drag brings back the automatic scale.
+void TestRandom::nestedZoomToTheLimit()
+{
+    SetMessageHandler([](QWidget *, const MessageRequest &) { return MessageAnswer::Ok; });
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Metodasiecznych1Click();
+    ChartWidget *chart = form.chart();
+    const QPoint centre = chart->plotArea().center().toPoint();
+    for (int i = 0; i < 40; ++i) {
+        QTest::mousePress(chart, Qt::LeftButton, {}, centre);
+        QTest::mouseMove(chart, centre + QPoint(6, 6));
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, centre + QPoint(6, 6));
+        chart->finishZoomAnimation();
+        QVERIFY(!chart->grab().isNull());
+        const QRectF shown = chart->displayedRange();
+        QVERIFY2(std::isfinite(shown.width()) && shown.width() > 0 && std::isfinite(shown.height())
+                     && shown.height() > 0,
+                 qPrintable(QStringLiteral("zoom %1").arg(i)));
+        for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
+            for (const AxisTick &tick : chart->ticks(axis)) {
+                bool ok = false;
+                const double v = tick.label.toDouble(&ok);
+                QVERIFY2(ok && std::isfinite(v),
+                         qPrintable(QStringLiteral("zoom %1: label \"%2\"").arg(i).arg(tick.label)));
+            }
+    }
+    QTest::mousePress(chart, Qt::LeftButton, {}, centre + QPoint(6, 6));
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, centre - QPoint(20, 20));
+    chart->finishZoomAnimation();
+    QVERIFY(!chart->isZoomed());
+    QCOMPARE(chart->visibleRange(), chart->autoRange());
+    SetMessageHandler({});
 }
 
 QTEST_MAIN(TestRandom)
