@@ -997,7 +997,7 @@ void TestRandom::nestedZoomToTheLimit()
         for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
             for (const AxisTick &tick : chart->ticks(axis)) {
                 bool ok = false;
-                const double v = tick.label.toDouble(&ok);
+                const double v = chart->locale().toDouble(tick.label, &ok);
                 QVERIFY2(ok && std::isfinite(v),
                          qPrintable(QStringLiteral("zoom %1: label \"%2\"").arg(i).arg(tick.label)));
             }
