@@ -205,7 +205,8 @@ private:
     MessageAnswer answer(const MessageRequest &request)
     {
         m_messages.append(request);
-        return pick(2) == 0 ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        m_lastAnswer = pick(2) == 0 ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        return m_lastAnswer;
     }
 
     // --- actions -------------------------------------------------------------------------
@@ -306,6 +307,10 @@ private:
             expectMessages(1, QStringLiteral("Obrylan"));
             if (!m_messages.isEmpty() && m_messages[0].buttons != MessageButtons::OkCancel)
                 fail(QStringLiteral("the exit question offers no Cancel"));
+            if (m_form1->isVisible() != (m_lastAnswer == MessageAnswer::Cancel))
+                fail(QStringLiteral("the main window is %1 after %2")
+                         .arg(m_form1->isVisible() ? "shown" : "closed",
+                              m_lastAnswer == MessageAnswer::Ok ? "OK" : "Cancel"));
             if (m_form1->isVisible()) {
                 // Cancel: nothing changes.
                 expectUnchanged(before, mainSnapshot());
@@ -922,6 +927,7 @@ private:
     bool m_headingsTyped = false;
     bool m_comparisonOpen = false;
     QList<MessageRequest> m_messages;
+    MessageAnswer m_lastAnswer = MessageAnswer::Ok;
     std::deque<QString> m_trail;
     QString m_failure;
 };
