@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace obrylan {
 
@@ -27,12 +26,18 @@ bool IsDrawable(const LayerPoint &point)
     return !point.isNull && std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+// Whether [lo, hi] is wide enough for a scale with distinct ticks.
+bool HasExtent(double lo, double hi)
+{
+    const double magnitude = std::max(std::abs(lo), std::abs(hi));
+    return hi - lo > magnitude * 1e-12;
+}
+
 // A range without extent (one point, or every point on one line) gets one around it, so
 // that a scale can still be drawn.
 void Widen(double &lo, double &hi)
 {
-    const double magnitude = std::max(std::abs(lo), std::abs(hi));
-    if (hi - lo > magnitude * 1e-12)
+    if (HasExtent(lo, hi))
         return;
     const double mid = lo / 2 + hi / 2;
     const double half = mid == 0.0 ? 1.0 : std::abs(mid) * 0.1;
@@ -323,6 +328,10 @@ void ChartWidget::zoomTo(const QRectF &dataRange)
     const QRectF target = dataRange.normalized();
     if (!std::isfinite(target.left()) || !std::isfinite(target.right())
         || !std::isfinite(target.top()) || !std::isfinite(target.bottom()))
+        return;
+    // A range too narrow for a scale would be widened around its centre, a jump out by
+    // orders of magnitude; keep the current zoom instead.
+    if (!HasExtent(target.left(), target.right()) || !HasExtent(target.top(), target.bottom()))
         return;
     const QRectF from = displayedRange();
     m_zoomed = true;

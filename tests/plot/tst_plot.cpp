@@ -115,6 +115,7 @@ private slots:
 
     void zoomNestAndRestore();
     void zoomPersistsAcrossRefill();
+    void zoomBeyondResolutionKeepsZoom();
     void smallDragIgnored_data();
     void smallDragIgnored();
     void rubberBandWhileDragging();
@@ -503,6 +504,24 @@ void TestPlot::zoomPersistsAcrossRefill()
 
     Drag(*chart, Pixel(*chart, 5, 5), Pixel(*chart, 3, 6));
     QVERIFY(SameRange(chart->visibleRange(), QRectF(-5, 20, 10, 10)));
+}
+
+void TestPlot::zoomBeyondResolutionKeepsZoom()
+{
+    // Nested drags shrink the range about 8 times each; once a double cannot give it a
+    // scale, a further drag must keep the zoom, not jump out around the centre.
+    auto chart = ZoomChart();
+    QVERIFY(chart);
+    QRectF previous = chart->visibleRange();
+    for (int i = 0; i < 30; ++i) {
+        Drag(*chart, chart->plotArea().center().toPoint() - QPoint(20, 15),
+             chart->plotArea().center().toPoint() + QPoint(20, 15));
+        const QRectF range = chart->visibleRange();
+        QVERIFY(chart->isZoomed());
+        QVERIFY2(range.width() <= previous.width() && range.height() <= previous.height(),
+                 qPrintable(QStringLiteral("drag %1 widened the range").arg(i)));
+        previous = range;
+    }
 }
 
 void TestPlot::smallDragIgnored_data()
