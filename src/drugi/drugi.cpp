@@ -2,7 +2,6 @@
 
 #include "ui_drugi.h"
 
-#include "numeric/extended.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-using obrylan::Extended;
 using obrylan::Layer;
 using obrylan::LayerKind;
 using obrylan::MarkerShape;
@@ -44,12 +42,6 @@ void Show(QLineEdit *field, const QString &text)
 {
     field->setText(text);
     field->setCursorPosition(0);
-}
-
-// x + d in extended precision, rounded to double once, as it is handed to a layer.
-double Offset(double x, double d)
-{
-    return static_cast<double>(static_cast<Extended>(x) + d);
 }
 
 Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
@@ -207,8 +199,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     const double e = obrylan::ExactZero(ZeroCounter);
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurve(*Series1, x0, x1);
-    Series14->AddPoint(Offset(x0, -0.01), 0.0, Black);
-    Series14->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    obrylan::DrawAxisLine(*Series14, x0, x1);
     Show(ui->MaskEdit1, Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
     DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
@@ -221,14 +212,12 @@ void TForm2::SetUpSecantChart(double x0, double x1)
 {
     const double e = obrylan::ExactZero(ZeroCounter);
     ui->Chart2->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
-    // The bound stays extended: the curve reaches 0.005 beyond both starting points.
-    obrylan::SampleCurve(*Series4, Offset(x0, -0.005), static_cast<Extended>(x1) + 0.005);
+    obrylan::SampleCurveAround(*Series4, x0, x1);
     Series5->AddPoint(e, 0.0);
     DrawOrdinates(x0, x1);
     Series6->AddPoint(x0, 0.0);
     Series6->AddPoint(x1, 0.0);
-    Series15->AddPoint(Offset(x0, -0.01), 0.0, Black);
-    Series15->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    obrylan::DrawAxisLine(*Series15, x0, x1);
     ui->Chart2->setAccessibleDescription(
         QStringLiteral("Metoda siecznych, zero %1: punkty początkowe %2 i %3.")
             .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
@@ -238,12 +227,11 @@ void TForm2::SetUpNewtonChart(double x0, double x1)
 {
     const double e = obrylan::ExactZero(ZeroCounter);
     ui->Chart3->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
-    obrylan::SampleCurve(*Series9, Offset(x0, -0.005), static_cast<Extended>(x1) + 0.005);
+    obrylan::SampleCurveAround(*Series9, x0, x1);
     Series10->AddPoint(e, 0.0);
     // Newton's method starts from x0 alone.
     Series12->AddPoint(x0, 0.0);
-    Series16->AddPoint(Offset(x0, -0.01), 0.0, Black);
-    Series16->AddPoint(Offset(x1, 0.01), 0.0, Black);
+    obrylan::DrawAxisLine(*Series16, x0, x1);
     ui->Chart3->setAccessibleDescription(
         QStringLiteral("Metoda Newtona, zero %1: punkt początkowy %2.").arg(Fixed(e, 1), Fixed(x0, 8)));
 }

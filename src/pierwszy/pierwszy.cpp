@@ -422,8 +422,7 @@ void TForm1::ShowPolynomialView(double a, double b)
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
     SampleCurve(*Series1, a, b);
-    Series7->AddPoint(a - 0.01, 0.0, Qt::black);
-    Series7->AddPoint(b + 0.01, 0.0, Qt::black);
+    obrylan::DrawAxisLine(*Series7, a, b);
     Series3->AddPoint(ExactZero(i), 0.0);
     DrawBracket(StartX0(i), StartX1(i));
     ShowZeroFields();
@@ -436,14 +435,12 @@ void TForm1::ShowSecantView(double x0, double x1)
     const int i = ZeroIndexOf(ZeroCounter);
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    // The upper bound stays extended, as it is computed: rounding it would move the last sample.
-    SampleCurve(*Series1, x0 - 0.005, static_cast<Extended>(x1) + 0.005L);
+    SampleCurveAround(*Series1, x0, x1);
     Series3->AddPoint(ExactZero(i), 0.0);
     DrawOrdinates(x0, x1);
     Series4->AddPoint(x0, 0.0);
     Series4->AddPoint(x1, 0.0);
-    Series7->AddPoint(x0 - 0.01, 0.0, Qt::black);
-    Series7->AddPoint(x1 + 0.01, 0.0, Qt::black);
+    obrylan::DrawAxisLine(*Series7, x0, x1);
     ShowZeroFields();
     ShowTableHeader();
     UpdateChartDescription();
@@ -454,11 +451,10 @@ void TForm1::ShowNewtonView(double x0, double x1)
     const int i = ZeroIndexOf(ZeroCounter);
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    SampleCurve(*Series1, x0 - 0.005, static_cast<Extended>(x1) + 0.005L);
+    SampleCurveAround(*Series1, x0, x1);
     Series3->AddPoint(ExactZero(i), 0.0);
     Series5->AddPoint(x0, 0.0);
-    Series7->AddPoint(x0 - 0.01, 0.0, Qt::black);
-    Series7->AddPoint(x1 + 0.01, 0.0, Qt::black);
+    obrylan::DrawAxisLine(*Series7, x0, x1);
     ShowZeroFields();
     ShowTableHeader();
     UpdateChartDescription();

@@ -1,12 +1,21 @@
 #include "construction.h"
 
 #include "layer.h"
+#include "numeric/extended.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 
 #include <QColor>
 
 namespace obrylan {
+
+void DrawAxisLine(Layer &axis, double a, double b)
+{
+    // The ends are computed in extended precision and rounded to double once.
+    constexpr Extended margin = 0.01;
+    axis.AddPoint(static_cast<double>(a - margin), 0.0, Qt::black);
+    axis.AddPoint(static_cast<double>(b + margin), 0.0, Qt::black);
+}
 
 void DrawOrdinates(Layer &lines, double a, double b)
 {

@@ -12,6 +12,9 @@ struct ConstructionLayers {
     Layer *previous; // white marks of earlier approximations
 };
 
+// The black line along the x axis, 0.01 beyond a and b.
+void DrawAxisLine(Layer &axis, double a, double b);
+
 // Grey vertical segments from the axis to the curve at a and at b; a null point keeps
 // them apart. The layer is not emptied.
 void DrawOrdinates(Layer &lines, double a, double b);

@@ -22,4 +22,10 @@ std::size_t SampleCurve(Layer &layer, double start, Extended bound)
     return added;
 }
 
+std::size_t SampleCurveAround(Layer &layer, double x0, double x1)
+{
+    constexpr Extended margin = 0.005;
+    return SampleCurve(layer, static_cast<double>(x0 - margin), x1 + margin);
+}
+
 } // namespace obrylan

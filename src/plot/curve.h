@@ -14,4 +14,8 @@ class Layer;
 // Returns the number of points added.
 std::size_t SampleCurve(Layer &layer, double start, Extended bound);
 
+// The curve of the secant and Newton views: 0.005 beyond both starting points, from
+// x0 - 0.005 rounded to double while x <= x1 + 0.005 kept extended.
+std::size_t SampleCurveAround(Layer &layer, double x0, double x1);
+
 } // namespace obrylan
