@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared by the benchmark units: timing helpers that report medians after a warm-up. Not a test:
+// nothing here asserts a time.
 #pragma once
 
 #include <algorithm>

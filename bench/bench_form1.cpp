@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of the main window's clicks.
 #include "bench.h"
 
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of the comparison window's clicks.
 #include "bench.h"
 
 #include "drugi/drugi.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The benchmark program's entry point: runs every benchmark unit in turn.
 #include "bench.h"
 
 #include <QApplication>

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of resident memory over many repetitions of the heaviest clicks.
 #include "bench.h"
 
 #include "drugi/drugi.h"
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 
 #include <QApplication>

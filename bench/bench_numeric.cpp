@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of the numerical model: the polynomial over a whole view.
 #include "bench.h"
 
 #include "numeric/polynomial.h"

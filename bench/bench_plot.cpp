@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of the chart: repaints of the 42,000-point views against their floors.
 #include "bench.h"
 
 #include "numeric/extended.h"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up only: the application object, the two windows and the event loop. No program
+// logic here.
 #include "drugi/drugi.h"
-#include "pierwszy/application.h"
-#include "pierwszy/messageseam.h"
+#include "app/application.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 
 #include <QApplication>

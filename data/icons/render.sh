@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed PNG icons from the SVGs (needs rsvg-convert, Debian's librsvg2-bin).
 # The 16 and 24 px sizes come from the small drawing, whose strokes sit on whole pixels.
 set -euo pipefail

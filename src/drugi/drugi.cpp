@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comparison window: the three methods stepped side by side on one zero. Its state is
+// its own; it shares none with the main window.
 #include "drugi.h"
 
 #include "ui_drugi.h"
@@ -5,7 +8,7 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
 #include "plot/curve.h"

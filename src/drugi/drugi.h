@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comparison window `TForm2`, shown modally from the main window's menu. It shares no
+// state with the main window.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The extended-precision type of the numerical model's intermediates. Plain C++, no Qt.
 #pragma once
 
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Number texts of the tables, independent of the user's locale. Plain C++, no Qt.
 #pragma once
 
 #include <string>

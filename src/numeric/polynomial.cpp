@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test polynomial, its derivative and the catalogue of its six zeros. Plain C++, no Qt,
+// no hidden state: pure functions and constants.
 #include "polynomial.h"
 
 #include "extended.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step rules of the three methods and their error measures. Plain C++, no Qt, no hidden
+// state: pure functions on doubles.
 #pragma once
 
 namespace obrylan {

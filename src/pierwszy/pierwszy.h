@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window `TForm1`: menu, method demonstrations and results table. Computes
+// nothing itself: numbers come from src/numeric.
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart widget: paints its layers with QPainter, axes and labels, and the mouse zoom.
+// Knows nothing of the polynomial or the methods.
 #pragma once
 
 #include "layer.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawings both windows share: secants, tangents and ordinates, put on the layers a window
+// passes. No state of its own.
 #pragma once
 
 namespace obrylan {

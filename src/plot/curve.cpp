@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one curve-sampling routine of every view: abscissae by repeated addition of the
+// step, ordinates from the polynomial.
 #include "curve.h"
 
 #include "layer.h"

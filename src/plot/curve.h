@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one curve-sampling routine of every view: abscissae by repeated addition of the
+// step, ordinates from the polynomial.
 #pragma once
 
 #include "numeric/extended.h"

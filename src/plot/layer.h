@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A chart layer (series): kind, colour, markers and points, as the windows add them. Holds
+// data only; the chart widget paints it.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The secant demonstration, driven and read back over AT-SPI as a screen reader does.
 
 Starts the built program on its own Xvfb display and D-Bus session (the accessibility bus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks the desktop files there as a
 # desktop would read them: the validators (when installed), the icon at every size, and
 # that the launcher, the metainfo and the icon agree on one id.

@@ -1,4 +1,6 @@
-#include "pierwszy/application.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application's desktop set-up: icon sizes, translations and desktop file name.
+#include "app/application.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window: zero cycling, the nine steps of the three methods, its states,
 // the modal loop, its layers and how its texts fit and read.
 
 #include "drugi/drugi.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numerical model against the digits the program must print.
 
 #include "numeric/extended.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by the main-window tests: a fresh window per test, the message boxes answered
 // and recorded, and a textual picture of everything the window shows.
 
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"

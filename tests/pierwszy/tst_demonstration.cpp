@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstrations of the main window: method views, "Następne zero", "Następny krok"
 // with its results table and drawings, the presentation and the information boxes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: start-up, layout, menu, exit, table operations, looks and
 // what a screen reader finds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve sampling every view uses: counts and end points that depend on the
 // abscissa being accumulated in double.
 

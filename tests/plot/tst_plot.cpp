@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart component: its layer model, what it paints (read back from rendered images
 // with antialiasing off), its axis labels and its mouse zoom.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in an odd environment. The same tests run under several environments (see
 // CMakeLists.txt): the user's decimal comma (a real pl_PL.UTF-8 locale), twice the pixel
 // density (QT_SCALE_FACTOR=2), a machine with none of the faces the windows ask for but
@@ -5,7 +6,7 @@
 // must hold in it.
 
 #include "drugi/drugi.h"
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"

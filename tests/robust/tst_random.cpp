@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random sequence of everything a user can do with both windows, checking after
 // every action that the program is in a state it may be in.
 //
@@ -17,7 +18,7 @@
 #include "drugi/drugi.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
-#include "pierwszy/messageseam.h"
+#include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"

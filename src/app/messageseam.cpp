@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way the program shows a message box, and the seam through which tests answer it.
 #include "messageseam.h"
 
 #include <QMessageBox>

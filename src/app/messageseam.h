@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way the program shows a message box, and the seam through which tests answer it.
+// Both windows and start-up use it; it knows nothing of either.
 #pragma once
 
 #include <QString>

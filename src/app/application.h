@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application's desktop set-up, shared by both windows and start-up. No window logic here.
 #pragma once
 
 class QApplication;

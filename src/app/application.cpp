@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application's desktop set-up, shared by both windows and start-up: translations, icon,
+// desktop file name. No window logic here.
 #include "application.h"
 
 #include <QApplication>
