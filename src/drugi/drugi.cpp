@@ -9,12 +9,17 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "app/messageseam.h"
+#include "app/clipboardtable.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
 #include "plot/curve.h"
 #include "plot/layer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -98,6 +103,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    SetUpCopyAndZoom();
 
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetStartPosition(1);
@@ -344,4 +350,86 @@ void TForm2::DrawSecantToAxis(double a, double b)
 void TForm2::DrawTangent(double a, double b)
 {
     obrylan::DrawTangent({Series13, Series12, Series11}, a, b);
+}
+
+// Copying the results and zooming the three charts together from the keyboard.
+
+void TForm2::SetUpCopyAndZoom()
+{
+    Kopiujwyniki1 = new QAction(QStringLiteral("Kopiuj wyniki"), this);
+    Kopiujwyniki1->setObjectName(QStringLiteral("Kopiujwyniki1"));
+    Kopiujwyniki1->setShortcut(QKeySequence::Copy);
+    addAction(Kopiujwyniki1);
+    connect(Kopiujwyniki1, &QAction::triggered, this, &TForm2::Kopiujwyniki1Click);
+
+    const struct {
+        const char *name;
+        QList<QKeySequence> keys;
+        void (TForm2::*handler)();
+    } keys[] = {
+        {"Powiksz1", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         &TForm2::Powiksz1Click},
+        {"Pomniejsz1", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm2::Pomniejsz1Click},
+        {"Przywrskal1", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm2::Przywrskal1Click},
+    };
+    for (const auto &[name, sequences, handler] : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(sequences);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+QList<QStringList> TForm2::ResultsCells() const
+{
+    return {
+        {ui->StaticText1->text(), ui->MaskEdit1->text()},
+        {ui->StaticText8->text(), ui->MaskEdit8->text()},
+        {ui->Chart1->title(), ui->StaticText5->text(), ui->MaskEdit2->text(), ui->StaticText2->text(),
+         ui->MaskEdit5->text()},
+        {ui->Chart2->title(), ui->StaticText6->text(), ui->MaskEdit3->text(), ui->StaticText3->text(),
+         ui->MaskEdit6->text()},
+        {ui->Chart3->title(), ui->StaticText7->text(), ui->MaskEdit4->text(), ui->StaticText4->text(),
+         ui->MaskEdit7->text()},
+    };
+}
+
+void TForm2::Kopiujwyniki1Click()
+{
+    obrylan::CopyTable(ResultsCells(), 0);
+}
+
+// The methods stay at one magnification: the keys act on the three charts together.
+void TForm2::Powiksz1Click()
+{
+    for (obrylan::ChartWidget *chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->zoomIn();
+}
+
+void TForm2::Pomniejsz1Click()
+{
+    for (obrylan::ChartWidget *chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->zoomOut();
+}
+
+void TForm2::Przywrskal1Click()
+{
+    for (obrylan::ChartWidget *chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->undoZoom();
+}
+
+QMenu *TForm2::CreateResultsMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(Kopiujwyniki1);
+    return menu;
+}
+
+// The charts open their own menus; everywhere else the window offers its results.
+void TForm2::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(CreateResultsMenu());
+    menu->exec(event->globalPos());
+    event->accept();
 }

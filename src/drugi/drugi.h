@@ -5,7 +5,14 @@
 
 #include <QDialog>
 
+#include <QList>
+#include <QStringList>
+
 #include <memory>
+
+class QAction;
+class QContextMenuEvent;
+class QMenu;
 
 namespace Ui {
 class TForm2;
@@ -96,4 +103,22 @@ private:
     double PrevNewtonX = 0.0;
     double NewtonX = 0.0;
     bool ZeroChosen = false;
+
+    // Copying the results and zooming the three charts together from the keyboard.
+public:
+    // The exact value, the number of iterations and each method's approximation and error,
+    // as shown.
+    QList<QStringList> ResultsCells() const;
+    // The window's context menu as it opens now; the caller owns it.
+    QMenu *CreateResultsMenu();
+public slots:
+    void Kopiujwyniki1Click(); // "Kopiuj wyniki", Ctrl+C
+    void Powiksz1Click();      // Ctrl++ and Ctrl+=
+    void Pomniejsz1Click();    // Ctrl+-
+    void Przywrskal1Click();   // Ctrl+0
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+private:
+    void SetUpCopyAndZoom();
+    QAction *Kopiujwyniki1 = nullptr;
 };

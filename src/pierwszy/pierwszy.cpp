@@ -9,6 +9,7 @@
 #include "texts.h"
 
 #include "drugi/drugi.h"
+#include "app/clipboardtable.h"
 #include "app/messageseam.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -18,8 +19,13 @@
 #include "plot/curve.h"
 #include "plot/layer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QFont>
 #include <QLocale>
 #include <QPalette>
@@ -93,6 +99,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
             findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n));
     SetUpLooks();
     SetUpChart();
+    SetUpCopyAndZoom();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -620,4 +627,125 @@ void TForm1::Koniecpracy1Click()
                     MessageButtons::OkCancel);
     if (answer == MessageAnswer::Ok)
         close();
+}
+
+// Copying the results table and zooming the chart from the keyboard.
+
+namespace {
+
+// An editable heading field with a selection copies that selection itself; without one,
+// Ctrl+C goes on to the window and copies the whole table.
+class HeadingCopyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *field = qobject_cast<QLineEdit *>(watched);
+        if (!field || field->hasSelectedText()
+            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void TForm1::SetUpCopyAndZoom()
+{
+    Kopiujtabelwynikw1 = new QAction(QStringLiteral("Kopiuj tabelę wyników"), this);
+    Kopiujtabelwynikw1->setObjectName(QStringLiteral("Kopiujtabelwynikw1"));
+    Kopiujtabelwynikw1->setShortcut(QKeySequence::Copy);
+    addAction(Kopiujtabelwynikw1);
+    connect(Kopiujtabelwynikw1, &QAction::triggered, this, &TForm1::Kopiujtabelwynikw1Click);
+    ui->Chart1->addMenuAction(Kopiujtabelwynikw1);
+
+    const struct {
+        const char *name;
+        QList<QKeySequence> keys;
+        void (TForm1::*handler)();
+    } keys[] = {
+        {"Powiksz1", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         &TForm1::Powiksz1Click},
+        {"Pomniejsz1", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::Pomniejsz1Click},
+        {"Przywrskal1", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::Przywrskal1Click},
+    };
+    for (const auto &[name, sequences, handler] : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(sequences);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    }
+
+    auto *filter = new HeadingCopyFilter(this);
+    for (QLineEdit *heading : {ui->MaskEdit11, ui->MaskEdit12, ui->MaskEdit13}) {
+        heading->installEventFilter(filter);
+        // The field's own menu (it is editable), with the table's item below.
+        heading->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(heading, &QWidget::customContextMenuRequested, this, [this, heading](const QPoint &pos) {
+            const std::unique_ptr<QMenu> menu(heading->createStandardContextMenu());
+            menu->addSeparator();
+            menu->addAction(Kopiujtabelwynikw1);
+            menu->exec(heading->mapToGlobal(pos));
+        });
+    }
+}
+
+QList<QStringList> TForm1::ResultsTableCells() const
+{
+    QList<QStringList> rows;
+    rows.append({ui->StaticText3->text(), ui->MaskEdit11->text(), ui->MaskEdit12->text(),
+                 ui->MaskEdit13->text()});
+    for (int row = 1; row <= 6; ++row) {
+        if (RowField(row, 1)->text().isEmpty())
+            continue;
+        rows.append({RowField(row, 1)->text(), RowField(row, 2)->text(), RowField(row, 3)->text(),
+                     RowField(row, 4)->text()});
+    }
+    // The final row has no third column: its cell stays empty so the columns line up.
+    if (!ui->MaskEdit20->text().isEmpty())
+        rows.append({ui->MaskEdit20->text(), ui->MaskEdit27->text(), QString(), ui->MaskEdit34->text()});
+    return rows;
+}
+
+void TForm1::Kopiujtabelwynikw1Click()
+{
+    CopyTable(ResultsTableCells(), 1);
+}
+
+void TForm1::Powiksz1Click() { ui->Chart1->zoomIn(); }
+void TForm1::Pomniejsz1Click() { ui->Chart1->zoomOut(); }
+void TForm1::Przywrskal1Click() { ui->Chart1->undoZoom(); }
+
+QMenu *TForm1::CreateTableMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(Kopiujtabelwynikw1);
+    return menu;
+}
+
+// The result fields are disabled, so their context menu events come up to the window.
+bool TForm1::InResultsTable(const QPoint &pos) const
+{
+    QRect area = ui->StaticText3->geometry();
+    for (int n = 5; n <= 34; ++n)
+        area |= MaskEdit[static_cast<std::size_t>(n)]->geometry();
+    return area.contains(ui->centralwidget->mapFrom(this, pos));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!InResultsTable(event->pos())) {
+        QMainWindow::contextMenuEvent(event);
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(CreateTableMenu());
+    menu->exec(event->globalPos());
+    event->accept();
 }

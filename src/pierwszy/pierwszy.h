@@ -5,10 +5,16 @@
 
 #include <QMainWindow>
 
+#include <QList>
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
+class QAction;
+class QContextMenuEvent;
 class QLineEdit;
+class QMenu;
 class TForm2;
 
 namespace Ui {
@@ -130,4 +136,22 @@ private:
     double PointB = 0.0;
     double PrevA = 0.0;
     double PrevB = 0.0;
+
+    // Copying the results table and zooming the chart from the keyboard.
+public:
+    // The table as shown: the headings row, each filled row, the final row when shown.
+    QList<QStringList> ResultsTableCells() const;
+    // The context menu of the results table as it opens now; the caller owns it.
+    QMenu *CreateTableMenu();
+public slots:
+    void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
+    void Powiksz1Click();           // Ctrl++ and Ctrl+=
+    void Pomniejsz1Click();         // Ctrl+-
+    void Przywrskal1Click();        // Ctrl+0
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+private:
+    void SetUpCopyAndZoom();
+    bool InResultsTable(const QPoint &pos) const;
+    QAction *Kopiujtabelwynikw1 = nullptr;
 };

@@ -5,12 +5,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -194,11 +202,42 @@ void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, do
     }
 }
 
+// An x limit of a zoom in words: three significant digits of the zoom's width, so that
+// the two ends differ however deep the zoom.
+QString ZoomLimit(double value, double width)
+{
+    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(width))), 0, 17);
+    return QString::number(value, 'f', decimals);
+}
+
+// What the window says the chart shows, and the zoom when one is set.
+class ChartAccessibleInterface : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessibleInterface(ChartWidget *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        const auto *chart = static_cast<const ChartWidget *>(widget());
+        if (t != QAccessible::Description || !chart->isZoomed())
+            return text;
+        const QRectF range = chart->visibleRange();
+        const QString zoom = QStringLiteral("Widoczny jest powiększony fragment x od %1 do %2.")
+                                 .arg(ZoomLimit(range.left(), range.width()),
+                                      ZoomLimit(range.right(), range.width()));
+        return text.isEmpty() ? zoom : text + QLatin1Char(' ') + zoom;
+    }
+};
+
 QAccessibleInterface *ChartAccessible(const QString &key, QObject *object)
 {
     if (key == QLatin1String(ChartWidget::staticMetaObject.className()) && object
         && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+        return new ChartAccessibleInterface(static_cast<ChartWidget *>(object));
     return nullptr;
 }
 
@@ -340,6 +379,7 @@ void ChartWidget::zoomTo(const QRectF &dataRange)
     m_zoomed = true;
     m_zoomRange = target;
     animateTo(from);
+    zoomStateChanged();
 }
 
 void ChartWidget::undoZoom()
@@ -349,6 +389,7 @@ void ChartWidget::undoZoom()
     const QRectF from = displayedRange();
     m_zoomed = false;
     animateTo(from);
+    zoomStateChanged();
 }
 
 void ChartWidget::animateTo(const QRectF &from)
@@ -740,6 +781,137 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent *event)
     } else if (dx < 0 && dy < 0 && std::max(-dx, -dy) >= MinimumDragPixels) {
         undoZoom();
     }
+}
+
+// Zoom without dragging, the context menu and copying.
+
+void ChartWidget::zoomStateChanged()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit zoomChanged();
+}
+
+void ChartWidget::zoomAround(const QPointF &fixed, double factor, bool animated)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor) || !hasScale())
+        return;
+    const QRectF shown = displayedRange();
+    const QRectF target(QPointF(fixed.x() + (shown.left() - fixed.x()) / factor,
+                                fixed.y() + (shown.top() - fixed.y()) / factor),
+                        QPointF(fixed.x() + (shown.right() - fixed.x()) / factor,
+                                fixed.y() + (shown.bottom() - fixed.y()) / factor));
+    const bool wasAnimated = m_animatedZoom;
+    m_animatedZoom = wasAnimated && animated;
+    autoRange();
+    const QRectF full = Widened(m_autoRange);
+    // Reaching the automatic scale again (within rounding, as after a notch in and one
+    // out) ends the zoom: there is nothing more to see beyond it.
+    const double reach = 1.0 - 1e-9;
+    if (factor < 1.0 && m_hasPoints && target.width() >= full.width() * reach
+        && target.height() >= full.height() * reach)
+        undoZoom();
+    else
+        zoomTo(target); // refused where a double cannot resolve the range any more
+    m_animatedZoom = wasAnimated;
+}
+
+void ChartWidget::zoomAtPixel(const QPointF &pixel, double factor)
+{
+    // From the scale the zoom is heading for, not from a frame of its animation.
+    finishZoomAnimation();
+    if (!hasScale())
+        return;
+    const QPointF fixed = mapToData(pixel);
+    const QRectF before = visibleRange();
+    zoomAround(fixed, factor, false);
+    if (!m_zoomed || visibleRange() == before)
+        return;
+    // The new scale's labels may move the plot's edges: shift the range until the point is
+    // back under the pointer (the labels settle within a pass or two).
+    bool shifted = false;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QPointF offset = fixed - mapToData(pixel);
+        const QRectF moved = m_zoomRange.translated(offset);
+        if (offset.isNull() || !std::isfinite(moved.left()) || !std::isfinite(moved.top()))
+            break;
+        m_zoomRange = moved;
+        shifted = true;
+    }
+    if (shifted)
+        zoomStateChanged();
+}
+
+void ChartWidget::zoomIn()
+{
+    finishZoomAnimation();
+    zoomAround(displayedRange().center(), KeyZoomFactor, true);
+}
+
+void ChartWidget::zoomOut()
+{
+    finishZoomAnimation();
+    zoomAround(displayedRange().center(), 1.0 / KeyZoomFactor, true);
+}
+
+void ChartWidget::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta == 0 || m_dragging) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // One notch is 120; finer wheels and touchpads zoom by the matching fraction.
+    zoomAtPixel(event->position(), std::pow(WheelZoomFactor, delta / 120.0));
+    event->accept();
+}
+
+QImage ChartWidget::chartImage()
+{
+    finishZoomAnimation();
+    return grab().toImage();
+}
+
+void ChartWidget::copyChart()
+{
+    QGuiApplication::clipboard()->setImage(chartImage());
+}
+
+void ChartWidget::addMenuAction(QAction *action)
+{
+    if (action && !m_menuActions.contains(action))
+        m_menuActions.append(action);
+}
+
+QMenu *ChartWidget::createContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Kopiuj wykres"), this, &ChartWidget::copyChart);
+    QAction *restore = menu->addAction(QStringLiteral("Przywróć skalę"), this, &ChartWidget::undoZoom);
+    restore->setEnabled(m_zoomed);
+    bool separated = false;
+    for (const QPointer<QAction> &action : std::as_const(m_menuActions)) {
+        if (!action)
+            continue;
+        if (!separated)
+            menu->addSeparator();
+        separated = true;
+        menu->addAction(action);
+    }
+    return menu;
+}
+
+void ChartWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_dragging) {
+        event->ignore();
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
+    event->accept();
 }
 
 } // namespace obrylan

@@ -5,7 +5,9 @@
 
 #include "layer.h"
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -14,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+class QAction;
+class QImage;
+class QMenu;
 class QVariantAnimation;
 
 namespace obrylan {
@@ -55,6 +60,9 @@ class ChartWidget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
+    // Read-only: for accessibility tools and tests; a zoom is set by the user.
+    Q_PROPERTY(bool zoomed READ isZoomed NOTIFY zoomChanged)
+    Q_PROPERTY(QRectF visibleRange READ visibleRange NOTIFY zoomChanged)
 
 public:
     // A drag shorter than this in both directions is a click, not a zoom.
@@ -121,11 +129,38 @@ public:
     // Called by a layer whenever its points change: schedules one repaint.
     void layerChanged();
 
+    // Zoom without dragging, the context menu and copying the picture. Every zoom here is
+    // the same persistent zoom as a drag's, ended by undoZoom().
+    static constexpr double WheelZoomFactor = 1.25; // per notch of the wheel
+    static constexpr double KeyZoomFactor = 2.0;
+    // Magnifies by `factor` (below 1 shrinks) keeping the data point under `pixel` where
+    // it is; at once, without animation, as the wheel needs. Shrinking to the automatic
+    // scale or beyond restores it.
+    void zoomAtPixel(const QPointF &pixel, double factor);
+    // By KeyZoomFactor around the centre of the range shown, animated like a drag.
+    void zoomIn();
+    void zoomOut();
+    // The chart as it is shown, zoom included, at the screen's device pixel ratio.
+    QImage chartImage();
+    // Puts chartImage() on the clipboard.
+    void copyChart();
+    // A window's own items, listed in the context menu below the chart's.
+    void addMenuAction(QAction *action);
+    // The context menu as it opens now ("Kopiuj wykres", "Przywróć skalę", then the
+    // window's items); the caller owns it.
+    QMenu *createContextMenu();
+
+signals:
+    // The zoom was set or ended (zoomed and visibleRange may have changed).
+    void zoomChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct Layout;
@@ -169,6 +204,11 @@ private:
     std::vector<QPointF> m_run;
     std::vector<QPointF> m_piece;
     std::vector<QPointF> m_reduced;
+
+    // Zoom without dragging and the context menu.
+    void zoomAround(const QPointF &fixed, double factor, bool animated);
+    void zoomStateChanged();
+    QList<QPointer<QAction>> m_menuActions;
 };
 
 } // namespace obrylan
