@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's copy commands and keyboard zoom: what Ctrl+C and the context menus put
+// on the clipboard, the zoom keys, and that none of it writes a file.
+
+#include "formfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDirIterator>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using namespace obrylan;
+
+namespace {
+
+QStringList Texts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        if (!action->isSeparator())
+            texts.append(action->text());
+    return texts;
+}
+
+QAction *Item(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+// Sends a right-click's context menu event to `widget` and returns the items of the menu
+// that opened, closing it again.
+QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {})
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            texts = Texts(*menu);
+            if (QAction *action = Item(*menu, trigger))
+                action->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+    return texts;
+}
+
+bool NearRange(const QRectF &a, const QRectF &b)
+{
+    auto near = [](double u, double v) { return std::abs(u - v) <= 1e-12 * std::max(1.0, std::abs(v)); };
+    return near(a.left(), b.left()) && near(a.right(), b.right()) && near(a.top(), b.top())
+           && near(a.bottom(), b.bottom());
+}
+
+} // namespace
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void tableText_data();
+    void tableText();
+    void ctrlCAndTheHeadingsOwnCopy();
+    void contextMenus();
+    void zoomKeys();
+    void nothingWrittenToDisk();
+
+private:
+    // Reads the table by the fields' names, independently of the window's own map.
+    QString expectedTable() const;
+    void showActive();
+
+    FormFixture f;
+    QTemporaryDir home;
+};
+
+void TestClipboard::initTestCase()
+{
+    // Every place a program could write to points into an empty directory, checked last.
+    QVERIFY(home.isValid());
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+        qputenv(name, home.path().toLocal8Bit());
+    QDir::setCurrent(home.path());
+}
+
+QString TestClipboard::expectedTable() const
+{
+    QStringList lines{QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
+    for (int k = 1; k <= 6; ++k)
+        if (!f.text(4 + k).isEmpty())
+            lines.append(QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}
+                             .join(QLatin1Char('\t')));
+    if (!f.text(20).isEmpty())
+        lines.append(f.text(20) + QLatin1Char('\t') + f.text(27) + QStringLiteral("\t\t") + f.text(34));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TestClipboard::showActive()
+{
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+}
+
+void TestClipboard::tableText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("nothing chosen: just the headings") << -1 << 0 << QString() << 1;
+    QTest::newRow("bisection, three steps")
+        << int(TForm1::DemoBisection) << 3 << QStringLiteral("1\t-2.07222222\t-1.96250000\t") << 4;
+    // The secant method leaves column 3 empty; the sixth step adds the final row.
+    QTest::newRow("secant, six steps") << int(TForm1::DemoSecant) << 6 << QStringLiteral("1\t") << 8;
+}
+
+void TestClipboard::tableText()
+{
+    QFETCH(int, mode);
+    QFETCH(int, steps);
+    QFETCH(QString, firstRow);
+    QFETCH(int, lines);
+    if (mode >= 0)
+        (f.form.get()->*MethodItem(mode))();
+    f.press(steps);
+
+    QGuiApplication::clipboard()->clear();
+    f.form->Kopiujtabelwynikw1Click();
+    const QString text = ClipboardText();
+    QCOMPARE(text, expectedTable());
+    const QStringList got = text.split(QLatin1Char('\n'));
+    QCOMPARE(got.size(), lines);
+    QVERIFY(got.value(1).startsWith(firstRow));
+    if (mode == TForm1::DemoSecant) {
+        QVERIFY(got[1].contains(QStringLiteral("\t\t"))); // the empty third column
+        QVERIFY(got.last().startsWith(QStringLiteral("xp =\t-1.9999998756\t\t")));
+    }
+
+    // The same cells as an HTML table, headings first.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasHtml());
+    const QString html = data->html();
+    QCOMPARE(html.count(QStringLiteral("<tr>")), lines);
+    QVERIFY(html.contains(QStringLiteral("<th>Iteracja</th>")));
+    int cells = 0;
+    for (const QString &line : got)
+        for (const QString &cell : line.split(QLatin1Char('\t'))) {
+            ++cells;
+            QVERIFY2(html.contains(QLatin1Char('>') + cell.toHtmlEscaped() + QLatin1Char('<')),
+                     qPrintable(cell));
+        }
+    QCOMPARE(html.count(QStringLiteral("<td>")) + html.count(QStringLiteral("<th>")), cells);
+}
+
+void TestClipboard::ctrlCAndTheHeadingsOwnCopy()
+{
+    showActive();
+    f.form->Metodabisekcji1Click();
+    f.press(2);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f.form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), expectedTable());
+
+    // An editable heading copies its own selection; without one, the table again.
+    QLineEdit *heading = f.field(13);
+    heading->setFocus();
+    heading->setSelection(0, 3);
+    QTest::keyClick(heading, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QStringLiteral("abs"));
+    heading->deselect();
+    QTest::keyClick(heading, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), expectedTable());
+}
+
+void TestClipboard::contextMenus()
+{
+    f.form->MetodaNewtona1Click();
+    f.press(3);
+    const QString table = QStringLiteral("Kopiuj tabelę wyników");
+
+    // A disabled result field passes the right-click on to the window's table menu.
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(OpenedMenu(f.field(16), QPoint(5, 5), table), QStringList{table});
+    QCOMPARE(ClipboardText(), expectedTable());
+    // Away from the table the window offers none.
+    QVERIFY(OpenedMenu(f.form->findChild<QWidget *>("StaticText1"), QPoint(5, 5)).isEmpty());
+
+    ChartWidget *chart = f.form->chart();
+    {
+        const std::unique_ptr<QMenu> menu(chart->createContextMenu());
+        QCOMPARE(Texts(*menu), QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
+        QVERIFY(Item(*menu, "Kopiuj wykres")->isEnabled());
+        QVERIFY(!Item(*menu, "Przywróć skalę")->isEnabled());
+        QVERIFY(Item(*menu, table)->isEnabled());
+    }
+    f.form->Powiksz1Click();
+    const std::unique_ptr<QMenu> menu(chart->createContextMenu());
+    QVERIFY(Item(*menu, "Przywróć skalę")->isEnabled());
+    Item(*menu, "Kopiuj wykres")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(),
+             (QSizeF(chart->size()) * chart->devicePixelRatioF()).toSize());
+    Item(*menu, "Przywróć skalę")->trigger();
+    QVERIFY(!chart->isZoomed());
+}
+
+void TestClipboard::zoomKeys()
+{
+    showActive();
+    f.form->Metodasiecznych1Click();
+    ChartWidget *chart = f.form->chart();
+    const QRectF full = chart->visibleRange();
+    auto halved = [](const QRectF &r) {
+        return QRectF(r.center() - QPointF(r.width() / 4, r.height() / 4), r.size() / 2);
+    };
+
+    QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(chart->isZoomed());
+    QVERIFY(NearRange(chart->visibleRange(), halved(full)));
+    QTest::keyClick(f.form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    const QRectF zoomed = chart->visibleRange();
+    QVERIFY(NearRange(zoomed, halved(halved(full))));
+
+    // The same persistent zoom as a drag's: a step, a new zero and a method item keep it.
+    f.press(1);
+    f.form->Button1Click();
+    f.form->MetodaNewtona1Click();
+    QVERIFY(chart->isZoomed());
+    QCOMPARE(chart->visibleRange(), zoomed);
+
+    QTest::keyClick(f.form.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(!chart->isZoomed());
+
+    // Out past the automatic scale ends the zoom as well.
+    QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(f.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(!chart->isZoomed());
+}
+
+void TestClipboard::nothingWrittenToDisk()
+{
+    f.form->Metodabisekcji1Click();
+    f.press(6);
+    f.form->Kopiujtabelwynikw1Click();
+    f.form->chart()->copyChart();
+    QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList written;
+    while (it.hasNext())
+        written.append(it.next());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+}
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"
