@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace bench { void Wheel(); }
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -13,5 +15,6 @@ int main(int argc, char *argv[])
     bench::Form1();
     bench::Form2();
     bench::Memory();
+    bench::Wheel();
     return 0;
 }
