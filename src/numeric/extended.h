@@ -224,11 +224,11 @@ inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtend
         return Round(aneg, exponent, hi, lo, sticky);
     }
     // a.sig:0 - bhi:blo, one less when bits fell off: the exact difference is then that
-    // plus a fraction in (0, 1), which only the sticky bit needs to know.
+    // plus a fraction in (0, 1), which only the sticky bit needs to know. (Bits fall off
+    // only when d > 64, so blo < 2^63 and blo + 1 cannot wrap.)
     const std::uint64_t sub = blo + (sticky ? 1 : 0);
-    const bool wrap = sticky && sub == 0;
     lo = 0 - sub;
-    hi = a.sig_ - bhi - ((sub != 0 || wrap) ? 1 : 0);
+    hi = a.sig_ - bhi - (sub != 0 ? 1 : 0);
     if (hi == 0 && lo == 0)
         return {}; // exact cancellation gives +0
     if ((hi >> 63) == 0) {
