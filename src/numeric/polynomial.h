@@ -44,6 +44,11 @@ inline constexpr std::array<double, ZeroCount> ZerosAscending{-2.0, -1.2, -1.0, 
 double PolyValue(double x);
 double PolyDerivative(double x);
 
+// The same two evaluations with a chosen extended type (PortableExtended, and NativeExtended
+// where the hardware has it), so that the tests and the benchmark can hold both side by side.
+template <class Extended> double PolyValueIn(double x);
+template <class Extended> double PolyDerivativeIn(double x);
+
 inline double ExactZero(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].exact; }
 inline double StartX0(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].x0; }
 inline double StartX1(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].x1; }

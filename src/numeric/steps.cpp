@@ -13,7 +13,7 @@ namespace obrylan {
 double Midpoint(double a, double b)
 {
     const Extended s = static_cast<Extended>(a) + b;
-    return static_cast<double>(s * 0.5L);
+    return static_cast<double>(s * 0.5);
 }
 
 double MidpointResidual(double a, double b)

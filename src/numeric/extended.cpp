@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The portable extended type's rarer paths: infinities, NaN, zeros, the edges of the
+// exponent range, division and the conversion to double. Plain C++, no Qt.
+#include "extended.h"
+
+namespace obrylan {
+
+namespace {
+
+// Shifts hi:lo right by n bits; whatever falls off is or-ed into sticky.
+void ShiftRightJam(std::uint64_t &hi, std::uint64_t &lo, bool &sticky, int n)
+{
+    if (n <= 0)
+        return;
+    if (n >= 128) {
+        sticky = sticky || hi != 0 || lo != 0;
+        hi = lo = 0;
+    } else if (n >= 64) {
+        sticky = sticky || lo != 0 || (n > 64 && (hi << (128 - n)) != 0);
+        lo = n == 64 ? hi : hi >> (n - 64);
+        hi = 0;
+    } else {
+        sticky = sticky || (lo << (64 - n)) != 0;
+        lo = (lo >> n) | (hi << (64 - n));
+        hi >>= n;
+    }
+}
+
+// hi:lo divided by d, hi < d: the quotient fits 64 bits.
+std::uint64_t Divide128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t &remainder)
+{
+#ifdef OBRYLAN_EXTENDED_INT128
+    const Uint128 n = (static_cast<Uint128>(hi) << 64) | lo;
+    const auto q = static_cast<std::uint64_t>(n / d);
+    remainder = lo - q * d;
+    return q;
+#else
+    // Restoring division, one quotient bit at a time; division is rare in the model.
+    std::uint64_t r = hi, q = 0;
+    for (int i = 63; i >= 0; --i) {
+        const bool carry = (r >> 63) != 0;
+        r = (r << 1) | ((lo >> i) & 1);
+        q <<= 1;
+        if (carry || r >= d) {
+            r -= d;
+            q |= 1;
+        }
+    }
+    remainder = r;
+    return q;
+#endif
+}
+
+} // namespace
+
+PortableExtended PortableExtended::RoundCarry(bool neg, int exponent) noexcept
+{
+    if (exponent + 1 > kMaxExponent)
+        return Infinity(neg);
+    return {kTop, exponent + 1, neg};
+}
+
+PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo,
+                                             bool sticky) noexcept
+{
+    if (exponent > kMaxExponent)
+        return Infinity(neg);
+    if (exponent >= kMinExponent)
+        return Round(neg, exponent, hi, lo, sticky);
+    // Gradual underflow: the last bit stays at 2^(kMinExponent - 63), fewer bits are kept.
+    ShiftRightJam(hi, lo, sticky, kMinExponent - exponent);
+    const bool up = (lo > kTop) || (lo == kTop && (sticky || (hi & 1)));
+    hi += up;
+    if (hi == 0)
+        return {0, 0, neg};
+    const int lz = std::countl_zero(hi);
+    return {hi << lz, kMinExponent - lz, neg};
+}
+
+PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::uint64_t significand) noexcept
+{
+    if (significand == 0)
+        return {0, 0, negative};
+    const int lz = std::countl_zero(significand);
+    // Far outside the range the result is infinity or zero either way; clamp to stay in int.
+    long long e = static_cast<long long>(exponent) - lz;
+    if (e > kMaxExponent + 1)
+        e = kMaxExponent + 1;
+    if (e < kMinExponent - 200)
+        e = kMinExponent - 200;
+    return Round(negative, static_cast<int>(e), significand << lz, 0, false);
+}
+
+PortableExtended PortableExtended::AddSpecial(PortableExtended a, PortableExtended b, bool bneg) noexcept
+{
+    if (a.IsNaN() || b.IsNaN())
+        return NaN();
+    if (a.IsInfinite()) {
+        if (b.IsInfinite() && bneg != a.neg_)
+            return NaN();
+        return a;
+    }
+    if (b.IsInfinite())
+        return Infinity(bneg);
+    if (a.IsZero() && b.IsZero())
+        return {0, 0, a.neg_ && bneg}; // -0 only for -0 + -0
+    if (a.IsZero())
+        return {b.sig_, b.exp_, bneg};
+    return a;
+}
+
+PortableExtended PortableExtended::MulSpecial(PortableExtended a, PortableExtended b) noexcept
+{
+    const bool neg = a.neg_ != b.neg_;
+    if (a.IsNaN() || b.IsNaN())
+        return NaN();
+    if (a.IsInfinite() || b.IsInfinite()) {
+        if (a.IsZero() || b.IsZero())
+            return NaN();
+        return Infinity(neg);
+    }
+    return {0, 0, neg};
+}
+
+PortableExtended PortableExtended::Divide(PortableExtended a, PortableExtended b) noexcept
+{
+    const bool neg = a.neg_ != b.neg_;
+    if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]] {
+        if (a.IsNaN() || b.IsNaN())
+            return NaN();
+        if (a.IsInfinite())
+            return b.IsInfinite() ? NaN() : Infinity(neg);
+        if (b.IsInfinite())
+            return {0, 0, neg};
+        if (b.IsZero())
+            return a.IsZero() ? NaN() : Infinity(neg);
+        return {0, 0, neg}; // a is zero
+    }
+    // The significands' quotient lies in (1/2, 2): scale the dividend so that the integer
+    // quotient has exactly 64 bits, then one more bit and the remainder decide the rounding.
+    int exponent = a.exp_ - b.exp_;
+    std::uint64_t nhi, nlo;
+    if (a.sig_ < b.sig_) {
+        nhi = a.sig_;
+        nlo = 0;
+        --exponent;
+    } else {
+        nhi = a.sig_ >> 1;
+        nlo = a.sig_ << 63;
+    }
+    std::uint64_t r;
+    const std::uint64_t q = Divide128(nhi, nlo, b.sig_, r);
+    const bool half = (r >> 63) != 0 || (r << 1) >= b.sig_;
+    const std::uint64_t rest = (r << 1) - (half ? b.sig_ : 0);
+    return Round(neg, exponent, q, half ? kTop : 0, rest != 0);
+}
+
+PortableExtended::operator double() const noexcept
+{
+    const std::uint64_t sign = static_cast<std::uint64_t>(neg_) << 63;
+    if ((sig_ >> 63) == 0) {
+        if (exp_ == kSpecial)
+            return sig_ != 0 ? std::numeric_limits<double>::quiet_NaN()
+                             : std::bit_cast<double>(sign | (std::uint64_t(0x7ff) << 52));
+        return std::bit_cast<double>(sign); // signed zero
+    }
+    constexpr std::uint64_t fractionMask = (std::uint64_t(1) << 52) - 1;
+    if (exp_ > 1023)
+        return std::bit_cast<double>(sign | (std::uint64_t(0x7ff) << 52));
+    if (exp_ >= -1022) {
+        std::uint64_t keep = sig_ >> 11;
+        const std::uint64_t rest = sig_ & 0x7ff;
+        keep += (rest > 0x400) || (rest == 0x400 && (keep & 1));
+        int exponent = exp_;
+        if (keep >> 53) {
+            keep >>= 1;
+            ++exponent;
+            if (exponent > 1023)
+                return std::bit_cast<double>(sign | (std::uint64_t(0x7ff) << 52));
+        }
+        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                     (keep & fractionMask));
+    }
+    // Below double's normal range the last bit stays at 2^-1074.
+    const int shift = -1011 - exp_; // > 11
+    std::uint64_t keep = 0;
+    bool round = false, sticky = false;
+    if (shift < 64) {
+        keep = sig_ >> shift;
+        round = ((sig_ >> (shift - 1)) & 1) != 0;
+        sticky = (sig_ << (65 - shift)) != 0;
+    } else if (shift == 64) {
+        round = true; // the top bit
+        sticky = (sig_ << 1) != 0;
+    }
+    keep += round && (sticky || (keep & 1));
+    // A carry into bit 52 gives the smallest normal double, which these bits encode as well.
+    return std::bit_cast<double>(sign | keep);
+}
+
+} // namespace obrylan
