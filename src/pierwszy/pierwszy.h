@@ -67,25 +67,25 @@ public:
     void DrawTangent(double a, double b);
 
 public slots:
-    void Metodabisekcji1Click(); // "Metoda połowienia" in "Metody iteracyjne"
+    void Metodabisekcji1Click();  // "Metoda połowienia" in "Metody iteracyjne"
     void Metodasiecznych1Click(); // "Metoda siecznych" in "Metody iteracyjne"
-    void MetodaNewtona1Click(); // "Metoda Newtona" in "Metody iteracyjne"
-    void Button1Click(); // "Następne zero"
-    void Button2Click(); // "Następny krok"
+    void MetodaNewtona1Click();   // "Metoda Newtona" in "Metody iteracyjne"
+    void Button1Click();          // "Następne zero"
+    void Button2Click();          // "Następny krok"
 
     void Prezentacjawielomianu1Click(); // "Prezentacja wielomianu"
-    void Wasnociwielomianu1Click(); // "Własności wielomianu"
-    void Skalowaniewykresu1Click(); // "Skalowanie wykresu"
-    void Oznaczenianawykresie1Click(); // "Oznaczenia na wykresie"
-    void Opismetod2Click(); // "Opis metod", as the menu opens
-    void Metodyiteracyjne2Click(); // "Metody iteracyjne" in "Opis metod"
-    void Metodapoowienia1Click(); // "Metoda połowienia" in "Opis metod"
-    void Metodasiecznych2Click(); // "Metoda siecznych" in "Opis metod"
-    void MetodaNewtona2Click(); // "Metoda Newtona" in "Opis metod"
-    void Porwnaniemetod1Click(); // "Porównanie metod"
-    void Pomoc1Click(); // "Obrylan - Pomoc"
-    void Oautorze1Click(); // "O programie ..."
-    void Koniecpracy1Click(); // "Zakończ"
+    void Wasnociwielomianu1Click();     // "Własności wielomianu"
+    void Skalowaniewykresu1Click();     // "Skalowanie wykresu"
+    void Oznaczenianawykresie1Click();  // "Oznaczenia na wykresie"
+    void Opismetod2Click();             // "Opis metod", as the menu opens
+    void Metodyiteracyjne2Click();      // "Metody iteracyjne" in "Opis metod"
+    void Metodapoowienia1Click();       // "Metoda połowienia" in "Opis metod"
+    void Metodasiecznych2Click();       // "Metoda siecznych" in "Opis metod"
+    void MetodaNewtona2Click();         // "Metoda Newtona" in "Opis metod"
+    void Porwnaniemetod1Click();        // "Porównanie metod"
+    void Pomoc1Click();                 // "Obrylan - Pomoc"
+    void Oautorze1Click();              // "O programie ..."
+    void Koniecpracy1Click();           // "Zakończ"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
