@@ -45,8 +45,8 @@ struct Corpus {
     Corpus()
     {
         for (const char *dir : {"src", "tests", "bench", "scripts", "data", "docs", ".ci"}) {
-            QDirIterator it(Root + QLatin1Char('/') + QLatin1String(dir), QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
+            QDirIterator it(Root + QLatin1Char('/') + QLatin1String(dir),
+                            QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
                 fileNames.insert(QFileInfo(path).fileName());
@@ -61,8 +61,8 @@ struct Corpus {
 
     bool hasWord(const QString &word) const
     {
-        const QRegularExpression re(QStringLiteral("(?<!\\w)%1(?!\\w)")
-                                        .arg(QRegularExpression::escape(word)));
+        const QRegularExpression re(
+            QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(word)));
         return re.match(text).hasMatch();
     }
 };
@@ -169,8 +169,9 @@ QWidget *TestDeveloping::window(const QString &name) const
 
 QString TestDeveloping::header(const QString &window) const
 {
-    return ReadFile(Root + (window == QLatin1String("TForm1") ? QStringLiteral("/src/pierwszy/pierwszy.h")
-                                                              : QStringLiteral("/src/drugi/drugi.h")));
+    return ReadFile(Root
+                    + (window == QLatin1String("TForm1") ? QStringLiteral("/src/pierwszy/pierwszy.h")
+                                                         : QStringLiteral("/src/drugi/drugi.h")));
 }
 
 // A name in backticks is a control, an action, a layer or a window of the forms, a file
@@ -197,8 +198,9 @@ void TestDeveloping::namesExist()
                         || form1->findChild<QObject *>(name) || form2->findChild<QObject *>(name)
                         || corpus.hasWord(name);
         } else if (path.match(span).hasMatch() && !span.startsWith(QLatin1Char('-'))) {
-            found = span.contains(QLatin1Char('/')) ? QFileInfo::exists(Root + QLatin1Char('/') + span)
-                                                    : corpus.fileNames.contains(span);
+            found = span.contains(QLatin1Char('/'))
+                        ? QFileInfo::exists(Root + QLatin1Char('/') + span)
+                        : corpus.fileNames.contains(span);
         } else {
             continue; // a command, a formula or a colour
         }
@@ -207,8 +209,9 @@ void TestDeveloping::namesExist()
             missing << span;
     }
     QVERIFY2(checked > 100, "the guide names too little to be read: was it emptied?");
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("named in docs/DEVELOPING.md but not found: ")
-                                           + missing.join(QStringLiteral(", "))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("named in docs/DEVELOPING.md but not found: ")
+                        + missing.join(QStringLiteral(", "))));
 }
 
 // Each row: the control exists with that caption, the handler is a slot of the window, and
@@ -245,7 +248,8 @@ void TestDeveloping::controls()
         const QMetaObject *meta = form->metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QString name = QString::fromLatin1(meta->method(i).name());
-            if (meta->method(i).methodType() == QMetaMethod::Slot && name.endsWith(QLatin1String("Click")))
+            if (meta->method(i).methodType() == QMetaMethod::Slot
+                && name.endsWith(QLatin1String("Click")))
                 QVERIFY2(listed.contains(name),
                          qPrintable(table.window + QStringLiteral("::") + name
                                     + QStringLiteral(" is missing from the controls table")));
@@ -276,14 +280,16 @@ void TestDeveloping::layers()
             auto *layer = chart->findChild<Layer *>(name, Qt::FindDirectChildrenOnly);
             QVERIFY2(layer, qPrintable(where + QStringLiteral(": no such layer on ") + row[1]));
             QCOMPARE(KindName(layer->kind()), row[2]);
-            const QColor colour = layer->kind() == LayerKind::Point ? layer->markerFill() : layer->colour();
+            const QColor colour = layer->kind() == LayerKind::Point ? layer->markerFill()
+                                                                    : layer->colour();
             QCOMPARE(colour.name(), hex.match(row[3]).captured(0).toLower());
             listed[chart].push_back(layer);
         }
         for (ChartWidget *chart : form->findChildren<ChartWidget *>())
             QVERIFY2(listed.value(chart) == chart->layers(),
-                     qPrintable(table.window + QLatin1Char(' ') + chart->objectName()
-                                + QStringLiteral(": the table must list every layer in drawing order")));
+                     qPrintable(
+                         table.window + QLatin1Char(' ') + chart->objectName()
+                         + QStringLiteral(": the table must list every layer in drawing order")));
     }
     QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
 }

@@ -482,14 +482,22 @@ void TestDemonstration::informationBoxes_data()
     QTest::addColumn<QByteArray>("text");
 
     // The texts themselves are kept once, in the texts unit; here each item must show its own.
-    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click) << QStringLiteral("Własności wielomianu") << QByteArray(PropertiesText);
-    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click) << QStringLiteral("Skalowanie wykresu") << QByteArray(ZoomText);
-    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click) << QStringLiteral("Oznaczenia na wykresie") << QByteArray(LegendText);
-    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click) << QStringLiteral("Metody iteracyjne") << QByteArray(IterativeMethodsText);
-    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click) << QStringLiteral("Metoda połowienia") << QByteArray(BisectionText);
-    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click) << QStringLiteral("Metoda siecznych") << QByteArray(SecantText);
-    QTest::newRow("N") << Handler(&TForm1::MetodaNewtona2Click) << QStringLiteral("Metoda Newtona") << QByteArray(NewtonText);
-    QTest::newRow("H") << Handler(&TForm1::Pomoc1Click) << QStringLiteral("Obrylan - pomoc") << QByteArray(HelpText);
+    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click)
+                       << QStringLiteral("Własności wielomianu") << QByteArray(PropertiesText);
+    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click)
+                       << QStringLiteral("Skalowanie wykresu") << QByteArray(ZoomText);
+    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click)
+                       << QStringLiteral("Oznaczenia na wykresie") << QByteArray(LegendText);
+    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click)
+                       << QStringLiteral("Metody iteracyjne") << QByteArray(IterativeMethodsText);
+    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click)
+                       << QStringLiteral("Metoda połowienia") << QByteArray(BisectionText);
+    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click)
+                       << QStringLiteral("Metoda siecznych") << QByteArray(SecantText);
+    QTest::newRow("N") << Handler(&TForm1::MetodaNewtona2Click) << QStringLiteral("Metoda Newtona")
+                       << QByteArray(NewtonText);
+    QTest::newRow("H") << Handler(&TForm1::Pomoc1Click) << QStringLiteral("Obrylan - pomoc")
+                       << QByteArray(HelpText);
 }
 
 // Each box: its caption and its text to the last character, OK alone, nothing else changes.
