@@ -73,25 +73,25 @@ public:
     void DrawTangent(double a, double b);
 
 public slots:
-    void Metodabisekcji1Click();
-    void Metodasiecznych1Click();
-    void MetodaNewtona1Click();
-    void Button1Click();
-    void Button2Click();
+    void Metodabisekcji1Click();  // "Metoda połowienia" in "Metody iteracyjne"
+    void Metodasiecznych1Click(); // "Metoda siecznych" in "Metody iteracyjne"
+    void MetodaNewtona1Click();   // "Metoda Newtona" in "Metody iteracyjne"
+    void Button1Click();          // "Następne zero"
+    void Button2Click();          // "Następny krok"
 
-    void Prezentacjawielomianu1Click();
-    void Wasnociwielomianu1Click();
-    void Skalowaniewykresu1Click();
-    void Oznaczenianawykresie1Click();
-    void Opismetod2Click();
-    void Metodyiteracyjne2Click();
-    void Metodapoowienia1Click();
-    void Metodasiecznych2Click();
-    void MetodaNewtona2Click();
-    void Porwnaniemetod1Click();
-    void Pomoc1Click();
-    void Oautorze1Click();
-    void Koniecpracy1Click();
+    void Prezentacjawielomianu1Click(); // "Prezentacja wielomianu"
+    void Wasnociwielomianu1Click();     // "Własności wielomianu"
+    void Skalowaniewykresu1Click();     // "Skalowanie wykresu"
+    void Oznaczenianawykresie1Click();  // "Oznaczenia na wykresie"
+    void Opismetod2Click();             // "Opis metod", as the menu opens
+    void Metodyiteracyjne2Click();      // "Metody iteracyjne" in "Opis metod"
+    void Metodapoowienia1Click();       // "Metoda połowienia" in "Opis metod"
+    void Metodasiecznych2Click();       // "Metoda siecznych" in "Opis metod"
+    void MetodaNewtona2Click();         // "Metoda Newtona" in "Opis metod"
+    void Porwnaniemetod1Click();        // "Porównanie metod"
+    void Pomoc1Click();                 // "Obrylan - Pomoc"
+    void Oautorze1Click();              // "O programie ..."
+    void Koniecpracy1Click();           // "Zakończ"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

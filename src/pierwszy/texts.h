@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The information texts of the main window's menu, kept in one place for the window and
+// its tests. Texts only: no logic, no Qt.
 #pragma once
 
 namespace obrylan {

@@ -435,10 +435,10 @@ const ChartWidget::Layout &ChartWidget::layout() const
     if (!l || l->size != size() || l->scaled != hasScale() || l->range.left() != range.left()
         || l->range.top() != range.top() || l->range.width() != range.width()
         || l->range.height() != range.height() || l->title != m_title || l->font != font()
-        || l->locale != locale() || l->positions[0] != m_bottomAxis.startPosition()
-        || l->positions[1] != m_bottomAxis.endPosition()
-        || l->positions[2] != m_leftAxis.startPosition()
-        || l->positions[3] != m_leftAxis.endPosition())
+        || l->locale != locale() || l->positions[0] != m_bottomAxis.StartPosition()
+        || l->positions[1] != m_bottomAxis.EndPosition()
+        || l->positions[2] != m_leftAxis.StartPosition()
+        || l->positions[3] != m_leftAxis.EndPosition())
         m_layout = std::make_unique<Layout>(computeLayout());
     return *m_layout;
 }
@@ -450,10 +450,10 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     l.font = font();
     l.locale = locale();
     l.title = m_title;
-    l.positions[0] = m_bottomAxis.startPosition();
-    l.positions[1] = m_bottomAxis.endPosition();
-    l.positions[2] = m_leftAxis.startPosition();
-    l.positions[3] = m_leftAxis.endPosition();
+    l.positions[0] = m_bottomAxis.StartPosition();
+    l.positions[1] = m_bottomAxis.EndPosition();
+    l.positions[2] = m_leftAxis.StartPosition();
+    l.positions[3] = m_leftAxis.EndPosition();
     l.scaled = hasScale();
     l.range = displayedRange();
 
@@ -477,10 +477,10 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     const double plotBottom = std::floor(h - OuterMargin - lineHeight - labelRow);
 
     const NumberSigns signs{l.locale.decimalPoint(), l.locale.negativeSign()};
-    const double yStart = m_leftAxis.startPosition() / 100.0;
-    const double yEnd = m_leftAxis.endPosition() / 100.0;
-    const double xStart = m_bottomAxis.startPosition() / 100.0;
-    const double xEnd = m_bottomAxis.endPosition() / 100.0;
+    const double yStart = m_leftAxis.StartPosition() / 100.0;
+    const double yEnd = m_leftAxis.EndPosition() / 100.0;
+    const double xStart = m_bottomAxis.StartPosition() / 100.0;
+    const double xEnd = m_bottomAxis.EndPosition() / 100.0;
 
     const double plotHeight = plotBottom - plotTop;
     l.sy = plotHeight * (yEnd - yStart) / l.range.height();

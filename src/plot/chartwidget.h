@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart widget: paints its layers with QPainter, axes and labels, and the mouse zoom.
 // Knows nothing of the polynomial or the methods.
+//
+// Naming: the axis operations of the program's own vocabulary (BottomAxis, SetStartPosition
+// with its getter StartPosition, SetLabelStyle / LabelStyle) keep their established case;
+// the rest of the widget's interface follows Qt's camelCase (addLayer, setTitle / title,
+// zoomTo). A getter and its setter share a case. README has the whole rule.
 #pragma once
 
 #include "layer.h"
@@ -34,9 +39,9 @@ public:
     void SetStartPosition(double percent) { m_start = percent; }
     void SetEndPosition(double percent) { m_end = percent; }
     void SetLabelStyle(AxisLabelStyle style) { m_labelStyle = style; }
-    double startPosition() const { return m_start; }
-    double endPosition() const { return m_end; }
-    AxisLabelStyle labelStyle() const { return m_labelStyle; }
+    double StartPosition() const { return m_start; }
+    double EndPosition() const { return m_end; }
+    AxisLabelStyle LabelStyle() const { return m_labelStyle; }
 
 private:
     double m_start = 0.0;

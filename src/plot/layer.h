@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A chart layer (series): kind, colour, markers and points, as the windows add them. Holds
 // data only; the chart widget paints it.
+//
+// Naming: the layer operations of the program's own vocabulary (AddPoint, AddNullPoint,
+// ClearSeries) keep their established case; the rest of the layer's interface follows Qt's
+// camelCase (setLineWidth / lineWidth). A getter and its setter share a case. README has
+// the whole rule.
 #pragma once
 
 #include <QColor>

@@ -168,10 +168,10 @@ void TestForm2::construction()
         ChartWidget *w = chart(c.name);
         QVERIFY2(w, c.name);
         QCOMPARE(w->title(), QString::fromUtf8(c.title));
-        QCOMPARE(w->BottomAxis().startPosition(), c.start);
-        QCOMPARE(w->BottomAxis().endPosition(), c.end);
-        QCOMPARE(w->LeftAxis().startPosition(), c.start);
-        QCOMPARE(w->LeftAxis().endPosition(), c.end);
+        QCOMPARE(w->BottomAxis().StartPosition(), c.start);
+        QCOMPARE(w->BottomAxis().EndPosition(), c.end);
+        QCOMPARE(w->LeftAxis().StartPosition(), c.start);
+        QCOMPARE(w->LeftAxis().EndPosition(), c.end);
     }
 }
 

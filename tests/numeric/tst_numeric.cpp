@@ -6,8 +6,12 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -320,16 +324,40 @@ void TestNumeric::approxError()
 
 void TestNumeric::formattingIgnoresLocale()
 {
-    // A comma locale must not leak into printf-style texts.
-    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    for (const char *name : {"pl_PL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name))
-            break;
+    // A comma locale must not leak into printf-style texts. Without one the test would check
+    // nothing, so it takes the system's pl_PL.UTF-8 or else compiles it here (no root needed).
+    struct Restore {
+        std::string numeric;
+        bool hadLocPath = qEnvironmentVariableIsSet("LOCPATH");
+        QByteArray locPath = qgetenv("LOCPATH");
+        ~Restore()
+        {
+            if (hadLocPath)
+                qputenv("LOCPATH", locPath);
+            else
+                qunsetenv("LOCPATH");
+            std::setlocale(LC_NUMERIC, numeric.c_str());
+        }
+    } restore{std::setlocale(LC_NUMERIC, nullptr) ? std::setlocale(LC_NUMERIC, nullptr) : "C"};
+
+    const char *const polish = "pl_PL.UTF-8";
+    QTemporaryDir compiled;
+    bool found = std::setlocale(LC_NUMERIC, polish) != nullptr;
+    if (!found && compiled.isValid()) {
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), compiled.filePath(QString::fromLatin1(polish))});
+        localedef.waitForFinished(120000);
+        qputenv("LOCPATH", QFile::encodeName(compiled.path()));
+        found = std::setlocale(LC_NUMERIC, polish) != nullptr;
     }
+    QVERIFY2(found, "the locale pl_PL.UTF-8 is missing and localedef could not compile it "
+                    "(Debian: libc-bin, locales); without a comma locale nothing is checked");
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+
     QCOMPARE(Fixed(-0.712, 8), QStringLiteral("-0.71200000"));
     QCOMPARE(Fixed(-2.0, 1), QStringLiteral("-2.0"));
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 void TestNumeric::formatGeneral_data()

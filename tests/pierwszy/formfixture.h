@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
-
 // Shared by the main-window tests: a fresh window per test, the message boxes answered
 // and recorded, and a textual picture of everything the window shows.
+#pragma once
 
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"

@@ -6,6 +6,7 @@
 
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
+#include "pierwszy/texts.h"
 
 #include <QLocale>
 #include <QTest>
@@ -478,24 +479,25 @@ void TestDemonstration::informationBoxes_data()
 {
     QTest::addColumn<Handler>("handler");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click) << QStringLiteral("Własności wielomianu")
-                       << QStringLiteral("Rozpatrywany jest wielomian ósmego stopnia: \n\n a[0]*x^8 + a[1]*x^7 + a[2]*x^6 + a[3]*x^5 + a[4]*x^4 + a[5]*x^3 + a[6]*x^2 +a[7]*x + a[8] \n\n o współczynnikach:\n\n a[0] =   1.00000000 \n a[1] =  -2.00000000 \n a[2] =  -4.44000000 \n a[3] = 12.88000000 \n a[4] =  -1.68000000 \n a[5] = -22.40000000 \n a[6] =  16.64000000 \n a[7] =  11.52000000 \n a[8] = -11.52000000 \n\nTen wielomian ma sześć zer rzeczywistych:\n\n x[1] = -2.0\n x[2] = -1.2\n x[3] = -1.0\n x[4] =  1.0\n x[5] =  1.2\n x[6] =  2.0\n ");
-    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click) << QStringLiteral("Skalowanie wykresu")
-                       << QStringLiteral("Wybrany fragment wykresu, np. wokół zera, można powiększyć. W tym celu należy nacisnąć \nlewy klawisz myszy w lewym górnym rogu fragmentu, który chcemy powiększyć, i przeciągnąć \ndo prawego dolnego rogu tego fragmentu. Powiększanie można zagnieżdżać.\n\nAby powrócić do pierwotnej skali, należy wybrać jakikolwiek fragment wykresu i zaznaczyć go \nod prawego dolnego rogu do lewego górnego rogu.\n\nUWAGA. Zaleca się wrócić do pierwotnej skali wykresu przed wybraniem nowego zera lub \nnowej metody. W przeciwnym bowiem razie na powiększonym fragmencie wykresu może nie \nbyć widoczne to, co chcemy zobaczyć.\n");
-    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click) << QStringLiteral("Oznaczenia na wykresie")
-                       << QStringLiteral("kolor czerwony - wykres wielomianu lub jego fragmentu,\nkolor czarny - kolor linii układu współrzędnych, w tym osi OX,\nkolor szary - kolor linii stycznych (w metodzie Newtona) i siecznych (w metodzie siecznych) oraz prostopadłych do osi OX,\nkolor niebieski - kolor trójkąta, zwróconego ku dołowi, oznaczającego dokładną wartość zera,\nkolor zielony - kolor pogrubionej linii (w metodzie połowienia), która oznacza przedział, zawierający poszukiwane zero,\nkolor biały - kolor trójkątów w metodzie siecznych, wskazujących dwa ostatnie przybliżenia, a w \nmetodzie Newtona - wskazujących wszystkie przybliżenia z wyjątkiem bieżącego,\nkolor żółty - kolor trójkąta w metodzie siecznych i w metodzie Newtona, wskazującego bieżące przybliżenie.\n");
-    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click) << QStringLiteral("Metody iteracyjne")
-                       << QStringLiteral("Dokładną wartość zera funkcji jest często bardzo trudno obliczyć. Dlatego są stosowane metody \nznajdowania przybliżonych wartości zera. Są to na ogół tzw. metody iteracyjne. Polegają one \nna obliczaniu w kolejnych krokach coraz lepszych przybliżeń zera. Im więcej więc iteracji \nwykonamy, tym lepsze rozwiązanie mamy szansę otrzymać. Znanych jest wiele metod \niteracyjnych. Różnią się one szybkością, z jaką obliczają coraz lepsze przybliżenia. W tym \nprogramie są demonstrowane trzy metody iteracyjne: metoda połowienia, metoda siecznych i \nmetoda Newtona.\n");
-    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click) << QStringLiteral("Metoda połowienia")
-                       << QStringLiteral("W metodzie połowienia, zwanej również metodą bisekcji, na początku dany jest przedział \n[a,b] (w programie jest to przedział [x0; x1]), o którym wiemy, że zawiera poszukiwane zero \nrozważanej funkcji f(x). Zakładamy więc, że na końcach tego przedziału wartości funkcji mają \nprzeciwne znaki, czyli f(a)*f(b) < 0.\n\nKolejne przybliżenie w tej metodzie otrzymuje się dzieląc przedział na pół i przenosząc do tego \npunktu jeden z końców przedziału tak, aby na końcach tego nowego przedziału wartości funkcji \nmiały również przeciwne znaki.\n\nW tabeli z wynikami, ak i bk oznaczają końce kolejnego podprzedziału, zawierającego szukane \nzero funkcji. Na rysunku,ten przedział jest oznaczony pogrubioną zieloną linią. ");
-    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click) << QStringLiteral("Metoda siecznych")
-                       << QStringLiteral("W metodzie siecznych znajdowania zera funkcji, podobnie jak w metodzie połowienia \nzakładamy, że na początku dany jest przedział [a, b], na końcach którego wartości funkcji mają \nprzeciwne znaki, czyli f(a)*f(b) < 0.\n\nKolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez cięciwę (sieczną), \npoprowadzoną przez punkty (a,f(a)) i (b,f(b)), a następne przybliżenia wyznaczają sieczne, \npoprowadzone przez punkty wyznaczane przez dwa ostatnie przybliżenia zera.\n\nW tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \nNa rysunku, wartość tę wskazuje żółty trójkąt. \n\nPrzybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \ndokładnej wartości zera niż w metodzie połowienia.\n\n");
+    // The texts themselves are kept once, in the texts unit; here each item must show its own.
+    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click)
+                       << QStringLiteral("Własności wielomianu") << QByteArray(PropertiesText);
+    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click)
+                       << QStringLiteral("Skalowanie wykresu") << QByteArray(ZoomText);
+    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click)
+                       << QStringLiteral("Oznaczenia na wykresie") << QByteArray(LegendText);
+    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click)
+                       << QStringLiteral("Metody iteracyjne") << QByteArray(IterativeMethodsText);
+    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click)
+                       << QStringLiteral("Metoda połowienia") << QByteArray(BisectionText);
+    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click)
+                       << QStringLiteral("Metoda siecznych") << QByteArray(SecantText);
     QTest::newRow("N") << Handler(&TForm1::MetodaNewtona2Click) << QStringLiteral("Metoda Newtona")
-                       << QStringLiteral("W metodzie Newtona, zwanej również metodą stycznych, do znajdowania kolejnych \nprzybliżeń zera funkcji na początku jest potrzebny jeden punkt.\n\nKolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez styczną (stąd inna nazwa \ntej metody), poprowadzoną do wykresu funkcji w punkcie wyznaczonym przez ostatnie \nprzybliżenie zera.\n\nW tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. \nNa rysunku, wartość tę wskazuje żółty trójkąt. \n\nPrzybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej \ndokładnej wartości zera niż w metodzie połowienia i w metodzie siecznych.\n");
+                       << QByteArray(NewtonText);
     QTest::newRow("H") << Handler(&TForm1::Pomoc1Click) << QStringLiteral("Obrylan - pomoc")
-                       << QStringLiteral("Program służy do graficznej prezentacji działania trzech iteracyjnych metod obliczania \nrzeczywistych zer funkcji. W naszym przypadku funkcją jest wielomian stopnia 8, który ma sześć \nzer rzeczywistych. Ilustrowane są metody połowienia i siecznych oraz metoda Newtona.\n\nWielomian można obejrzeć w opcji Prezentacja funkcji, a jego własności są przedstawione w \nopcji Własności wielomianu.\n\nDodatkowo, w opcji Prezentacja funkcji podano, jak można skalować wykres, i opisano \noznaczenia na wykresie.\n\nPrezentowane metody iteracyjne są opisane w opcji Opis metod.\n\nDemonstracje poszczególnych metod znajdują się w opcji Metody iteracyjne. Po wybraniu \nmetody, na ekranie jest wyświetlany fragment wykresu wielomianu wokół pierwszego zera \nrzeczywistego oraz dodatkowe informacje związane z tym zerem i wybraną metodą. Naciśnięcie \nprzycisku Następny krok powoduje wykonanie na wykresie następnego kroku (iteracji) metody i \nwyświetlenie wiersza z otrzymanymi wynikami. Dla każdej metody można obejrzeć sześć \niteracji. Przycisk Następne zero służy do przejścia do demonstracji metody dla następnego zera \nwielomianu.\n\nDziałanie wszystkich trzech metod iteracyjnych można porównać na tym samym zerze w opcji \nPorównanie metod, po wybraniu której otwiera się osobne okno z prezentacją. Wyświetlane są \nwyniki dla co najwyżej dziewięciu iteracji.\n\nW opcji Pomoc jest krótko opisany program i jego możliwe wykorzystanie.\n\nOpcja Zakończ służy do bezwarunkowego zakończenia pracy programu.\n");
+                       << QByteArray(HelpText);
 }
 
 // Each box: its caption and its text to the last character, OK alone, nothing else changes.
@@ -503,7 +505,11 @@ void TestDemonstration::informationBoxes()
 {
     QFETCH(Handler, handler);
     QFETCH(QString, caption);
-    QFETCH(QString, text);
+    QFETCH(QByteArray, text);
+
+    // Valid UTF-8, so that no Polish letter turns into a replacement character on the way.
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(QString::fromUtf8(text).toUtf8(), text);
 
     f.form->Metodasiecznych1Click();
     f.press(3);
@@ -511,7 +517,7 @@ void TestDemonstration::informationBoxes()
     (f.form.get()->*handler)();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].caption, caption);
-    QCOMPARE(f.messages[0].text, text);
+    QCOMPARE(f.messages[0].text, QString::fromUtf8(text));
     QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(f.picture(), before);
 }

@@ -80,8 +80,8 @@ void TestForm1::startUp()
         QCOMPARE(f.layer(n)->property("count").toInt(), 0);
     }
     for (ChartAxis *axis : {&chart->LeftAxis(), &chart->BottomAxis()}) {
-        QCOMPARE(axis->startPosition(), 4.0);
-        QCOMPARE(axis->endPosition(), 96.0);
+        QCOMPARE(axis->StartPosition(), 4.0);
+        QCOMPARE(axis->EndPosition(), 96.0);
     }
     QVERIFY(f.messages.isEmpty());
 }

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps docs/DEVELOPING.md true: every name it puts in backticks exists in the forms or the
+// code, and its tables of controls and layers match the running windows. Reads only.
+
+#include "drugi/drugi.h"
+#include "pierwszy/pierwszy.h"
+#include "plot/chartwidget.h"
+#include "plot/layer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using obrylan::ChartWidget;
+using obrylan::Layer;
+using obrylan::LayerKind;
+
+namespace {
+
+const QString Root = QStringLiteral(OBRYLAN_SOURCE_DIR);
+
+QString ReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Where the names may come from: the sources, tests, benchmark, scripts and build files;
+// never the documentation itself.
+struct Corpus {
+    QString text;
+    QSet<QString> fileNames;
+
+    Corpus()
+    {
+        for (const char *dir : {"src", "tests", "bench", "scripts", "data", "docs", ".ci"}) {
+            QDirIterator it(Root + QLatin1Char('/') + QLatin1String(dir),
+                            QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                fileNames.insert(QFileInfo(path).fileName());
+                if (!path.startsWith(Root + QStringLiteral("/docs/")))
+                    text += ReadFile(path) + QLatin1Char('\n');
+            }
+        }
+        for (const QFileInfo &entry : QDir(Root).entryInfoList(QDir::Files | QDir::Hidden))
+            fileNames.insert(entry.fileName());
+        text += ReadFile(Root + QStringLiteral("/CMakeLists.txt"));
+    }
+
+    bool hasWord(const QString &word) const
+    {
+        const QRegularExpression re(
+            QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(word)));
+        return re.match(text).hasMatch();
+    }
+};
+
+struct Table {
+    QString kind;   // "controls" or "layers"
+    QString window; // "TForm1" or "TForm2"
+    QList<QStringList> rows;
+};
+
+// The tables announced by a "<!-- checked: KIND WINDOW -->" line, without their header.
+QList<Table> CheckedTables(const QString &doc)
+{
+    static const QRegularExpression marker(QStringLiteral("^<!-- checked: (\\w+) (\\w+) -->$"));
+    QList<Table> tables;
+    const QStringList lines = doc.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = marker.match(lines[i].trimmed());
+        if (!m.hasMatch())
+            continue;
+        Table table{m.captured(1), m.captured(2), {}};
+        for (qsizetype j = i + 3; j < lines.size() && lines[j].startsWith(QLatin1Char('|')); ++j) {
+            QStringList cells = lines[j].split(QLatin1Char('|'));
+            cells = cells.mid(1, cells.size() - 2);
+            for (QString &cell : cells)
+                cell = cell.trimmed();
+            table.rows.append(cells);
+        }
+        tables.append(table);
+    }
+    return tables;
+}
+
+QString Unquoted(QString cell)
+{
+    cell.remove(QLatin1Char('`'));
+    if (cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')))
+        cell = cell.mid(1, cell.size() - 2);
+    return cell;
+}
+
+QString Caption(const QObject *object)
+{
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(object))
+        text = button->text();
+    else if (const auto *action = qobject_cast<const QAction *>(object))
+        text = action->text();
+    else if (const auto *menu = qobject_cast<const QMenu *>(object))
+        text = menu->title();
+    return text.remove(QLatin1Char('&')).trimmed();
+}
+
+QString KindName(LayerKind kind)
+{
+    switch (kind) {
+    case LayerKind::Line:
+        return QStringLiteral("Line");
+    case LayerKind::Point:
+        return QStringLiteral("Point");
+    case LayerKind::FastLine:
+        return QStringLiteral("FastLine");
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDeveloping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namesExist();
+    void controls();
+    void layers();
+
+private:
+    QWidget *window(const QString &name) const;
+    QString header(const QString &window) const;
+
+    QString doc;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+};
+
+void TestDeveloping::initTestCase()
+{
+    doc = ReadFile(Root + QStringLiteral("/docs/DEVELOPING.md"));
+    QVERIFY2(!doc.isEmpty(), "docs/DEVELOPING.md is missing or empty");
+    form1 = std::make_unique<TForm1>();
+    form2 = std::make_unique<TForm2>();
+}
+
+QWidget *TestDeveloping::window(const QString &name) const
+{
+    if (name == QLatin1String("TForm1"))
+        return form1.get();
+    if (name == QLatin1String("TForm2"))
+        return form2.get();
+    return nullptr;
+}
+
+QString TestDeveloping::header(const QString &window) const
+{
+    return ReadFile(Root
+                    + (window == QLatin1String("TForm1") ? QStringLiteral("/src/pierwszy/pierwszy.h")
+                                                         : QStringLiteral("/src/drugi/drugi.h")));
+}
+
+// A name in backticks is a control, an action, a layer or a window of the forms, a file
+// or folder, or a word of the code; `A::B` must appear as written.
+void TestDeveloping::namesExist()
+{
+    const Corpus corpus;
+    static const QRegularExpression spans(QStringLiteral("`([^`\\n]+)`"));
+    static const QRegularExpression identifier(
+        QStringLiteral("^[A-Za-z_]\\w*(::~?[A-Za-z_]\\w*)*(\\(\\))?$"));
+    static const QRegularExpression path(QStringLiteral("^[\\w.-]*[/.][\\w./-]*$"));
+    QStringList missing;
+    int checked = 0;
+    for (auto it = spans.globalMatch(doc); it.hasNext();) {
+        const QString span = it.next().captured(1);
+        bool found = true;
+        if (identifier.match(span).hasMatch()) {
+            QString name = span;
+            name.remove(QStringLiteral("()"));
+            if (name.contains(QStringLiteral("::")))
+                found = corpus.text.contains(name);
+            else
+                found = form1->objectName() == name || form2->objectName() == name
+                        || form1->findChild<QObject *>(name) || form2->findChild<QObject *>(name)
+                        || corpus.hasWord(name);
+        } else if (path.match(span).hasMatch() && !span.startsWith(QLatin1Char('-'))) {
+            found = span.contains(QLatin1Char('/'))
+                        ? QFileInfo::exists(Root + QLatin1Char('/') + span)
+                        : corpus.fileNames.contains(span);
+        } else {
+            continue; // a command, a formula or a colour
+        }
+        ++checked;
+        if (!found)
+            missing << span;
+    }
+    QVERIFY2(checked > 100, "the guide names too little to be read: was it emptied?");
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("named in docs/DEVELOPING.md but not found: ")
+                        + missing.join(QStringLiteral(", "))));
+}
+
+// Each row: the control exists with that caption, the handler is a slot of the window, and
+// its declaration carries the caption as a comment. Every handler of a window is listed.
+void TestDeveloping::controls()
+{
+    QSet<QString> windowsSeen;
+    for (const Table &table : CheckedTables(doc)) {
+        if (table.kind != QLatin1String("controls"))
+            continue;
+        QWidget *form = window(table.window);
+        QVERIFY2(form, qPrintable(table.window));
+        windowsSeen.insert(table.window);
+        const QString declarations = header(table.window);
+        QSet<QString> listed;
+        for (const QStringList &row : table.rows) {
+            QCOMPARE(row.size(), 3);
+            const QString control = Unquoted(row[0]);
+            const QString caption = Unquoted(row[1]);
+            const QString handler = Unquoted(row[2]);
+            const QString where = table.window + QLatin1Char(' ') + control;
+            const QObject *object = form->findChild<QObject *>(control);
+            QVERIFY2(object, qPrintable(where + QStringLiteral(": no such control")));
+            QCOMPARE(Caption(object), caption);
+            QVERIFY2(form->metaObject()->indexOfSlot(qPrintable(handler + QStringLiteral("()"))) >= 0,
+                     qPrintable(where + QStringLiteral(": no slot ") + handler));
+            const QRegularExpression declaration(
+                QStringLiteral("void %1\\(\\);\\s*// \"([^\"]*)\"").arg(handler));
+            const QRegularExpressionMatch m = declaration.match(declarations);
+            QVERIFY2(m.hasMatch(), qPrintable(handler + QStringLiteral(" has no caption comment")));
+            QCOMPARE(m.captured(1), caption);
+            listed.insert(handler);
+        }
+        const QMetaObject *meta = form->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QString name = QString::fromLatin1(meta->method(i).name());
+            if (meta->method(i).methodType() == QMetaMethod::Slot
+                && name.endsWith(QLatin1String("Click")))
+                QVERIFY2(listed.contains(name),
+                         qPrintable(table.window + QStringLiteral("::") + name
+                                    + QStringLiteral(" is missing from the controls table")));
+        }
+    }
+    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
+}
+
+// Each row: the layer exists on that chart with that kind and colour, the rows of a chart
+// follow the drawing order, and every layer of every chart is listed.
+void TestDeveloping::layers()
+{
+    static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}"));
+    QSet<QString> windowsSeen;
+    for (const Table &table : CheckedTables(doc)) {
+        if (table.kind != QLatin1String("layers"))
+            continue;
+        QWidget *form = window(table.window);
+        QVERIFY2(form, qPrintable(table.window));
+        windowsSeen.insert(table.window);
+        QHash<ChartWidget *, std::vector<Layer *>> listed;
+        for (const QStringList &row : table.rows) {
+            QCOMPARE(row.size(), 5);
+            const QString name = Unquoted(row[0]);
+            const QString where = table.window + QLatin1Char(' ') + name;
+            auto *chart = form->findChild<ChartWidget *>(Unquoted(row[1]));
+            QVERIFY2(chart, qPrintable(where + QStringLiteral(": no chart ") + row[1]));
+            auto *layer = chart->findChild<Layer *>(name, Qt::FindDirectChildrenOnly);
+            QVERIFY2(layer, qPrintable(where + QStringLiteral(": no such layer on ") + row[1]));
+            QCOMPARE(KindName(layer->kind()), row[2]);
+            const QColor colour = layer->kind() == LayerKind::Point ? layer->markerFill()
+                                                                    : layer->colour();
+            QCOMPARE(colour.name(), hex.match(row[3]).captured(0).toLower());
+            listed[chart].push_back(layer);
+        }
+        for (ChartWidget *chart : form->findChildren<ChartWidget *>())
+            QVERIFY2(listed.value(chart) == chart->layers(),
+                     qPrintable(
+                         table.window + QLatin1Char(' ') + chart->objectName()
+                         + QStringLiteral(": the table must list every layer in drawing order")));
+    }
+    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
+}
+
+QTEST_MAIN(TestDeveloping)
+#include "tst_developing.moc"
