@@ -1,4 +1,5 @@
 #include "texts.h"
+#include "version.h"
 
 namespace obrylan {
 
@@ -136,6 +137,7 @@ const char *const HelpText =
 
 const char *const AboutText =
     "Obrylan - ilustracja metod iteracyjnych\n"
+    "Wersja " OBRYLAN_VERSION "\n"
     "\n"
     "Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia, "
     "metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu "
