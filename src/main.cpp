@@ -1,20 +1,116 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up only: the application object, the two windows and the event loop. No program
-// logic here.
+// Start-up only: the command line, the application object, the two windows and the event
+// loop. No program logic here.
 #include "drugi/drugi.h"
 #include "app/application.h"
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
+#include "version.h"
 
 #include <QApplication>
 
+#include <array>
+#include <cstdio>
 #include <exception>
+#include <string_view>
+
+namespace {
+
+// Qt's own options (QGuiApplication, QApplication, the xcb platform), which the
+// application object takes out of argv; Qt accepts each with one dash or two.
+constexpr std::array<std::string_view, 15> QtOptionsWithValue = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name",
+    "-style", "-stylesheet", "-session"};
+constexpr std::array<std::string_view, 6> QtFlags = {
+    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
+// Given as -option=value.
+constexpr std::array<std::string_view, 3> QtOptionsWithInlineValue = {
+    "-style=", "-stylesheet=", "-qmljsdebugger="};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N> &list, std::string_view arg)
+{
+    for (const std::string_view item : list)
+        if (item == arg)
+            return true;
+    return false;
+}
+
+template <std::size_t N>
+bool StartsWithAny(const std::array<std::string_view, N> &list, std::string_view arg)
+{
+    for (const std::string_view item : list)
+        if (arg.starts_with(item))
+            return true;
+    return false;
+}
+
+constexpr const char *HelpText =
+    "Użycie: obrylan [OPCJA-QT...]\n"
+    "Ilustracja metod iteracyjnych: metoda połowienia, metoda siecznych i metoda Newtona\n"
+    "krok po kroku na wykresach jednego wielomianu stopnia 8.\n"
+    "\n"
+    "  -h, --help     wypisuje tę pomoc i kończy pracę\n"
+    "      --version  wypisuje wersję programu i kończy pracę\n"
+    "\n"
+    "Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,\n"
+    "-display EKRAN, -geometry GEOMETRIA, -reverse.\n"
+    "Więcej: man obrylan\n";
+
+constexpr const char *VersionText =
+    "obrylan " OBRYLAN_VERSION "\n"
+    "Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.\n";
+
+// Reads the command line before any window system is needed. Returns the exit status when
+// the program must end here, or -1 to go on and start the windows.
+int ParseCommandLine(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(HelpText, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::fputs(VersionText, stdout);
+            return 0;
+        }
+        std::string_view option = arg;
+        if (option.starts_with("--"))
+            option.remove_prefix(1);
+        if (Contains(QtOptionsWithValue, option)) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
+                             argv[i]);
+                return 2;
+            }
+            ++i;
+            continue;
+        }
+        if (Contains(QtFlags, option) || StartsWithAny(QtOptionsWithInlineValue, option))
+            continue;
+        if (arg.starts_with("-"))
+            std::fprintf(stderr, "obrylan: nieznana opcja „%s”; zobacz „obrylan --help”.\n", argv[i]);
+        else
+            std::fprintf(stderr, "obrylan: nieoczekiwany argument „%s”; zobacz „obrylan --help”.\n",
+                         argv[i]);
+        return 2;
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const int status = ParseCommandLine(argc, argv); status >= 0)
+        return status;
+
     QApplication application(argc, argv);
     obrylan::SetUpApplication(application);
     QApplication::setApplicationName(QStringLiteral("Obrylan"));
+    QApplication::setApplicationVersion(QStringLiteral(OBRYLAN_VERSION));
 
     try {
         TForm1 Form1;

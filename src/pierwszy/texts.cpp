@@ -2,6 +2,7 @@
 // The information texts of the main window's menu, kept in one place for the window and
 // its tests. Texts only: no logic, no Qt.
 #include "texts.h"
+#include "version.h"
 
 namespace obrylan {
 
@@ -139,6 +140,7 @@ const char *const HelpText =
 
 const char *const AboutText =
     "Obrylan - ilustracja metod iteracyjnych\n"
+    "Wersja " OBRYLAN_VERSION "\n"
     "\n"
     "Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia, "
     "metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu "

@@ -8,7 +8,7 @@ through the accessible actions, and reads the fields back by their accessible na
 it answers the exit question, first "Anuluj", then "OK", and expects exit code 0.
 
 Usage: accessibility_demo.py PROGRAM
-Exit codes: 0 passed, 1 failed, 77 skipped (a tool it needs is not installed).
+Exit codes: 0 passed, 1 failed (also when a tool it needs is not installed: it names it).
 """
 
 import os
@@ -22,7 +22,6 @@ import warnings
 # get_action_name is deprecated in newer libatspi; Debian 12's has no replacement yet.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-SKIP = 77
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
 # Zero -2, secant method: the fields after the method item, and the iterates x2, x3, x4
@@ -70,8 +69,8 @@ def start_xvfb():
 def outer(program):
     missing = missing_tools()
     if missing:
-        print("SKIP: not installed: " + ", ".join(missing))
-        return SKIP
+        print("FAIL: not installed: " + ", ".join(missing))
+        return 1
     xvfb, display = start_xvfb()
     runtime = tempfile.mkdtemp(prefix="obrylan-a11y-")
     try:

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary DESTDIR and checks the desktop files there as a
-# desktop would read them: the validators (when installed), the icon at every size, and
-# that the launcher, the metainfo and the icon agree on one id.
-# Usage: check_installed.sh BUILD_DIR APP_ID. Exit 77 (skip) when neither validator exists.
+# Installs the build into a temporary DESTDIR and checks the files there as a desktop and
+# a distribution would read them: the validators, the icon at every size, that the
+# launcher, the metainfo and the icon agree on one id, and the copyright file, changelog
+# and manual page, all naming the one version.
+# Usage: check_installed.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 
-have_desktop_validate=0
-have_appstream=0
-command -v desktop-file-validate >/dev/null && have_desktop_validate=1
-command -v appstreamcli >/dev/null && have_appstream=1
-if [ $have_desktop_validate -eq 0 ] && [ $have_appstream -eq 0 ]; then
-    echo "SKIP: neither desktop-file-validate nor appstreamcli is installed"
-    exit 77
-fi
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        echo "FAIL: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/test installs it)"
+        exit 1
+    fi
+done
 
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
@@ -30,18 +30,19 @@ metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "$id.desktop not installed"
 [ -f "$metainfo" ] || fail "$id.metainfo.xml not installed"
 
-if [ $have_desktop_validate -eq 1 ] && [ -f "$desktop" ]; then
+if [ -f "$desktop" ]; then
     # Hints are advice; errors and warnings are not.
     if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -qE 'error:|warning:' <<<"$out"; then
         fail "desktop-file-validate: $out"
     fi
-else
-    echo "desktop-file-validate not installed: not run"
 fi
-if [ $have_appstream -eq 1 ] && [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
-else
-    echo "appstreamcli not installed: not run"
+if [ -f "$metainfo" ]; then
+    # Pedantic: any remark but the one about the id's capital letter, which the id keeps
+    # since it is the launcher's and the icon's file name too.
+    out=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    remarks=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-letter ' || true)
+    [ -z "$remarks" ] || fail "appstreamcli validate --pedantic: $remarks"
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
 # The keys that tie the launcher to the program and its icon.
@@ -55,6 +56,37 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
         || fail "metainfo launchable is not $id.desktop"
 fi
+
+# What a distribution wants beside the program: the copyright file, the changelog with
+# this version on top, and the manual page, all compressed without a time stamp.
+doc=$share/doc/obrylan
+[ -f "$doc/copyright" ] || fail "share/doc/obrylan/copyright not installed"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" \
+    || fail "copyright is not in the machine-readable format"
+if [ -f "$doc/changelog.gz" ]; then
+    head -n1 < <(gzip -dc "$doc/changelog.gz") | grep -q "^obrylan ($version) " \
+        || fail "changelog.gz does not start with version $version"
+else
+    fail "share/doc/obrylan/changelog.gz not installed"
+fi
+manpage=$share/man/man1/obrylan.1.gz
+if [ -f "$manpage" ]; then
+    # groff's complaints, as lintian collects them.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null || true)
+    [ -z "$warnings" ] || fail "man page: $warnings"
+    manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manpage" 2>/dev/null)
+    for section in NAZWA SKŁADNIA OPIS OPCJE OKNA "POWIĘKSZANIE WYKRESU" "ZOBACZ TAKŻE"; do
+        grep -qx "$section" <<<"$manual" || fail "man page has no section $section"
+    done
+    grep -q "obrylan $version" <<<"$manual" || fail "man page does not name version $version"
+else
+    fail "share/man/man1/obrylan.1.gz not installed"
+fi
+for gz in "$doc/changelog.gz" "$manpage"; do
+    [ -f "$gz" ] || continue
+    # Bytes 4 to 7 of a gzip file are its time stamp; gzip -n writes zeros.
+    [ "$(od -An -tu4 -j4 -N4 "$gz" | tr -d ' ')" = 0 ] || fail "$(basename "$gz") carries a time stamp"
+done
 
 # Each PNG must have the pixel size of its folder; the PNG header holds width and height
 # as big-endian 32-bit numbers at bytes 16 and 20.
