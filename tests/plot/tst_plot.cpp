@@ -561,10 +561,17 @@ void TestPlot::rubberBandWhileDragging()
     QTest::mousePress(chart.get(), Qt::LeftButton, {}, from);
     QTest::mouseMove(chart.get(), to);
     const QImage during = chart->grab().toImage();
+    // The grab has device pixels: at a fractional ratio the band's top edge covers one
+    // or two device rows of the logical one.
+    const qreal ratio = chart->devicePixelRatioF();
     int changed = 0;
-    for (int x = from.x() + 2; x < to.x() - 2; ++x)
-        changed += during.pixel(x, from.y()) != before.pixel(x, from.y());
-    QVERIFY(changed > (to.x() - from.x()) / 4);
+    for (int y = qFloor(from.y() * ratio); y < qCeil((from.y() + 1) * ratio); ++y) {
+        int inRow = 0;
+        for (int x = qCeil((from.x() + 2) * ratio); x < qFloor((to.x() - 2) * ratio); ++x)
+            inRow += during.pixel(x, y) != before.pixel(x, y);
+        changed = std::max(changed, inRow);
+    }
+    QVERIFY2(changed > (to.x() - from.x()) * ratio / 4, qPrintable(QString::number(changed)));
     QTest::mouseRelease(chart.get(), Qt::LeftButton, {}, to);
 }
 

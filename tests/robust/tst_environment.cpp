@@ -200,8 +200,12 @@ void TestEnvironment::pixelDensity()
     ChartWidget *chart = form->chart();
     const qreal ratio = chart->devicePixelRatioF();
     qInfo("device pixel ratio %.2f", ratio);
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
-        QCOMPARE(ratio, 2.0);
+    // The scale factor multiplies the ratio a font resolution above 96 dpi already gives.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const double dpi = qEnvironmentVariableIsSet("QT_FONT_DPI")
+                               ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96.0;
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() * dpi / 96.0);
+    }
 
     chart->setGridVisible(false);
     chart->setAntialiasing(false);
