@@ -9,6 +9,7 @@
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
+#include "numeric/polynomial.h"
 #include "plot/layer.h"
 
 #include <QFontDatabase>
@@ -26,6 +27,57 @@
 
 using namespace obrylan;
 
+namespace {
+
+// The device rows, or columns, that a logical pixel covers at this ratio: the same
+// rounding as the chart's for lines along a pixel row.
+std::pair<int, int> DeviceSpan(int logical, qreal ratio)
+{
+    return {qRound(logical * ratio), qRound((logical + 1) * ratio)};
+}
+
+// The neutral greys darker than the face: what a smeared black line or a grid line makes.
+bool IsDarkGrey(QRgb pixel, QRgb face)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)
+           && qRed(pixel) + 8 < qGray(face);
+}
+
+// On the window's image: the row of y = 0 of `chart` is solid black from data x `from` to
+// `to`, and the rows next to it hold no grey that would blend with it. Problems are added
+// to `wrong`.
+void CheckAxisRow(const QImage &image, const QWidget *window, ChartWidget *chart, double from,
+                  double to, QStringList &wrong)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint offset = chart->mapTo(window, QPoint(0, 0));
+    const int row = qFloor(chart->mapToPixel({from, 0}).y()) + offset.y();
+    const int left = qFloor(chart->mapToPixel({from, 0}).x()) + offset.x() + 1;
+    const int right = qFloor(chart->mapToPixel({to, 0}).x()) + offset.x() - 1;
+    const QRgb face = image.pixel(qRound((offset.x() + 2) * ratio), qRound((row - 3) * ratio));
+    const auto [top, bottom] = DeviceSpan(row, ratio);
+    const std::vector<AxisTick> ticks = chart->ticks(Qt::Horizontal);
+    int notBlack = 0, grey = 0;
+    for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
+        for (int y = top; y < bottom; ++y)
+            notBlack += image.pixel(x, y) != qRgb(0, 0, 0);
+        // The vertical grid lines cross the axis.
+        if (std::any_of(ticks.begin(), ticks.end(), [&](const AxisTick &t) {
+                return std::abs(x / ratio - offset.x() - chart->mapToPixel({t.value, 0}).x()) < 1.5;
+            }))
+            continue;
+        grey += IsDarkGrey(image.pixel(x, top - 1), face) + IsDarkGrey(image.pixel(x, bottom), face);
+    }
+    if (notBlack > 0 || grey > 0)
+        wrong << QStringLiteral("%1: row %2 of y = 0 has %3 pixels not black, %4 grey ones beside it")
+                     .arg(chart->objectName())
+                     .arg(row)
+                     .arg(notBlack)
+                     .arg(grey);
+}
+
+} // namespace
+
 class TestEnvironment : public QObject
 {
     Q_OBJECT
@@ -39,6 +91,7 @@ private slots:
     void windowSizes();
     void pixelDensity();
     void fontsFallBack();
+    void axisLineAndBracketAreCrisp();
 
 private:
     QString text(int n) const
@@ -263,6 +316,72 @@ void TestEnvironment::fontsFallBack()
                              .arg(w->objectName(), wanted.join(QLatin1Char('/')), family);
         }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// The axis line is one black row on y = 0 at any pixel ratio, antialiased curves and the
+// grid beside it; the bisection interval is two rows of pure green around it (three with
+// the row the axis, drawn later, covers).
+void TestEnvironment::axisLineAndBracketAreCrisp()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Metodabisekcji1Click();
+    form->Button2Click();
+    form->Button2Click();
+    ChartWidget *chart = form->chart();
+    QVERIFY(chart->antialiasing() && chart->gridVisible());
+    const QImage image = form->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList wrong;
+    const double x0 = StartX0(ZeroIndexOf(form->zeroCounter()));
+    const double x1 = StartX1(ZeroIndexOf(form->zeroCounter()));
+    CheckAxisRow(image, form.get(), chart, x0, x1, wrong);
+
+    const QPoint offset = chart->mapTo(form.get(), QPoint(0, 0));
+    const int row = qFloor(chart->mapToPixel({x0, 0}).y()) + offset.y();
+    const int left = qFloor(chart->mapToPixel({form->pointA(), 0}).x()) + offset.x() + 1;
+    const int right = qFloor(chart->mapToPixel({form->pointB(), 0}).x()) + offset.x() - 1;
+    // The exact zero's triangle lies on top of the interval.
+    const double zero = chart->mapToPixel({ExactZero(ZeroIndexOf(form->zeroCounter())), 0}).x()
+                        + offset.x();
+    const QRgb green = qRgb(0, 128, 0);
+    int notGreen = 0, greenOutside = 0, columns = 0;
+    for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
+        if (std::abs(x / ratio - zero) <= ChartWidget::DefaultMarkerHalfWidth + 2)
+            continue;
+        ++columns;
+        for (int r : {row - 1, row + 1})
+            for (int y = DeviceSpan(r, ratio).first; y < DeviceSpan(r, ratio).second; ++y)
+                notGreen += image.pixel(x, y) != green;
+        greenOutside += image.pixel(x, DeviceSpan(row - 1, ratio).first - 1) == green
+                        || image.pixel(x, DeviceSpan(row + 1, ratio).second) == green;
+    }
+    if (columns < 10 || notGreen > 0 || greenOutside > 0)
+        wrong << QStringLiteral("interval over %1 columns: %2 pixels not green, %3 green beyond three rows")
+                     .arg(columns)
+                     .arg(notGreen)
+                     .arg(greenOutside);
+
+    // The curve keeps its antialiased edges: partly red pixels.
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blended += qRed(p) > qGreen(p) + 40 && qGreen(p) > 20 && qGreen(p) == qBlue(p);
+        }
+    if (blended < 50)
+        wrong << QStringLiteral("the curve has %1 antialiased pixels").arg(blended);
+
+    // The comparison window's three axis lines alike.
+    TForm2 form2;
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    form2.Button1Click();
+    const QImage image2 = form2.grab().toImage();
+    for (const char *name : {"Chart1", "Chart2", "Chart3"})
+        CheckAxisRow(image2, &form2, form2.findChild<ChartWidget *>(QLatin1String(name)),
+                     StartX0(form2.zeroCounter()), StartX1(form2.zeroCounter()), wrong);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
