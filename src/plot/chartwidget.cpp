@@ -743,6 +743,10 @@ void ChartWidget::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // A drag is read in the scale a running zoom ends on, not in one of its frames, so
+    // that its result does not depend on the moment it starts.
+    if (isZoomAnimating())
+        finishZoomAnimation();
     m_dragging = true;
     m_dragStart = m_dragEnd = event->position().toPoint();
     event->accept();

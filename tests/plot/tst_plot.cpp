@@ -121,6 +121,8 @@ private slots:
     void smallDragIgnored();
     void rubberBandWhileDragging();
     void animatedZoomEndsOnTarget();
+    void dragDuringAnimationUsesTarget_data();
+    void dragDuringAnimationUsesTarget();
 };
 
 void TestPlot::layerModel()
@@ -601,6 +603,45 @@ void TestPlot::animatedZoomEndsOnTarget()
     chart->finishZoomAnimation();
     QVERIFY(!chart->isZoomAnimating());
     QVERIFY(SameRange(chart->displayedRange(), dragged));
+}
+
+void TestPlot::dragDuringAnimationUsesTarget_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::newRow("while zooming in") << false;
+    QTest::newRow("while restoring") << true;
+}
+
+// A drag that starts while a zoom animates is read in the scale the animation ends on,
+// whatever the moment: the same as one after the animation.
+void TestPlot::dragDuringAnimationUsesTarget()
+{
+    QFETCH(bool, restoring);
+    auto zoomedDrag = [restoring](bool waitForEnd) {
+        auto chart = ZoomChart();
+        if (!chart)
+            return QRectF();
+        chart->setAnimatedZoom(true);
+        chart->zoomTo(QRectF(2.1, 3.3, 1.7, 2.9));
+        if (restoring) {
+            chart->finishZoomAnimation();
+            chart->undoZoom();
+        }
+        if (waitForEnd)
+            chart->finishZoomAnimation();
+        else if (!chart->isZoomAnimating())
+            return QRectF();
+        Drag(*chart, QPoint(120, 80), QPoint(260, 200));
+        chart->finishZoomAnimation();
+        return chart->visibleRange();
+    };
+    const QRectF during = zoomedDrag(false);
+    const QRectF after = zoomedDrag(true);
+    QVERIFY(!during.isNull() && !after.isNull());
+    QVERIFY2(SameRange(during, after),
+             qPrintable(QStringLiteral("%1 %2 %3 %4 instead of %5 %6 %7 %8")
+                            .arg(during.left()).arg(during.right()).arg(during.top()).arg(during.bottom())
+                            .arg(after.left()).arg(after.right()).arg(after.top()).arg(after.bottom())));
 }
 
 QTEST_MAIN(TestPlot)
