@@ -8,6 +8,7 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
+#include "app/fieldfit.h"
 #include "app/messageseam.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
@@ -15,6 +16,7 @@
 #include "plot/layer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -37,14 +39,6 @@ const QColor Black(0, 0, 0);
 QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
-}
-
-// Should a style with wider frames leave a field too narrow, it loses the last digits,
-// not the sign and the leading ones.
-void Show(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-    field->setCursorPosition(0);
 }
 
 Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
@@ -154,6 +148,17 @@ void TForm2::SetUpFontsAndColours()
     for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
                              ui->MaskEdit6, ui->MaskEdit7})
         MakeReadable(field, QColor());
+
+    // Where the free faces are wider than the designed ones, letters are set closer, or a
+    // narrower face is taken, as far as each widest text needs ("-d.dddddddddddddd": digits
+    // share one width in these faces).
+    for (QLabel *label : findChildren<QLabel *>())
+        obrylan::FitLabel(label);
+    obrylan::FitField(ui->MaskEdit1, {QStringLiteral("-0.0")});
+    obrylan::FitField(ui->MaskEdit8, {QStringLiteral("0")});
+    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
+                             ui->MaskEdit6, ui->MaskEdit7})
+        obrylan::FitField(field, {QStringLiteral("-0.00000000000000")});
 }
 
 void TForm2::ClearAllSeries()
@@ -203,7 +208,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurve(*Series1, x0, x1);
     obrylan::DrawAxisLine(*Series14, x0, x1);
-    Show(ui->MaskEdit1, Fixed(e, 1));
+    ui->MaskEdit1->setText(Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
     DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
     ui->Chart1->setAccessibleDescription(
@@ -269,7 +274,7 @@ void TForm2::Button2Click()
         SecantB = obrylan::StartX1(ZeroCounter);
         BisectRight = obrylan::StartX1(ZeroCounter);
     }
-    Show(ui->MaskEdit8, QString::number(k));
+    ui->MaskEdit8->setText(QString::number(k));
     StepCounter = k + 1;
 
     // The values shown are exactly those AdvanceMethods stores.
@@ -277,12 +282,12 @@ void TForm2::Button2Click()
     const double bisection = obrylan::Midpoint(BisectLeft, BisectRight);
     const double secant = obrylan::SecantPoint(SecantA, SecantB);
     const double newton = obrylan::NewtonPoint(NewtonX);
-    Show(ui->MaskEdit2, Fixed(bisection, 14));
-    Show(ui->MaskEdit3, Fixed(secant, 14));
-    Show(ui->MaskEdit4, Fixed(newton, 14));
-    Show(ui->MaskEdit5, Fixed(obrylan::ApproxError(e, bisection), 14));
-    Show(ui->MaskEdit6, Fixed(obrylan::ApproxError(e, secant), 14));
-    Show(ui->MaskEdit7, Fixed(obrylan::ApproxError(e, newton), 14));
+    ui->MaskEdit2->setText(Fixed(bisection, 14));
+    ui->MaskEdit3->setText(Fixed(secant, 14));
+    ui->MaskEdit4->setText(Fixed(newton, 14));
+    ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
+    ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
+    ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
 
     AdvanceMethods(BisectLeft, BisectRight);
 }

@@ -92,6 +92,7 @@ private slots:
     void pixelDensity();
     void fontsFallBack();
     void axisLineAndBracketAreCrisp();
+    void tooWideTextsKeepTheirStart();
 
 private:
     QString text(int n) const
@@ -382,6 +383,56 @@ void TestEnvironment::axisLineAndBracketAreCrisp()
     for (const char *name : {"Chart1", "Chart2", "Chart3"})
         CheckAxisRow(image2, &form2, form2.findChild<ChartWidget *>(QLatin1String(name)),
                      StartX0(form2.zeroCounter()), StartX1(form2.zeroCounter()), wrong);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// Should a field still be too narrow for its text (faces wider than any here), it shows the
+// start: the sign and the leading digits, not the end.
+void TestEnvironment::tooWideTextsKeepTheirStart()
+{
+    TForm2 form2;
+    QList<QLineEdit *> fields = form->findChildren<QLineEdit *>();
+    fields += form2.findChildren<QLineEdit *>();
+    for (QLineEdit *field : fields) {
+        QFont huge = field->font();
+        huge.setPixelSize(40);
+        field->setFont(huge);
+    }
+    form->show();
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QStringList wrong;
+    auto check = [&](const QString &when) {
+        for (QLineEdit *field : fields) {
+            if (field->text().isEmpty() || field->isEnabled())
+                continue;
+            // Nothing scrolled away: the cursor stands where it would in a field of the same
+            // look that starts its text at the left edge.
+            QLineEdit empty(field->parentWidget());
+            empty.setGeometry(field->geometry());
+            empty.setFont(field->font());
+            empty.setFrame(field->hasFrame());
+            empty.setAlignment(field->alignment());
+            empty.setEnabled(false);
+            empty.show();
+            (void)empty.grab();
+            (void)field->grab();
+            const QRect shown = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const int unscrolled = empty.inputMethodQuery(Qt::ImCursorRectangle).toRect().left()
+                                   + QFontMetrics(field->font())
+                                         .horizontalAdvance(field->text().left(field->cursorPosition()));
+            if (std::abs(shown.left() - unscrolled) > 1)
+                wrong << QStringLiteral("%1: %2 \"%3\" is scrolled").arg(when, field->objectName(), field->text());
+        }
+    };
+    form->Metodabisekcji1Click();
+    for (int k = 1; k <= 6; ++k)
+        form->Button2Click();
+    check(QStringLiteral("bisection"));
+    form2.Button1Click();
+    for (int k = 1; k <= 3; ++k)
+        form2.Button2Click();
+    check(QStringLiteral("comparison"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
