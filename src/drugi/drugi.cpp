@@ -10,6 +10,7 @@
 #include "numeric/steps.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/palette.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
 #include "plot/curve.h"
@@ -135,8 +136,10 @@ void TForm2::SetUpFontsAndColours()
         AddFallbackFonts(button, sans);
     AddFallbackFonts(ui->MaskEdit1, {QStringLiteral("DejaVu Sans")});
 
-    // Qt has no colour of its own for menus' backgrounds; the menus' palette is the closest.
-    const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+    // Light whatever the desktop's theme, like the main window: the charts' black axis
+    // lines and the fields' texts are made for light faces.
+    obrylan::UseLightPalette(this);
+    const QColor menu = palette().color(QPalette::Window);
     ui->Chart1->setPlotBackground(menu);
     QPalette chartPalette = ui->Chart1->palette();
     chartPalette.setColor(QPalette::Window, menu);

@@ -11,6 +11,7 @@
 #include "drugi/drugi.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/palette.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -168,11 +169,14 @@ void TForm1::SetUpLooks()
     // The client area below the menu bar is 854 x 585 pixels.
     resize(854, 585 + ui->MainMenu1->sizeHint().height());
 
+    // The fixed colours below (black, maroon) are made for light faces: the window keeps
+    // its light look under a dark desktop theme too.
+    UseLightPalette(this);
     const QPalette base = palette();
     const QColor buttonFace = base.color(QPalette::Button);
     const QColor windowColour = buttonFace;
     const QColor windowText = base.color(QPalette::WindowText);
-    const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
+    const QColor menuColour = base.color(QPalette::Window);
 
     QWidget *client = ui->centralwidget;
     client->setAutoFillBackground(true);

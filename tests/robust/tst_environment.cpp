@@ -14,6 +14,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,52 @@ void CheckAxisRow(const QImage &image, const QWidget *window, ChartWidget *chart
                      .arg(grey);
 }
 
+// A dark desktop theme as the toolkit hands it to the program.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor face(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, face);
+        dark.setColor(group, QPalette::Button, face);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, face);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    return dark;
+}
+
+// The contrast ratio of two colours, as accessibility guidelines measure it: 1 to 21.
+double Contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget's text sits on: its own background where it fills one, else that of
+// the nearest ancestor that does.
+QColor Background(const QWidget *widget, QPalette::ColorRole role)
+{
+    const QWidget *w = widget;
+    while (!w->autoFillBackground() && !w->isWindow() && w->parentWidget())
+        w = w->parentWidget();
+    const QWidget *source = w == widget ? widget : w;
+    const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return source->palette().color(group, w == widget ? role : source->backgroundRole());
+}
+
 } // namespace
 
 class TestEnvironment : public QObject
@@ -93,6 +140,8 @@ private slots:
     void fontsFallBack();
     void axisLineAndBracketAreCrisp();
     void tooWideTextsKeepTheirStart();
+    void contrastUnderAnyTheme_data();
+    void contrastUnderAnyTheme();
 
 private:
     QString text(int n) const
@@ -433,6 +482,69 @@ void TestEnvironment::tooWideTextsKeepTheirStart()
     for (int k = 1; k <= 3; ++k)
         form2.Button2Click();
     check(QStringLiteral("comparison"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestEnvironment::contrastUnderAnyTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// Whatever the desktop's theme, every text and the axis lines stand out from what they sit
+// on by at least 4.5 : 1.
+void TestEnvironment::contrastUnderAnyTheme()
+{
+    QFETCH(bool, dark);
+    const QPalette desktop = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    form = std::make_unique<TForm1>();
+    TForm2 form2;
+    form->show();
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    form->Metodabisekcji1Click();
+    form->Button2Click();
+    form2.Button1Click();
+
+    QStringList wrong;
+    auto require = [&](const QWidget *w, const QString &what, const QColor &fg, const QColor &bg) {
+        const double ratio = Contrast(fg, bg);
+        if (ratio < 4.5)
+            wrong << QStringLiteral("%1 %2: %3 on %4, %5 : 1")
+                         .arg(w->objectName(), what, fg.name(), bg.name())
+                         .arg(ratio, 0, 'f', 2);
+    };
+    for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&form2)}) {
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                require(label, QStringLiteral("text"),
+                        label->palette().color(QPalette::Active, label->foregroundRole()),
+                        Background(label, QPalette::Window));
+        for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            require(field, QStringLiteral("text"), field->palette().color(group, QPalette::Text),
+                    field->palette().color(group, QPalette::Base));
+        }
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            require(button, QStringLiteral("text"), button->palette().color(QPalette::ButtonText),
+                    button->palette().color(QPalette::Button));
+        for (ChartWidget *chart : window->findChildren<ChartWidget *>()) {
+            // Title and labels in the chart's text colour; the axis line as rendered.
+            require(chart, QStringLiteral("labels"), chart->palette().color(QPalette::WindowText),
+                    Background(chart, QPalette::Window));
+            const QImage image = chart->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QPointF origin = chart->mapToPixel({chart->visibleRange().left(), 0});
+            const int x = qRound((origin.x() + chart->plotArea().width() * 0.02) * ratio);
+            const int row = qFloor(origin.y());
+            require(chart, QStringLiteral("axis line"), image.pixelColor(x, qFloor((row + 0.5) * ratio)),
+                    image.pixelColor(x, qRound((row - 8) * ratio)));
+        }
+    }
+    QApplication::setPalette(desktop);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
