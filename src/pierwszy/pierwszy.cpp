@@ -103,7 +103,7 @@ QStringList WidestTexts(int n)
                 QStringLiteral("Metoda Newtona")};
     if (n == 2)
         return {WidestNumber(1, 1)};
-    if ((n >= 5 && n <= 10))
+    if (n >= 5 && n <= 10)
         return {QStringLiteral("0")};
     if (n == 11 || n == 12)
         return {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("x")};

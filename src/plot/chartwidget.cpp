@@ -637,7 +637,8 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
                             int width)
 {
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (std::all_of(m_run.begin(), m_run.end(), [&](const QPointF &p) { return p.y() == m_run.front().y(); })) {
+    const double y0 = m_run.front().y();
+    if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr);
         return;
     }
@@ -685,8 +686,8 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
                           int width, double dpr) const
 {
     const double y = m_run.front().y();
-    const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
-                                              [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    const auto [lo, hi] = std::minmax_element(
+        m_run.begin(), m_run.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     const double left = std::max(lo->x(), clip.left());
     const double right = std::min(hi->x(), clip.right());
     if (left > right || y < clip.top() || y > clip.bottom())
