@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -497,7 +499,11 @@ void TestEnvironment::contrastUnderAnyTheme_data()
 void TestEnvironment::contrastUnderAnyTheme()
 {
     QFETCH(bool, dark);
-    const QPalette desktop = QApplication::palette();
+    // The desktop's palette comes back however the test ends.
+    struct Restore {
+        QPalette palette = QApplication::palette();
+        ~Restore() { QApplication::setPalette(palette); }
+    } desktop;
     if (dark)
         QApplication::setPalette(DarkPalette());
     form = std::make_unique<TForm1>();
@@ -528,6 +534,12 @@ void TestEnvironment::contrastUnderAnyTheme()
             require(field, QStringLiteral("text"), field->palette().color(group, QPalette::Text),
                     field->palette().color(group, QPalette::Base));
         }
+        for (QWidget *menu : window->findChildren<QMenuBar *>())
+            require(menu, QStringLiteral("items"), menu->palette().color(QPalette::WindowText),
+                    menu->palette().color(QPalette::Window));
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            require(menu, QStringLiteral("items"), menu->palette().color(QPalette::WindowText),
+                    menu->palette().color(QPalette::Window));
         for (QPushButton *button : window->findChildren<QPushButton *>())
             require(button, QStringLiteral("text"), button->palette().color(QPalette::ButtonText),
                     button->palette().color(QPalette::Button));
@@ -544,7 +556,6 @@ void TestEnvironment::contrastUnderAnyTheme()
                     image.pixelColor(x, qRound((row - 8) * ratio)));
         }
     }
-    QApplication::setPalette(desktop);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
