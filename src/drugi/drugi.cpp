@@ -8,8 +8,10 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
+#include "app/fieldfit.h"
 #include "app/messageseam.h"
 #include "app/clipboardtable.h"
+#include "app/palette.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
 #include "plot/curve.h"
@@ -20,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -42,14 +45,6 @@ const QColor Black(0, 0, 0);
 QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
-}
-
-// Should a style with wider frames leave a field too narrow, it loses the last digits,
-// not the sign and the leading ones.
-void Show(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-    field->setCursorPosition(0);
 }
 
 Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
@@ -147,8 +142,10 @@ void TForm2::SetUpFontsAndColours()
         AddFallbackFonts(button, sans);
     AddFallbackFonts(ui->MaskEdit1, {QStringLiteral("DejaVu Sans")});
 
-    // Qt has no colour of its own for menus' backgrounds; the menus' palette is the closest.
-    const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+    // Light whatever the desktop's theme, like the main window: the charts' black axis
+    // lines and the fields' texts are made for light faces.
+    obrylan::UseLightPalette(this);
+    const QColor menu = palette().color(QPalette::Window);
     ui->Chart1->setPlotBackground(menu);
     QPalette chartPalette = ui->Chart1->palette();
     chartPalette.setColor(QPalette::Window, menu);
@@ -160,6 +157,17 @@ void TForm2::SetUpFontsAndColours()
     for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
                              ui->MaskEdit6, ui->MaskEdit7})
         MakeReadable(field, QColor());
+
+    // Where the free faces are wider than the designed ones, letters are set closer, or a
+    // narrower face is taken, as far as each widest text needs ("-d.dddddddddddddd": digits
+    // share one width in these faces).
+    for (QLabel *label : findChildren<QLabel *>())
+        obrylan::FitLabel(label);
+    obrylan::FitField(ui->MaskEdit1, {QStringLiteral("-0.0")});
+    obrylan::FitField(ui->MaskEdit8, {QStringLiteral("0")});
+    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
+                             ui->MaskEdit6, ui->MaskEdit7})
+        obrylan::FitField(field, {QStringLiteral("-0.00000000000000")});
 }
 
 void TForm2::ClearAllSeries()
@@ -209,7 +217,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurve(*Series1, x0, x1);
     obrylan::DrawAxisLine(*Series14, x0, x1);
-    Show(ui->MaskEdit1, Fixed(e, 1));
+    ui->MaskEdit1->setText(Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
     DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
     ui->Chart1->setAccessibleDescription(
@@ -275,7 +283,7 @@ void TForm2::Button2Click()
         SecantB = obrylan::StartX1(ZeroCounter);
         BisectRight = obrylan::StartX1(ZeroCounter);
     }
-    Show(ui->MaskEdit8, QString::number(k));
+    ui->MaskEdit8->setText(QString::number(k));
     StepCounter = k + 1;
 
     // The values shown are exactly those AdvanceMethods stores.
@@ -283,12 +291,12 @@ void TForm2::Button2Click()
     const double bisection = obrylan::Midpoint(BisectLeft, BisectRight);
     const double secant = obrylan::SecantPoint(SecantA, SecantB);
     const double newton = obrylan::NewtonPoint(NewtonX);
-    Show(ui->MaskEdit2, Fixed(bisection, 14));
-    Show(ui->MaskEdit3, Fixed(secant, 14));
-    Show(ui->MaskEdit4, Fixed(newton, 14));
-    Show(ui->MaskEdit5, Fixed(obrylan::ApproxError(e, bisection), 14));
-    Show(ui->MaskEdit6, Fixed(obrylan::ApproxError(e, secant), 14));
-    Show(ui->MaskEdit7, Fixed(obrylan::ApproxError(e, newton), 14));
+    ui->MaskEdit2->setText(Fixed(bisection, 14));
+    ui->MaskEdit3->setText(Fixed(secant, 14));
+    ui->MaskEdit4->setText(Fixed(newton, 14));
+    ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
+    ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
+    ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
 
     AdvanceMethods(BisectLeft, BisectRight);
 }

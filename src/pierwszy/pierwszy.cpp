@@ -10,7 +10,9 @@
 
 #include "drugi/drugi.h"
 #include "app/clipboardtable.h"
+#include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/palette.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -27,6 +29,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QFont>
+#include <QLabel>
 #include <QLocale>
 #include <QPalette>
 
@@ -89,6 +92,38 @@ void SetColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColo
 
 QString ZeroText(int index) { return Fixed(ExactZero(index), 1); }
 
+// A number text as wide as a format gets: digits share one width in these faces. The
+// residuals on the starting intervals stay below 100.
+QString WidestNumber(int integerDigits, int decimals, bool sign = true)
+{
+    return (sign ? QStringLiteral("-") : QString()) + QString(integerDigits, QLatin1Char('0'))
+           + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+}
+
+// The widest texts field MaskEdit<n> shows.
+QStringList WidestTexts(int n)
+{
+    if (n == 1)
+        return {QStringLiteral("Wybierz metodę z menu"), QStringLiteral("Prezentacja wielomianu"),
+                QStringLiteral("Metoda połowienia"), QStringLiteral("Metoda siecznych"),
+                QStringLiteral("Metoda Newtona")};
+    if (n == 2)
+        return {WidestNumber(1, 1)};
+    if (n >= 5 && n <= 10)
+        return {QStringLiteral("0")};
+    if (n == 11 || n == 12)
+        return {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("x")};
+    if (n == 13)
+        return {QStringLiteral("abs( f ((ak+bk)/2))"), QStringLiteral("abs( f (x))")};
+    if (n == 20)
+        return {QStringLiteral("xp =")};
+    if (n == 27)
+        return {WidestNumber(1, 10)};
+    if (n >= 28)
+        return {WidestNumber(2, 15, false)};
+    return {WidestNumber(1, 8)}; // x0, x1 and the table's iterates
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
@@ -141,11 +176,14 @@ void TForm1::SetUpLooks()
     // The client area below the menu bar is 854 x 585 pixels.
     resize(854, 585 + ui->MainMenu1->sizeHint().height());
 
+    // The fixed colours below (black, maroon) are made for light faces: the window keeps
+    // its light look under a dark desktop theme too.
+    UseLightPalette(this);
     const QPalette base = palette();
     const QColor buttonFace = base.color(QPalette::Button);
     const QColor windowColour = buttonFace;
     const QColor windowText = base.color(QPalette::WindowText);
-    const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
+    const QColor menuColour = base.color(QPalette::Window);
 
     QWidget *client = ui->centralwidget;
     client->setAutoFillBackground(true);
@@ -156,12 +194,6 @@ void TForm1::SetUpLooks()
     ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
     SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
     ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
-    // The two long labels miss their width by a few pixels in the free faces: set them a
-    // little tighter rather than in the narrow face, so that all labels look alike.
-    QFont tight = PixelFont(SansSerif, 11);
-    tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
-    ui->StaticText4->setFont(tight);
-    ui->StaticText5->setFont(tight);
     // The numbers of the results table need the narrow face to fit their fields.
 
     for (int n = 1; n <= 34; ++n) {
@@ -180,6 +212,14 @@ void TForm1::SetUpLooks()
     ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
     SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit27, QPalette::Base, windowColour, QPalette::Text, Maroon);
+
+    // The free faces are wider than the designed ones, some a lot: each label and field
+    // gets its letters set closer, or a narrower face, as far as its widest text needs.
+    for (QLabel *label : {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4,
+                          ui->StaticText5})
+        FitLabel(label);
+    for (int n = 1; n <= 34; ++n)
+        FitField(MaskEdit[static_cast<std::size_t>(n)], WidestTexts(n));
 }
 
 void TForm1::SetUpChart()

@@ -232,6 +232,18 @@ public:
         return text.isEmpty() ? zoom : text + QLatin1Char(' ') + zoom;
     }
 };
+// The centre of the pixel that holds v: grid lines, ticks and rows of lines along the
+// axis all use it, so that they meet on the same pixels.
+double PixelCentre(double v)
+{
+    return std::floor(v) + 0.5;
+}
+
+// A logical coordinate moved to the nearest device pixel edge.
+double DeviceEdge(double v, double dpr)
+{
+    return std::round(v * dpr) / dpr;
+}
 
 QAccessibleInterface *ChartAccessible(const QString &key, QObject *object)
 {
@@ -570,11 +582,11 @@ void ChartWidget::paintEvent(QPaintEvent *)
                                              back.blueF() * 0.75f + text.blueF() * 0.25f);
         painter.setPen(QPen(grid, 1, Qt::DotLine));
         for (const AxisTick &t : l.xTicks) {
-            const double x = std::round(l.toPixel(t.value, 0).x());
+            const double x = PixelCentre(l.toPixel(t.value, 0).x());
             painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
         }
         for (const AxisTick &t : l.yTicks) {
-            const double y = std::round(l.toPixel(0, t.value).y());
+            const double y = PixelCentre(l.toPixel(0, t.value).y());
             painter.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
         }
     }
@@ -608,12 +620,12 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(l.plot);
     for (const AxisTick &t : l.xTicks) {
-        const double x = std::round(l.toPixel(t.value, 0).x());
+        const double x = PixelCentre(l.toPixel(t.value, 0).x());
         painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
         painter.drawText(t.labelRect, Qt::AlignCenter, t.label);
     }
     for (const AxisTick &t : l.yTicks) {
-        const double y = std::round(l.toPixel(0, t.value).y());
+        const double y = PixelCentre(l.toPixel(0, t.value).y());
         painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
         painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label);
     }
@@ -664,8 +676,13 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour,
                             int width)
 {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double y0 = m_run.front().y();
+    if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
+        fillRow(painter, clip, colour, width, dpr);
+        return;
+    }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto draw = [&] {
         if (m_piece.size() >= 2) {
             ReduceColumns(m_piece, m_reduced, dpr);
@@ -700,6 +717,28 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
             draw();
     }
     draw();
+}
+
+// A line along one pixel row (the axis line, the bisection interval) is filled on whole
+// device pixels without antialiasing: smeared over two rows the black axis reads as a
+// grey double line. It covers `width` rows centred on the row of its y.
+void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour,
+                          int width, double dpr) const
+{
+    const double y = m_run.front().y();
+    const auto [lo, hi] = std::minmax_element(
+        m_run.begin(), m_run.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    const double left = std::max(lo->x(), clip.left());
+    const double right = std::min(hi->x(), clip.right());
+    if (left > right || y < clip.top() || y > clip.bottom())
+        return;
+    const double top = std::floor(y) - (width - 1) / 2;
+    const QRectF row(QPointF(DeviceEdge(std::floor(left), dpr), DeviceEdge(top, dpr)),
+                     QPointF(DeviceEdge(std::floor(right) + 1, dpr), DeviceEdge(top + width, dpr)));
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(row, colour);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer) const
@@ -745,6 +784,10 @@ void ChartWidget::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // A drag is read in the scale a running zoom ends on, not in one of its frames, so
+    // that its result does not depend on the moment it starts.
+    if (isZoomAnimating())
+        finishZoomAnimation();
     m_dragging = true;
     m_dragStart = m_dragEnd = event->position().toPoint();
     event->accept();

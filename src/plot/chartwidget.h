@@ -179,6 +179,8 @@ private:
     void drawAxes(QPainter &painter, const Layout &layout) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
+    void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
+                 double dpr) const;
     void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer) const;
 
     std::vector<Layer *> m_layers;

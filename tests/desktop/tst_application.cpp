@@ -54,7 +54,8 @@ private slots:
     {
         const QIcon icon = QApplication::windowIcon();
         for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-            const QPixmap pixmap = icon.pixmap(QSize(size, size));
+            // At the device's own ratio the pixmap would be larger: ask for this size.
+            const QPixmap pixmap = icon.pixmap(QSize(size, size), 1.0);
             QVERIFY2(!pixmap.isNull(), qPrintable(QString::number(size)));
             QCOMPARE(pixmap.size(), QSize(size, size));
         }

@@ -121,6 +121,8 @@ private slots:
     void smallDragIgnored();
     void rubberBandWhileDragging();
     void animatedZoomEndsOnTarget();
+    void dragDuringAnimationUsesTarget_data();
+    void dragDuringAnimationUsesTarget();
 };
 
 void TestPlot::layerModel()
@@ -561,10 +563,17 @@ void TestPlot::rubberBandWhileDragging()
     QTest::mousePress(chart.get(), Qt::LeftButton, {}, from);
     QTest::mouseMove(chart.get(), to);
     const QImage during = chart->grab().toImage();
+    // The grab has device pixels: at a fractional ratio the band's top edge covers one
+    // or two device rows of the logical one.
+    const qreal ratio = chart->devicePixelRatioF();
     int changed = 0;
-    for (int x = from.x() + 2; x < to.x() - 2; ++x)
-        changed += during.pixel(x, from.y()) != before.pixel(x, from.y());
-    QVERIFY(changed > (to.x() - from.x()) / 4);
+    for (int y = qFloor(from.y() * ratio); y < qCeil((from.y() + 1) * ratio); ++y) {
+        int inRow = 0;
+        for (int x = qCeil((from.x() + 2) * ratio); x < qFloor((to.x() - 2) * ratio); ++x)
+            inRow += during.pixel(x, y) != before.pixel(x, y);
+        changed = std::max(changed, inRow);
+    }
+    QVERIFY2(changed > (to.x() - from.x()) * ratio / 4, qPrintable(QString::number(changed)));
     QTest::mouseRelease(chart.get(), Qt::LeftButton, {}, to);
 }
 
@@ -594,6 +603,45 @@ void TestPlot::animatedZoomEndsOnTarget()
     chart->finishZoomAnimation();
     QVERIFY(!chart->isZoomAnimating());
     QVERIFY(SameRange(chart->displayedRange(), dragged));
+}
+
+void TestPlot::dragDuringAnimationUsesTarget_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::newRow("while zooming in") << false;
+    QTest::newRow("while restoring") << true;
+}
+
+// A drag that starts while a zoom animates is read in the scale the animation ends on,
+// whatever the moment: the same as one after the animation.
+void TestPlot::dragDuringAnimationUsesTarget()
+{
+    QFETCH(bool, restoring);
+    auto zoomedDrag = [restoring](bool waitForEnd) {
+        auto chart = ZoomChart();
+        if (!chart)
+            return QRectF();
+        chart->setAnimatedZoom(true);
+        chart->zoomTo(QRectF(2.1, 3.3, 1.7, 2.9));
+        if (restoring) {
+            chart->finishZoomAnimation();
+            chart->undoZoom();
+        }
+        if (waitForEnd)
+            chart->finishZoomAnimation();
+        else if (!chart->isZoomAnimating())
+            return QRectF();
+        Drag(*chart, QPoint(120, 80), QPoint(260, 200));
+        chart->finishZoomAnimation();
+        return chart->visibleRange();
+    };
+    const QRectF during = zoomedDrag(false);
+    const QRectF after = zoomedDrag(true);
+    QVERIFY(!during.isNull() && !after.isNull());
+    QVERIFY2(SameRange(during, after),
+             qPrintable(QStringLiteral("%1 %2 %3 %4 instead of %5 %6 %7 %8")
+                            .arg(during.left()).arg(during.right()).arg(during.top()).arg(during.bottom())
+                            .arg(after.left()).arg(after.right()).arg(after.top()).arg(after.bottom())));
 }
 
 QTEST_MAIN(TestPlot)

@@ -9,14 +9,18 @@
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
+#include "numeric/polynomial.h"
 #include "plot/layer.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -25,6 +29,103 @@
 #include <memory>
 
 using namespace obrylan;
+
+namespace {
+
+// The device rows, or columns, that a logical pixel covers at this ratio: the same
+// rounding as the chart's for lines along a pixel row.
+std::pair<int, int> DeviceSpan(int logical, qreal ratio)
+{
+    return {qRound(logical * ratio), qRound((logical + 1) * ratio)};
+}
+
+// The neutral greys darker than the face: what a smeared black line or a grid line makes.
+bool IsDarkGrey(QRgb pixel, QRgb face)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)
+           && qRed(pixel) + 8 < qGray(face);
+}
+
+// On the window's image: the row of y = 0 of `chart` is solid black from data x `from` to
+// `to`, and the rows next to it hold no grey that would blend with it. Problems are added
+// to `wrong`.
+void CheckAxisRow(const QImage &image, const QWidget *window, ChartWidget *chart, double from,
+                  double to, QStringList &wrong)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint offset = chart->mapTo(window, QPoint(0, 0));
+    const int row = qFloor(chart->mapToPixel({from, 0}).y()) + offset.y();
+    const int left = qFloor(chart->mapToPixel({from, 0}).x()) + offset.x() + 1;
+    const int right = qFloor(chart->mapToPixel({to, 0}).x()) + offset.x() - 1;
+    const QRgb face = image.pixel(qRound((offset.x() + 2) * ratio), qRound((row - 3) * ratio));
+    const auto [top, bottom] = DeviceSpan(row, ratio);
+    const std::vector<AxisTick> ticks = chart->ticks(Qt::Horizontal);
+    int notBlack = 0, grey = 0;
+    for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
+        for (int y = top; y < bottom; ++y)
+            notBlack += image.pixel(x, y) != qRgb(0, 0, 0);
+        // The vertical grid lines cross the axis.
+        if (std::any_of(ticks.begin(), ticks.end(), [&](const AxisTick &t) {
+                return std::abs(x / ratio - offset.x() - chart->mapToPixel({t.value, 0}).x()) < 1.5;
+            }))
+            continue;
+        grey += IsDarkGrey(image.pixel(x, top - 1), face) + IsDarkGrey(image.pixel(x, bottom), face);
+    }
+    if (notBlack > 0 || grey > 0)
+        wrong << QStringLiteral("%1: row %2 of y = 0 has %3 pixels not black, %4 grey ones beside it")
+                     .arg(chart->objectName())
+                     .arg(row)
+                     .arg(notBlack)
+                     .arg(grey);
+}
+
+// A dark desktop theme as the toolkit hands it to the program.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor face(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, face);
+        dark.setColor(group, QPalette::Button, face);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, face);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    return dark;
+}
+
+// The contrast ratio of two colours, as accessibility guidelines measure it: 1 to 21.
+double Contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget's text sits on: its own background where it fills one, else that of
+// the nearest ancestor that does.
+QColor Background(const QWidget *widget, QPalette::ColorRole role)
+{
+    const QWidget *w = widget;
+    while (!w->autoFillBackground() && !w->isWindow() && w->parentWidget())
+        w = w->parentWidget();
+    const QWidget *source = w == widget ? widget : w;
+    const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return source->palette().color(group, w == widget ? role : source->backgroundRole());
+}
+
+} // namespace
 
 class TestEnvironment : public QObject
 {
@@ -39,6 +140,10 @@ private slots:
     void windowSizes();
     void pixelDensity();
     void fontsFallBack();
+    void axisLineAndBracketAreCrisp();
+    void tooWideTextsKeepTheirStart();
+    void contrastUnderAnyTheme_data();
+    void contrastUnderAnyTheme();
 
 private:
     QString text(int n) const
@@ -200,8 +305,12 @@ void TestEnvironment::pixelDensity()
     ChartWidget *chart = form->chart();
     const qreal ratio = chart->devicePixelRatioF();
     qInfo("device pixel ratio %.2f", ratio);
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
-        QCOMPARE(ratio, 2.0);
+    // The scale factor multiplies the ratio a font resolution above 96 dpi already gives.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const double dpi = qEnvironmentVariableIsSet("QT_FONT_DPI")
+                               ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96.0;
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() * dpi / 96.0);
+    }
 
     chart->setGridVisible(false);
     chart->setAntialiasing(false);
@@ -257,6 +366,194 @@ void TestEnvironment::fontsFallBack()
             if (!fromList || !installed.contains(family, Qt::CaseInsensitive))
                 wrong << QStringLiteral("%1 wants %2, got %3")
                              .arg(w->objectName(), wanted.join(QLatin1Char('/')), family);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// The axis line is one black row on y = 0 at any pixel ratio, antialiased curves and the
+// grid beside it; the bisection interval is two rows of pure green around it (three with
+// the row the axis, drawn later, covers).
+void TestEnvironment::axisLineAndBracketAreCrisp()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Metodabisekcji1Click();
+    form->Button2Click();
+    form->Button2Click();
+    ChartWidget *chart = form->chart();
+    QVERIFY(chart->antialiasing() && chart->gridVisible());
+    const QImage image = form->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList wrong;
+    const double x0 = StartX0(ZeroIndexOf(form->zeroCounter()));
+    const double x1 = StartX1(ZeroIndexOf(form->zeroCounter()));
+    CheckAxisRow(image, form.get(), chart, x0, x1, wrong);
+
+    const QPoint offset = chart->mapTo(form.get(), QPoint(0, 0));
+    const int row = qFloor(chart->mapToPixel({x0, 0}).y()) + offset.y();
+    const int left = qFloor(chart->mapToPixel({form->pointA(), 0}).x()) + offset.x() + 1;
+    const int right = qFloor(chart->mapToPixel({form->pointB(), 0}).x()) + offset.x() - 1;
+    // The exact zero's triangle lies on top of the interval.
+    const double zero = chart->mapToPixel({ExactZero(ZeroIndexOf(form->zeroCounter())), 0}).x()
+                        + offset.x();
+    const QRgb green = qRgb(0, 128, 0);
+    int notGreen = 0, greenOutside = 0, columns = 0;
+    for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
+        if (std::abs(x / ratio - zero) <= ChartWidget::DefaultMarkerHalfWidth + 2)
+            continue;
+        ++columns;
+        for (int r : {row - 1, row + 1})
+            for (int y = DeviceSpan(r, ratio).first; y < DeviceSpan(r, ratio).second; ++y)
+                notGreen += image.pixel(x, y) != green;
+        greenOutside += image.pixel(x, DeviceSpan(row - 1, ratio).first - 1) == green
+                        || image.pixel(x, DeviceSpan(row + 1, ratio).second) == green;
+    }
+    if (columns < 10 || notGreen > 0 || greenOutside > 0)
+        wrong << QStringLiteral("interval over %1 columns: %2 pixels not green, %3 green beyond three rows")
+                     .arg(columns)
+                     .arg(notGreen)
+                     .arg(greenOutside);
+
+    // The curve keeps its antialiased edges: partly red pixels.
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blended += qRed(p) > qGreen(p) + 40 && qGreen(p) > 20 && qGreen(p) == qBlue(p);
+        }
+    if (blended < 50)
+        wrong << QStringLiteral("the curve has %1 antialiased pixels").arg(blended);
+
+    // The comparison window's three axis lines alike.
+    TForm2 form2;
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    form2.Button1Click();
+    const QImage image2 = form2.grab().toImage();
+    for (const char *name : {"Chart1", "Chart2", "Chart3"})
+        CheckAxisRow(image2, &form2, form2.findChild<ChartWidget *>(QLatin1String(name)),
+                     StartX0(form2.zeroCounter()), StartX1(form2.zeroCounter()), wrong);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// Should a field still be too narrow for its text (faces wider than any here), it shows the
+// start: the sign and the leading digits, not the end.
+void TestEnvironment::tooWideTextsKeepTheirStart()
+{
+    TForm2 form2;
+    QList<QLineEdit *> fields = form->findChildren<QLineEdit *>();
+    fields += form2.findChildren<QLineEdit *>();
+    for (QLineEdit *field : fields) {
+        QFont huge = field->font();
+        huge.setPixelSize(40);
+        field->setFont(huge);
+    }
+    form->show();
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QStringList wrong;
+    auto check = [&](const QString &when) {
+        for (QLineEdit *field : fields) {
+            if (field->text().isEmpty() || field->isEnabled())
+                continue;
+            // Nothing scrolled away: the cursor stands where it would in a field of the same
+            // look that starts its text at the left edge.
+            QLineEdit empty(field->parentWidget());
+            empty.setGeometry(field->geometry());
+            empty.setFont(field->font());
+            empty.setFrame(field->hasFrame());
+            empty.setAlignment(field->alignment());
+            empty.setEnabled(false);
+            empty.show();
+            (void)empty.grab();
+            (void)field->grab();
+            const QRect shown = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const int unscrolled = empty.inputMethodQuery(Qt::ImCursorRectangle).toRect().left()
+                                   + QFontMetrics(field->font())
+                                         .horizontalAdvance(field->text().left(field->cursorPosition()));
+            if (std::abs(shown.left() - unscrolled) > 1)
+                wrong << QStringLiteral("%1: %2 \"%3\" is scrolled").arg(when, field->objectName(), field->text());
+        }
+    };
+    form->Metodabisekcji1Click();
+    for (int k = 1; k <= 6; ++k)
+        form->Button2Click();
+    check(QStringLiteral("bisection"));
+    form2.Button1Click();
+    for (int k = 1; k <= 3; ++k)
+        form2.Button2Click();
+    check(QStringLiteral("comparison"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestEnvironment::contrastUnderAnyTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// Whatever the desktop's theme, every text and the axis lines stand out from what they sit
+// on by at least 4.5 : 1.
+void TestEnvironment::contrastUnderAnyTheme()
+{
+    QFETCH(bool, dark);
+    // The desktop's palette comes back however the test ends.
+    struct Restore {
+        QPalette palette = QApplication::palette();
+        ~Restore() { QApplication::setPalette(palette); }
+    } desktop;
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    form = std::make_unique<TForm1>();
+    TForm2 form2;
+    form->show();
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    form->Metodabisekcji1Click();
+    form->Button2Click();
+    form2.Button1Click();
+
+    QStringList wrong;
+    auto require = [&](const QWidget *w, const QString &what, const QColor &fg, const QColor &bg) {
+        const double ratio = Contrast(fg, bg);
+        if (ratio < 4.5)
+            wrong << QStringLiteral("%1 %2: %3 on %4, %5 : 1")
+                         .arg(w->objectName(), what, fg.name(), bg.name())
+                         .arg(ratio, 0, 'f', 2);
+    };
+    for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&form2)}) {
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                require(label, QStringLiteral("text"),
+                        label->palette().color(QPalette::Active, label->foregroundRole()),
+                        Background(label, QPalette::Window));
+        for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            require(field, QStringLiteral("text"), field->palette().color(group, QPalette::Text),
+                    field->palette().color(group, QPalette::Base));
+        }
+        for (QWidget *menu : window->findChildren<QMenuBar *>())
+            require(menu, QStringLiteral("items"), menu->palette().color(QPalette::WindowText),
+                    menu->palette().color(QPalette::Window));
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            require(menu, QStringLiteral("items"), menu->palette().color(QPalette::WindowText),
+                    menu->palette().color(QPalette::Window));
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            require(button, QStringLiteral("text"), button->palette().color(QPalette::ButtonText),
+                    button->palette().color(QPalette::Button));
+        for (ChartWidget *chart : window->findChildren<ChartWidget *>()) {
+            // Title and labels in the chart's text colour; the axis line as rendered.
+            require(chart, QStringLiteral("labels"), chart->palette().color(QPalette::WindowText),
+                    Background(chart, QPalette::Window));
+            const QImage image = chart->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QPointF origin = chart->mapToPixel({chart->visibleRange().left(), 0});
+            const int x = qRound((origin.x() + chart->plotArea().width() * 0.02) * ratio);
+            const int row = qFloor(origin.y());
+            require(chart, QStringLiteral("axis line"), image.pixelColor(x, qFloor((row + 0.5) * ratio)),
+                    image.pixelColor(x, qRound((row - 8) * ratio)));
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));

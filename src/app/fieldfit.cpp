@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts whole in their fields whatever faces the system has: the font of each field or label
+// set closer, or narrower, as far as its widest text needs. No window logic.
+#include "fieldfit.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace obrylan {
+
+namespace {
+
+constexpr double SpacingStep = 0.1;   // pixels per letter
+constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
+
+double Widest(const QFont &font, const QStringList &texts)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0.0;
+    for (const QString &text : texts)
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
+    return widest;
+}
+
+// `font` set closer by steps until the texts fit; the closest allowed if they never do.
+std::optional<QFont> Closer(QFont font, const QStringList &texts, int room, QFont *closest)
+{
+    const double limit = QFontInfo(font).pixelSize() * MostCloser;
+    for (double spacing = 0.0; spacing >= -limit - 1e-9; spacing -= SpacingStep) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        *closest = font;
+        if (Widest(font, texts) <= room)
+            return font;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QFont FittingFont(const QFont &font, const QStringList &texts, int room,
+                  const QStringList &narrowFaces)
+{
+    QFont closest = font;
+    if (Widest(font, texts) <= room)
+        return font;
+    if (const auto closer = Closer(font, texts, room, &closest))
+        return *closer;
+    const QStringList installed = QFontDatabase::families();
+    const auto face = std::find_if(narrowFaces.begin(), narrowFaces.end(), [&](const QString &f) {
+        return installed.contains(f, Qt::CaseInsensitive);
+    });
+    if (face == narrowFaces.end())
+        return closest;
+    QFont narrow = font;
+    narrow.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    narrow.setFamilies({*face});
+    if (const auto closer = Closer(narrow, texts, room, &closest))
+        return *closer;
+    return closest;
+}
+
+int TextRoom(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame()
+                           ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                           : 0;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    // A line edit keeps two pixels free on either side of its text.
+    return contents.width() - 4;
+}
+
+void FitField(QLineEdit *field, const QStringList &widestTexts)
+{
+    field->setFont(FittingFont(field->font(), widestTexts, TextRoom(field)));
+    // After setText the cursor stands at the end and the field scrolls to show it. A field
+    // the user can type into keeps its cursor where typing goes on.
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isEnabled() || field->isReadOnly())
+            field->setCursorPosition(0);
+    });
+}
+
+void FitLabel(QLabel *label)
+{
+    label->setFont(FittingFont(label->font(), {label->text()}, label->contentsRect().width()));
+}
+
+} // namespace obrylan
