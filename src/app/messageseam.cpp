@@ -75,7 +75,9 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
 
 MessageAnswer ShowMessageBox(QWidget *parent, const MessageRequest &request)
 {
-    QDialog box(parent);
+    // The frame of a QMessageBox: a title, a close button, no resizing.
+    QDialog box(parent, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(request.caption);
     box.setWindowModality(Qt::ApplicationModal);
