@@ -691,8 +691,9 @@ void TForm1::Koniecpracy1Click()
 // (close() after the question) are not spontaneous and always close.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    if (event->spontaneous() && altHeld && !ExitConfirmed()) {
+    if (event->spontaneous()
+        && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)
+        && !ExitConfirmed()) {
         event->ignore();
         return;
     }
