@@ -21,11 +21,12 @@ struct MessageRequest {
 };
 
 // Every message box of the program goes through here: modal, with a caption, no icon,
-// OK or OK/Cancel. Dismissing a box any other way than OK answers Cancel.
+// OK or OK/Cancel, and its text with exactly the text's own line breaks. Dismissing an
+// OK/Cancel box any other way than OK answers Cancel; a box with OK alone answers OK.
 MessageAnswer ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                           MessageButtons buttons = MessageButtons::Ok);
 
-// Tests answer the boxes themselves; an empty handler restores the real QMessageBox.
+// Tests answer the boxes themselves; an empty handler restores the real box.
 using MessageHandler = std::function<MessageAnswer(QWidget *parent, const MessageRequest &)>;
 void SetMessageHandler(MessageHandler handler);
 

@@ -12,6 +12,7 @@
 #include "app/messageseam.h"
 #include "app/clipboardtable.h"
 #include "app/palette.h"
+#include "app/placement.h"
 #include "plot/chartwidget.h"
 #include "plot/construction.h"
 #include "plot/curve.h"
@@ -93,7 +94,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     CreateLayers();
     SetUpFontsAndColours();
-    move(230, 56);
+    obrylan::PlaceOnScreen(this, QPoint(230, 56));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -13,6 +13,7 @@
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
 #include "app/palette.h"
+#include "app/placement.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -122,6 +124,59 @@ QStringList WidestTexts(int n)
     if (n >= 28)
         return {WidestNumber(2, 15, false)};
     return {WidestNumber(1, 8)}; // x0, x1 and the table's iterates
+// Qt shows no custom cursor over a disabled widget. A field that must show one stays
+// enabled, but like a disabled field takes no input: pointer and key events pass on to
+// its parent, and it keeps the disabled look.
+class InputBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void ShowCursorWithoutInput(QLineEdit *field, Qt::CursorShape cursor)
+{
+    field->setEnabled(true);
+    field->setReadOnly(true);
+    // After setReadOnly, which sets a cursor of its own.
+    field->setCursor(cursor);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->installEventFilter(new InputBlocker(field));
+    QPalette palette = field->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        const QBrush disabled = palette.brush(QPalette::Disabled, r);
+        palette.setBrush(QPalette::Active, r, disabled);
+        palette.setBrush(QPalette::Inactive, r, disabled);
+    }
+    field->setPalette(palette);
 }
 
 } // namespace
@@ -172,9 +227,9 @@ ChartWidget *TForm1::chart() const { return ui->Chart1; }
 
 void TForm1::SetUpLooks()
 {
-    move(182, 109);
     // The client area below the menu bar is 854 x 585 pixels.
     resize(854, 585 + ui->MainMenu1->sizeHint().height());
+    PlaceOnScreen(this, QPoint(182, 109));
 
     // The fixed colours below (black, maroon) are made for light faces: the window keeps
     // its light look under a dark desktop theme too.
@@ -208,6 +263,8 @@ void TForm1::SetUpLooks()
     SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
     ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
+    // The status field shows the cross cursor, yet can be neither focused nor changed.
+    ShowCursorWithoutInput(ui->MaskEdit1, Qt::CrossCursor);
     SetColours(ui->MaskEdit13, QPalette::Base, windowColour, QPalette::Text, Qt::black);
     ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
     SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
@@ -659,13 +716,17 @@ void TForm1::Porwnaniemetod1Click()
     Form2->ClearAllSeries();
 }
 
+bool TForm1::ExitConfirmed()
+{
+    return ShowMessage(this, QStringLiteral("Obrylan"),
+                       QStringLiteral("Czy chcesz zakończyć działanie programu?"),
+                       MessageButtons::OkCancel)
+        == MessageAnswer::Ok;
+}
+
 void TForm1::Koniecpracy1Click()
 {
-    const MessageAnswer answer =
-        ShowMessage(this, QStringLiteral("Obrylan"),
-                    QStringLiteral("Czy chcesz zakończyć działanie programu?"),
-                    MessageButtons::OkCancel);
-    if (answer == MessageAnswer::Ok)
+    if (ExitConfirmed())
         close();
 }
 
@@ -788,4 +849,17 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     const std::unique_ptr<QMenu> menu(CreateTableMenu());
     menu->exec(event->globalPos());
     event->accept();
+// A window manager takes Alt+F4 for itself and sends the same close request as the
+// title-bar button; only the Alt key, still held, tells them apart. Alt+F4 asks as
+// "Zakończ" does, the title-bar button closes at once. Requests from the program itself
+// (close() after the question) are not spontaneous and always close.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()
+        && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)
+        && !ExitConfirmed()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

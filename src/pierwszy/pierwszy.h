@@ -95,8 +95,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool ExitConfirmed();
     void SetUpLooks();
     void SetUpChart();
     void StartMethod(int mode, const QString &name);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
@@ -145,7 +146,9 @@ void TestForm2::construction()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Porównanie metod"));
     QCOMPARE(form->size(), QSize(785, 740));
-    QCOMPARE(form->pos(), QPoint(230, 56));
+    // The designed place where the screen holds the window (tst_placement: smaller screens).
+    if (form->screen()->availableGeometry().contains(QRect(QPoint(230, 56), form->size())))
+        QCOMPARE(form->pos(), QPoint(230, 56));
     QCOMPARE(form->stepCounter(), 1);
     QCOMPARE(form->zeroCounter(), 1);
     QVERIFY(!form->zeroChosen());

@@ -6,8 +6,10 @@
 
 #include "drugi/drugi.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace obrylan;
 
@@ -39,6 +42,8 @@ private slots:
     void exitConfirmation_data();
     void exitConfirmation();
     void titleBarCloseAsksNothing();
+    void closeRequestFromTheWindowManager_data();
+    void closeRequestFromTheWindowManager();
 
     void tableHeader_data();
     void tableHeader();
@@ -49,6 +54,7 @@ private slots:
     void displayFieldsAreDisabledButReadable_data();
     void displayFieldsAreDisabledButReadable();
     void everyTextFitsItsField();
+    void statusFieldShowsTheCrossCursorButTakesNoInput();
 
     void accessibleNames();
     void chartDescriptionFollowsTheDemonstration();
@@ -216,6 +222,48 @@ void TestForm1::titleBarCloseAsksNothing()
     QVERIFY(f.messages.isEmpty());
 }
 
+void TestForm1::closeRequestFromTheWindowManager_data()
+{
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("title-bar button") << false << false << true;
+    QTest::newRow("Alt+F4, Anuluj") << true << false << false;
+    QTest::newRow("Alt+F4, OK") << true << true << true;
+}
+
+// A window manager that takes Alt+F4 itself sends a close request like the title-bar
+// button's, but with Alt still held (the desktop test drives a real one).
+void TestForm1::closeRequestFromTheWindowManager()
+{
+    QFETCH(bool, alt);
+    QFETCH(bool, ok);
+    QFETCH(bool, closes);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    // Through the window, so that the application's keyboard state holds the modifier.
+    QWindow *window = f.form->windowHandle();
+    if (alt)
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    else
+        QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier), alt);
+    f.answer = ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+
+    // As the window system delivers it (sendEvent would make it the program's own).
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::instance()->notify(f.form.get(), &request);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+
+    QCOMPARE(request.isAccepted(), closes);
+    QCOMPARE(f.messages.size(), alt ? 1 : 0);
+    if (alt) {
+        QCOMPARE(f.messages[0].text, QStringLiteral("Czy chcesz zakończyć działanie programu?"));
+        QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);
+    }
+}
+
 void TestForm1::tableHeader_data()
 {
     QTest::addColumn<int>("mode");
@@ -311,7 +359,6 @@ void TestForm1::displayFieldsAreDisabledButReadable_data()
     const QColor maroon(128, 0, 0);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     QTest::newRow("exact zero") << 2 << maroon;
-    QTest::newRow("status") << 1 << windowText;
     QTest::newRow("x0") << 3 << windowText;
     QTest::newRow("cell") << 28 << windowText;
     QTest::newRow("xp =") << 20 << maroon;
@@ -393,6 +440,44 @@ void TestForm1::everyTextFitsItsField()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Qt shows no cursor of its own over a disabled widget; the status field still looks
+// like one and takes no input.
+void TestForm1::statusFieldShowsTheCrossCursorButTakesNoInput()
+{
+    QLineEdit *status = f.field(1);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QWindow *window = f.form->windowHandle();
+    const QPoint inside = status->mapTo(f.form.get(), status->rect().center());
+
+    QTest::mouseMove(window, f.form->findChild<QPushButton *>(QStringLiteral("Button1"))
+                                 ->mapTo(f.form.get(), QPoint(5, 5)));
+    QTest::mouseMove(window, inside);
+    QCOMPARE(window->cursor().shape(), Qt::CrossCursor);
+
+    // The look of a disabled field, pixel for pixel.
+    const QImage shown = status->grab().toImage();
+    status->setEnabled(false);
+    const QImage disabled = status->grab().toImage();
+    status->setEnabled(true);
+    QCOMPARE(shown, disabled);
+
+    const QString text = status->text();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, inside);
+    QVERIFY(QApplication::focusWidget() != status);
+    QVERIFY(!status->hasSelectedText());
+    QTest::keyClicks(status, QStringLiteral("abc"));
+    QTest::keyClick(status, Qt::Key_Backspace);
+    QCOMPARE(status->text(), text);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(accessible);
+    QVERIFY(!accessible->state().focusable);
+    QVERIFY(accessible->state().readOnly);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Stan"));
 }
 
 void TestForm1::accessibleNames()
