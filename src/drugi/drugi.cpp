@@ -10,6 +10,7 @@
 #include "numeric/steps.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/zoomkeys.h"
 #include "app/clipboardtable.h"
 #include "app/palette.h"
 #include "app/placement.h"
@@ -371,23 +372,7 @@ void TForm2::SetUpCopyAndZoom()
     addAction(Kopiujwyniki1);
     connect(Kopiujwyniki1, &QAction::triggered, this, &TForm2::Kopiujwyniki1Click);
 
-    const struct {
-        const char *name;
-        QList<QKeySequence> keys;
-        void (TForm2::*handler)();
-    } keys[] = {
-        {"Powiksz1", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         &TForm2::Powiksz1Click},
-        {"Pomniejsz1", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm2::Pomniejsz1Click},
-        {"Przywrskal1", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm2::Przywrskal1Click},
-    };
-    for (const auto &[name, sequences, handler] : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(sequences);
-        addAction(action);
-        connect(action, &QAction::triggered, this, handler);
-    }
+    obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click, &TForm2::Przywrskal1Click);
 }
 
 QList<QStringList> TForm2::ResultsCells() const

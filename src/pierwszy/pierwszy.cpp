@@ -12,6 +12,7 @@
 #include "app/clipboardtable.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/zoomkeys.h"
 #include "app/palette.h"
 #include "app/placement.h"
 #include "numeric/format.h"
@@ -124,6 +125,8 @@ QStringList WidestTexts(int n)
     if (n >= 28)
         return {WidestNumber(2, 15, false)};
     return {WidestNumber(1, 8)}; // x0, x1 and the table's iterates
+}
+
 // Qt shows no custom cursor over a disabled widget. A field that must show one stays
 // enabled, but like a disabled field takes no input: pointer and key events pass on to
 // its parent, and it keeps the disabled look.
@@ -766,23 +769,7 @@ void TForm1::SetUpCopyAndZoom()
     connect(Kopiujtabelwynikw1, &QAction::triggered, this, &TForm1::Kopiujtabelwynikw1Click);
     ui->Chart1->addMenuAction(Kopiujtabelwynikw1);
 
-    const struct {
-        const char *name;
-        QList<QKeySequence> keys;
-        void (TForm1::*handler)();
-    } keys[] = {
-        {"Powiksz1", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         &TForm1::Powiksz1Click},
-        {"Pomniejsz1", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::Pomniejsz1Click},
-        {"Przywrskal1", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::Przywrskal1Click},
-    };
-    for (const auto &[name, sequences, handler] : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(sequences);
-        addAction(action);
-        connect(action, &QAction::triggered, this, handler);
-    }
+    AddZoomKeys(this, &TForm1::Powiksz1Click, &TForm1::Pomniejsz1Click, &TForm1::Przywrskal1Click);
 
     auto *filter = new HeadingCopyFilter(this);
     for (QLineEdit *heading : {ui->MaskEdit11, ui->MaskEdit12, ui->MaskEdit13}) {
@@ -849,6 +836,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     const std::unique_ptr<QMenu> menu(CreateTableMenu());
     menu->exec(event->globalPos());
     event->accept();
+}
+
 // A window manager takes Alt+F4 for itself and sends the same close request as the
 // title-bar button; only the Alt key, still held, tells them apart. Alt+F4 asks as
 // "Zakończ" does, the title-bar button closes at once. Requests from the program itself

@@ -147,9 +147,9 @@ public:
     QMenu *CreateTableMenu();
 public slots:
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
-    void Powiksz1Click();           // Ctrl++ and Ctrl+=
-    void Pomniejsz1Click();         // Ctrl+-
-    void Przywrskal1Click();        // Ctrl+0
+    void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
+    void Pomniejsz1Click();         // "Pomniejsz", Ctrl+-
+    void Przywrskal1Click();        // "Przywróć skalę", Ctrl+0
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 private:
