@@ -43,18 +43,20 @@ public:
     int zeroCounter() const { return ZeroCounter; }
     double bisectLeft() const { return BisectLeft; }
     double bisectRight() const { return BisectRight; }
-    double prevSecantA() const { return PrevSecantA; }
-    double prevSecantB() const { return PrevSecantB; }
-    double secantA() const { return SecantA; }
-    double secantB() const { return SecantB; }
-    double prevNewtonX() const { return PrevNewtonX; }
-    double newtonX() const { return NewtonX; }
     bool zeroChosen() const { return ZeroChosen; }
 
 public slots:
     void Button1Click(); // "Następne zero"
     void Button2Click(); // "Następny krok"
     void Button3Click(); // "Zakończ"
+
+    void Kopiujwyniki1Click(); // "Kopiuj wyniki", Ctrl+C
+    void Powiksz1Click();      // "Powiększ", Ctrl++ and Ctrl+=
+    void Pomniejsz1Click();    // "Pomniejsz", Ctrl+-
+    void Przywrskal1Click();   // "Przywróć skalę", Ctrl+0
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void CreateLayers();
@@ -71,6 +73,14 @@ private:
     void DrawSecantChord(double a, double b);
     void DrawSecantToAxis(double a, double b);
     void DrawTangent(double a, double b);
+
+    // Copying the results.
+    void SetUpCopyAndZoom();
+    // The exact value, the number of iterations and each method's approximation and error,
+    // as shown.
+    QList<QStringList> ResultsCells() const;
+    // The window's context menu as it opens now; the caller owns it.
+    QMenu *CreateResultsMenu();
 
     std::unique_ptr<Ui::TForm2> ui;
 
@@ -104,21 +114,5 @@ private:
     double NewtonX = 0.0;
     bool ZeroChosen = false;
 
-    // Copying the results and zooming the three charts together from the keyboard.
-public:
-    // The exact value, the number of iterations and each method's approximation and error,
-    // as shown.
-    QList<QStringList> ResultsCells() const;
-    // The window's context menu as it opens now; the caller owns it.
-    QMenu *CreateResultsMenu();
-public slots:
-    void Kopiujwyniki1Click(); // "Kopiuj wyniki", Ctrl+C
-    void Powiksz1Click();      // "Powiększ", Ctrl++ and Ctrl+=
-    void Pomniejsz1Click();    // "Pomniejsz", Ctrl+-
-    void Przywrskal1Click();   // "Przywróć skalę", Ctrl+0
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-private:
-    void SetUpCopyAndZoom();
     QAction *Kopiujwyniki1 = nullptr;
 };

@@ -445,7 +445,7 @@ void TForm1::ShowCurrentView()
         ShowNewtonView(x0, x1);
 }
 
-void TForm1::StartMethod(int mode, const QString &name)
+void TForm1::StartMethod(TDemoMode mode, const QString &name)
 {
     ClearResultsTable();
     ui->MaskEdit1->setText(name);

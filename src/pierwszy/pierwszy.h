@@ -33,14 +33,16 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // What the window demonstrates (DemoMode).
-    enum : int {
+    // What the window demonstrates (the field DemoMode). Unscoped, so that the values
+    // keep their numbers in comparisons and as indices.
+    enum TDemoMode : int {
         DemoBisection = 0,
         DemoSecant = 1,
         DemoNewton = 2,
         DemoPresentation = 3,
         DemoNone = 4,
     };
+    Q_ENUM(TDemoMode)
 
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
@@ -49,7 +51,7 @@ public:
     void SetComparisonWindow(TForm2 *form2) { Form2 = form2; }
 
     // Read access to the demonstration state, for tests.
-    int demoMode() const { return DemoMode; }
+    TDemoMode demoMode() const { return DemoMode; }
     int zeroCounter() const { return ZeroCounter; }
     int stepCounter() const { return StepCounter; }
     double pointA() const { return PointA; }
@@ -59,18 +61,10 @@ public:
 
     obrylan::ChartWidget *chart() const;
 
-    // Table and chart operations shared by the handlers.
+    // Table operations, and the polynomial view the benchmark times on its own.
     void ShowTableHeader();
     void ClearResultsTable();
-    void ClearAllSeries();
-    void DrawBracket(double p, double q);
     void ShowPolynomialView(double a, double b);
-    void ShowSecantView(double x0, double x1);
-    void ShowNewtonView(double x0, double x1);
-    void DrawOrdinates(double a, double b);
-    void DrawSecantChord(double a, double b);
-    void DrawSecantToAxis(double a, double b);
-    void DrawTangent(double a, double b);
 
 public slots:
     void Metodabisekcji1Click();  // "Metoda połowienia" in "Metody iteracyjne"
@@ -93,15 +87,21 @@ public slots:
     void Oautorze1Click();              // "O programie ..."
     void Koniecpracy1Click();           // "Zakończ"
 
+    void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
+    void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
+    void Pomniejsz1Click();         // "Pomniejsz", Ctrl+-
+    void Przywrskal1Click();        // "Przywróć skalę", Ctrl+0
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool ExitConfirmed();
     void SetUpLooks();
     void SetUpChart();
-    void StartMethod(int mode, const QString &name);
+    void StartMethod(TDemoMode mode, const QString &name);
     void ShowCurrentView();
     void ShowZeroFields();
     void ShowWrongModeMessage();
@@ -114,6 +114,24 @@ private:
     void UpdateTableNames();
     void UpdateChartDescription();
     void AlignChart();
+
+    // Chart operations shared by the handlers.
+    void ClearAllSeries();
+    void DrawBracket(double p, double q);
+    void ShowSecantView(double x0, double x1);
+    void ShowNewtonView(double x0, double x1);
+    void DrawOrdinates(double a, double b);
+    void DrawSecantChord(double a, double b);
+    void DrawSecantToAxis(double a, double b);
+    void DrawTangent(double a, double b);
+
+    // Copying the results table.
+    void SetUpCopyAndZoom();
+    bool InResultsTable(const QPoint &pos) const;
+    // The table as shown: the headings row, each filled row, the final row when shown.
+    QList<QStringList> ResultsTableCells() const;
+    // The context menu of the results table as it opens now; the caller owns it.
+    QMenu *CreateTableMenu();
 
     // The fields of one results row: number, columns 2 to 4.
     QLineEdit *RowField(int row, int column) const;
@@ -133,27 +151,11 @@ private:
 
     int StepCounter = 0;
     int ZeroCounter = 0;
-    int DemoMode = 0;
+    TDemoMode DemoMode = DemoBisection;
     double PointA = 0.0;
     double PointB = 0.0;
     double PrevA = 0.0;
     double PrevB = 0.0;
 
-    // Copying the results table and zooming the chart from the keyboard.
-public:
-    // The table as shown: the headings row, each filled row, the final row when shown.
-    QList<QStringList> ResultsTableCells() const;
-    // The context menu of the results table as it opens now; the caller owns it.
-    QMenu *CreateTableMenu();
-public slots:
-    void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
-    void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
-    void Pomniejsz1Click();         // "Pomniejsz", Ctrl+-
-    void Przywrskal1Click();        // "Przywróć skalę", Ctrl+0
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-private:
-    void SetUpCopyAndZoom();
-    bool InResultsTable(const QPoint &pos) const;
     QAction *Kopiujtabelwynikw1 = nullptr;
 };
