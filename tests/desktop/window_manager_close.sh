@@ -81,11 +81,13 @@ count() { windows "$1" | wc -l; }
 is_count() { [[ $(count "$1") -eq $2 ]]; }
 
 # Alt+F4 as a person presses it: Alt held, F4 pressed and released, then Alt released.
+# Alt stays down for a second, so that a busy machine still sees it held when the close
+# request arrives.
 alt_f4() {
     xdotool keydown alt
     sleep 0.1
     xdotool key F4
-    sleep 0.3
+    sleep 1
     xdotool keyup alt
 }
 
