@@ -2,6 +2,8 @@
 // The one way the program shows a message box, and the seam through which tests answer it.
 #include "messageseam.h"
 
+#include <QAccessibleWidget>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -23,6 +26,17 @@ MessageHandler &CurrentHandler()
 {
     static MessageHandler handler;
     return handler;
+}
+
+const QString BoxName = QStringLiteral("MessageBox");
+
+// A screen reader announces a box as an alert, reading its text as it appears, as it does
+// for QMessageBox.
+QAccessibleInterface *AlertFactory(const QString &, QObject *object)
+{
+    if (object && object->isWidgetType() && object->objectName() == BoxName)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return nullptr;
 }
 
 QRect AvailableFor(const QWidget *parent)
@@ -76,9 +90,12 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
 MessageAnswer ShowMessageBox(QWidget *parent, const MessageRequest &request)
 {
     // The frame of a QMessageBox: a title, a close button, no resizing.
+    static const bool alerts = (QAccessible::installFactory(AlertFactory), true);
+    Q_UNUSED(alerts);
+    // The frame of a QMessageBox: a title, a close button, no resizing.
     QDialog box(parent, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setObjectName(BoxName);
     box.setWindowTitle(request.caption);
     box.setWindowModality(Qt::ApplicationModal);
 
@@ -113,6 +130,13 @@ MessageAnswer ShowMessageBox(QWidget *parent, const MessageRequest &request)
     layout->addWidget(buttons);
     SizeTextArea(box, *area, *label, *buttons, parent);
     ok->setFocus();
+
+    // Ctrl+C copies the selected part of the text, or all of it, as QMessageBox does.
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [label, &request] {
+        QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText()
+                                                                       : request.text);
+    });
 
     const bool accepted = box.exec() == QDialog::Accepted;
     // A box with OK alone has no other answer, however it is closed.

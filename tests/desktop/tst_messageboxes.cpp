@@ -7,7 +7,9 @@
 #include "pierwszy/pierwszy.h"
 #include "pierwszy/texts.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -140,6 +142,7 @@ private slots:
     void comparisonWindowBox();
     void answers_data();
     void answers();
+    void copyAndScreenReader();
 };
 
 void TestMessageBoxes::informationBoxes_data()
@@ -263,6 +266,24 @@ void TestMessageBoxes::answers()
             button->click();
         });
     QCOMPARE(answer == MessageAnswer::Ok, ok);
+}
+
+// Ctrl+C copies the whole text as written; a screen reader meets the box as an alert
+// named by its caption.
+void TestMessageBoxes::copyAndScreenReader()
+{
+    const QString text = QString::fromUtf8(NewtonText);
+    QGuiApplication::clipboard()->clear();
+    WithBox([&] { ShowMessage(nullptr, QStringLiteral("Metoda Newtona"), text); },
+            [&](QWidget *box) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(accessible);
+                QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+                QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Metoda Newtona"));
+                QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                QCOMPARE(QGuiApplication::clipboard()->text(), text);
+                Button(box, QStringLiteral("OK"))->click();
+            });
 }
 
 QTEST_MAIN(TestMessageBoxes)
