@@ -280,6 +280,8 @@ void TestMessageBoxes::copyAndScreenReader()
                 QVERIFY(accessible);
                 QCOMPARE(accessible->role(), QAccessible::AlertMessage);
                 QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Metoda Newtona"));
+                // A shortcut works in the active window only.
+                QVERIFY(QTest::qWaitForWindowActive(box));
                 QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
                 QCOMPARE(QGuiApplication::clipboard()->text(), text);
                 Button(box, QStringLiteral("OK"))->click();
