@@ -4,6 +4,8 @@
 
 #include "formfixture.h"
 
+#include "menuitems.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,23 +23,6 @@
 using namespace obrylan;
 
 namespace {
-
-QStringList Texts(const QMenu &menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        if (!action->isSeparator())
-            texts.append(action->text());
-    return texts;
-}
-
-QAction *Item(const QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 

@@ -5,6 +5,8 @@
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "menuitems.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -60,23 +62,6 @@ bool NearRange(const QRectF &a, const QRectF &b)
 {
     return Near(a.left(), b.left()) && Near(a.right(), b.right()) && Near(a.top(), b.top())
            && Near(a.bottom(), b.bottom());
-}
-
-QStringList Texts(const QMenu &menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        if (!action->isSeparator())
-            texts.append(action->text());
-    return texts;
-}
-
-QAction *Item(const QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 } // namespace
