@@ -43,6 +43,7 @@ OBRYLAN_TEST_PACKAGES=(
     desktop-file-utils appstream
     xvfb xauth
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    libmpfr-dev
 )
 
 # What `cpack -G DEB` needs to compute the package's dependencies: dpkg-shlibdeps, and
