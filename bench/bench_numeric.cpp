@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of the numerical model: the polynomial over a whole view.
+// Benchmark of the numerical model: the polynomial over a whole view, on both extended paths.
 #include "bench.h"
 
+#include "numeric/extended.h"
 #include "numeric/polynomial.h"
 
 #include <cstddef>
@@ -25,25 +26,38 @@ void bench::Numeric()
 {
     // The abscissae of the widest view: -2.1 to 2.1 in accumulated steps of 0.0001.
     std::vector<double> xs;
-    for (double x = -2.1; x <= 2.1; x = static_cast<double>(static_cast<long double>(x) + 0.0001))
+    for (double x = -2.1; x <= 2.1; x = static_cast<double>(obrylan::Extended(x) + 0.0001))
         xs.push_back(x);
-
-    const int runs = 201;
-    const double extended = MedianMicros(runs, [&] {
-        double s = 0.0;
-        for (double x : xs)
-            s += obrylan::PolyValue(x);
-        g_sink = s;
-    });
-    const double horner = MedianMicros(runs, [&] {
-        double s = 0.0;
-        for (double x : xs)
-            s += HornerDouble(x);
-        g_sink = s;
-    });
     const double n = static_cast<double>(xs.size());
-    std::printf("PolyValue over %zu abscissae: %.1f us (%.2f ns each)\n", xs.size(), extended,
-                extended * 1000.0 / n);
-    std::printf("plain double Horner, same points: %.1f us (%.2f ns each); ratio %.2f\n", horner,
-                horner * 1000.0 / n, extended / horner);
+    std::vector<double> ys(xs.size());
+
+    // Each evaluation's result is stored, as the curve sampler stores it in the layer.
+    const int runs = 201;
+    const auto perEvaluation = [&](double (*f)(double)) {
+        const double micros = MedianMicros(runs, [&] {
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                ys[i] = f(xs[i]);
+            g_sink = ys[ys.size() / 2];
+        });
+        return micros * 1000.0 / n;
+    };
+
+#ifdef OBRYLAN_PORTABLE_EXTENDED
+    std::printf("Extended in this build: portable (forced by OBRYLAN_PORTABLE_EXTENDED)\n");
+#elif defined(OBRYLAN_HAVE_X87_LONG_DOUBLE)
+    std::printf("Extended in this build: x87 long double\n");
+#else
+    std::printf("Extended in this build: portable (long double is not the x87 format here)\n");
+#endif
+    std::printf("PolyValue over %zu abscissae, each result stored:\n", xs.size());
+    const double portable = perEvaluation(obrylan::PolyValueIn<obrylan::PortableExtended>);
+#ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
+    const double x87 = perEvaluation(obrylan::PolyValueIn<obrylan::NativeExtended>);
+    std::printf("  x87 long double:     %7.2f ns each\n", x87);
+    std::printf("  portable extended:   %7.2f ns each (%.2fx x87)\n", portable, portable / x87);
+#else
+    std::printf("  portable extended:   %7.2f ns each\n", portable);
+#endif
+    const double horner = perEvaluation(HornerDouble);
+    std::printf("  plain double Horner: %7.2f ns each (a floor, not the model's digits)\n", horner);
 }

@@ -72,7 +72,7 @@ PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64
     const bool up = (lo > kTop) || (lo == kTop && (sticky || (hi & 1)));
     hi += up;
     if (hi == 0)
-        return {0, 0, neg};
+        return Zero(neg);
     const int lz = std::countl_zero(hi);
     return {hi << lz, kMinExponent - lz, neg};
 }
@@ -80,7 +80,7 @@ PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64
 PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::uint64_t significand) noexcept
 {
     if (significand == 0)
-        return {0, 0, negative};
+        return Zero(negative);
     const int lz = std::countl_zero(significand);
     // Far outside the range the result is infinity or zero either way; clamp to stay in int.
     long long e = static_cast<long long>(exponent) - lz;
@@ -91,27 +91,31 @@ PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::u
     return Round(negative, static_cast<int>(e), significand << lz, 0, false);
 }
 
-PortableExtended PortableExtended::AddSpecial(PortableExtended a, PortableExtended b, bool bneg) noexcept
+PortableExtended PortableExtended::AddSpecial(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                              std::int32_t be, bool bn) noexcept
 {
+    const PortableExtended a{as, ae, an}, b{bs, be, bn};
     if (a.IsNaN() || b.IsNaN())
         return NaN();
     if (a.IsInfinite()) {
-        if (b.IsInfinite() && bneg != a.neg_)
+        if (b.IsInfinite() && bn != an)
             return NaN();
         return a;
     }
     if (b.IsInfinite())
-        return Infinity(bneg);
+        return b;
     if (a.IsZero() && b.IsZero())
-        return {0, 0, a.neg_ && bneg}; // -0 only for -0 + -0
+        return Zero(an && bn); // -0 only for -0 + -0
     if (a.IsZero())
-        return {b.sig_, b.exp_, bneg};
+        return b;
     return a;
 }
 
-PortableExtended PortableExtended::MulSpecial(PortableExtended a, PortableExtended b) noexcept
+PortableExtended PortableExtended::MulEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                           std::int32_t be, bool bn) noexcept
 {
-    const bool neg = a.neg_ != b.neg_;
+    const PortableExtended a{as, ae, an}, b{bs, be, bn};
+    const bool neg = an != bn;
     if (a.IsNaN() || b.IsNaN())
         return NaN();
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -119,7 +123,18 @@ PortableExtended PortableExtended::MulSpecial(PortableExtended a, PortableExtend
             return NaN();
         return Infinity(neg);
     }
-    return {0, 0, neg};
+    if (a.IsZero() || b.IsZero())
+        return Zero(neg);
+    // Both finite: the product overflows or underflows.
+    std::uint64_t hi, lo;
+    Product(as, bs, hi, lo);
+    int exponent = ae + be + 1;
+    if ((hi >> 63) == 0) {
+        hi = (hi << 1) | (lo >> 63);
+        lo <<= 1;
+        --exponent;
+    }
+    return RoundEdge(neg, exponent, hi, lo, false);
 }
 
 PortableExtended PortableExtended::Divide(PortableExtended a, PortableExtended b) noexcept
@@ -131,10 +146,10 @@ PortableExtended PortableExtended::Divide(PortableExtended a, PortableExtended b
         if (a.IsInfinite())
             return b.IsInfinite() ? NaN() : Infinity(neg);
         if (b.IsInfinite())
-            return {0, 0, neg};
+            return Zero(neg);
         if (b.IsZero())
             return a.IsZero() ? NaN() : Infinity(neg);
-        return {0, 0, neg}; // a is zero
+        return Zero(neg); // a is zero
     }
     // The significands' quotient lies in (1/2, 2): scale the dividend so that the integer
     // quotient has exactly 64 bits, then one more bit and the remainder decide the rounding.

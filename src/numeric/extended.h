@@ -54,9 +54,9 @@ public:
     static constexpr PortableExtended NaN() noexcept { return {1, kSpecial, false}; }
     constexpr bool IsNaN() const noexcept { return exp_ == kSpecial && sig_ != 0; }
     constexpr bool IsInfinite() const noexcept { return exp_ == kSpecial && sig_ == 0; }
-    constexpr bool IsZero() const noexcept { return exp_ != kSpecial && sig_ == 0; }
+    constexpr bool IsZero() const noexcept { return exp_ == kZero; }
     constexpr bool Negative() const noexcept { return neg_; }
-    constexpr int Exponent() const noexcept { return exp_; }
+    constexpr int Exponent() const noexcept { return sig_ >> 63 ? exp_ : 0; } // 0 for zero, inf, NaN
     constexpr std::uint64_t Significand() const noexcept { return sig_; }
 
     friend PortableExtended operator+(PortableExtended a, PortableExtended b) noexcept { return Add(a, b, b.neg_); }
@@ -89,15 +89,24 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kSpecial = 0x40000000; // exponent of infinities and NaN
+    // The exponents of zero and of infinities and NaN lie so far outside the range that a
+    // product with either falls outside it as well: the multiplication's one range check
+    // then sends it to the slow path.
+    static constexpr std::int32_t kZero = -(1 << 28);
+    static constexpr std::int32_t kSpecial = 1 << 26;
     static constexpr std::uint64_t kTop = std::uint64_t(1) << 63;
+    static constexpr PortableExtended Zero(bool neg) noexcept { return {0, kZero, neg}; }
 
     constexpr PortableExtended(std::uint64_t sig, std::int32_t exp, bool neg) noexcept
         : sig_(sig), exp_(exp), neg_(neg) {}
 
+    static constexpr PortableExtended FromDoubleEdge(std::uint64_t bits) noexcept;
     static PortableExtended Add(PortableExtended a, PortableExtended b, bool bneg) noexcept;
-    static PortableExtended AddSpecial(PortableExtended a, PortableExtended b, bool bneg) noexcept;
-    static PortableExtended MulSpecial(PortableExtended a, PortableExtended b) noexcept;
+    // The slow paths take the fields one by one, so that the fast paths need not pack them.
+    static PortableExtended AddSpecial(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                       std::int32_t be, bool bn) noexcept;
+    static PortableExtended MulEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                    std::int32_t be, bool bn) noexcept;
     static PortableExtended Divide(PortableExtended a, PortableExtended b) noexcept;
     // -1, 0, 1, or 2 when unordered.
     static int Compare(PortableExtended a, PortableExtended b) noexcept;
@@ -106,78 +115,96 @@ private:
     static PortableExtended Round(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
     {
         if (exponent >= kMinExponent && exponent <= kMaxExponent) [[likely]] {
-            const bool up = (lo > kTop) || (lo == kTop && (sticky || (hi & 1)));
-            hi += up;
+            hi += RoundUp(hi, lo, sticky);
             if (hi == 0) [[unlikely]]
                 return RoundCarry(neg, exponent);
             return {hi, exponent, neg};
         }
         return RoundEdge(neg, exponent, hi, lo, sticky);
     }
+    // 1 when the bits below hi (lo, then sticky) are more than half of its last bit, or
+    // exactly half and hi is odd. Without branches: that is a coin toss no predictor guesses.
+    static constexpr std::uint64_t RoundUp(std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
+    {
+        return static_cast<std::uint64_t>(lo > kTop) |
+               (static_cast<std::uint64_t>(lo == kTop) & (static_cast<std::uint64_t>(sticky) | hi) & 1);
+    }
     static PortableExtended RoundCarry(bool neg, int exponent) noexcept;
+    // The full 128-bit product hi:lo of two 64-bit significands.
+    static void Product(std::uint64_t a, std::uint64_t b, std::uint64_t &hi, std::uint64_t &lo) noexcept
+    {
+#ifdef OBRYLAN_EXTENDED_INT128
+        const Uint128 p = static_cast<Uint128>(a) * b;
+        hi = static_cast<std::uint64_t>(p >> 64);
+        lo = static_cast<std::uint64_t>(p);
+#else
+        const std::uint64_t a1 = a >> 32, a0 = a & 0xffffffffu;
+        const std::uint64_t b1 = b >> 32, b0 = b & 0xffffffffu;
+        const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const std::uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+        lo = (mid << 32) | (p00 & 0xffffffffu);
+        hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+#endif
+    }
     static PortableExtended RoundEdge(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept;
 
     std::uint64_t sig_ = 0;
-    std::int32_t exp_ = 0;
+    std::int32_t exp_ = kZero;
     bool neg_ = false;
 };
 
 constexpr PortableExtended::PortableExtended(double d) noexcept
 {
     const auto bits = std::bit_cast<std::uint64_t>(d);
-    neg_ = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
-    if (biased == 0x7ff) {
-        exp_ = kSpecial;
-        sig_ = fraction != 0 ? 1 : 0;
-        if (sig_)
-            neg_ = false;
-    } else if (biased == 0) {
-        if (fraction != 0) { // subnormal double: normalise, the x87 range holds it as normal
-            const int lz = std::countl_zero(fraction);
-            sig_ = fraction << lz;
-            exp_ = 63 - lz - 1074;
-        }
+    const unsigned biased = static_cast<unsigned>(bits >> 52) & 0x7ff;
+    if (biased - 1 < 0x7fe) [[likely]] { // normal: the fraction below the implicit bit
+        sig_ = (bits << 11) | kTop;
+        exp_ = static_cast<std::int32_t>(biased) - 1023;
+        neg_ = (bits >> 63) != 0;
     } else {
-        sig_ = (fraction | (std::uint64_t(1) << 52)) << 11;
-        exp_ = biased - 1023;
+        *this = FromDoubleEdge(bits);
     }
+}
+
+constexpr PortableExtended PortableExtended::FromDoubleEdge(std::uint64_t bits) noexcept
+{
+    const bool neg = (bits >> 63) != 0;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if ((bits >> 52 & 0x7ff) == 0x7ff)
+        return fraction != 0 ? NaN() : Infinity(neg);
+    if (fraction == 0)
+        return Zero(neg);
+    // Subnormal double: normalised, the x87 range holds it as a normal value.
+    const int lz = std::countl_zero(fraction);
+    return {fraction << lz, 63 - lz - 1074, neg};
 }
 
 inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept
 {
-    // Finite non-zero values, and only they, have the top bit of the significand set.
-    if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]]
-        return PortableExtended::MulSpecial(a, b);
+    using E = PortableExtended;
     std::uint64_t hi, lo;
-#ifdef OBRYLAN_EXTENDED_INT128
-    const Uint128 p = static_cast<Uint128>(a.sig_) * b.sig_;
-    hi = static_cast<std::uint64_t>(p >> 64);
-    lo = static_cast<std::uint64_t>(p);
-#else
-    const std::uint64_t a1 = a.sig_ >> 32, a0 = a.sig_ & 0xffffffffu;
-    const std::uint64_t b1 = b.sig_ >> 32, b0 = b.sig_ & 0xffffffffu;
-    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const std::uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
-    lo = (mid << 32) | (p00 & 0xffffffffu);
-    hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
-#endif
-    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
-    int exponent = a.exp_ + b.exp_;
-    if (hi >> 63) {
-        ++exponent;
-    } else {
-        hi = (hi << 1) | (lo >> 63);
-        lo <<= 1;
+    E::Product(a.sig_, b.sig_, hi, lo);
+    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128): normalise by
+    // a shift of 0 or 1, without a branch.
+    const unsigned shift = static_cast<unsigned>(~hi >> 63);
+    hi = (hi << shift) | ((lo >> 63) & shift);
+    lo <<= shift;
+    const int exponent = a.exp_ + b.exp_ + 1 - static_cast<int>(shift);
+    const bool neg = a.neg_ != b.neg_;
+    if (exponent >= E::kMinExponent && exponent <= E::kMaxExponent) [[likely]] {
+        hi += E::RoundUp(hi, lo, false);
+        if (hi != 0) [[likely]]
+            return {hi, exponent, neg};
+        return E::RoundCarry(neg, exponent);
     }
-    return PortableExtended::Round(a.neg_ != b.neg_, exponent, hi, lo, false);
+    // Zeros, infinities, NaN, overflow and underflow.
+    return E::MulEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, b.neg_);
 }
 
 inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtended b, bool bneg) noexcept
 {
     if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]]
-        return AddSpecial(a, b, bneg);
+        return AddSpecial(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, bneg);
     bool aneg = a.neg_;
     // |a| >= |b| from here on; the result takes a's sign unless it cancels to zero.
     if (a.exp_ < b.exp_ || (a.exp_ == b.exp_ && a.sig_ < b.sig_)) {
@@ -230,19 +257,17 @@ inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtend
     lo = 0 - sub;
     hi = a.sig_ - bhi - (sub != 0 ? 1 : 0);
     if (hi == 0 && lo == 0)
-        return {}; // exact cancellation gives +0
-    if ((hi >> 63) == 0) {
-        if (hi == 0) {
-            const int lz = std::countl_zero(lo);
-            hi = lo << lz;
-            lo = 0;
-            exponent -= 64 + lz;
-        } else {
-            const int lz = std::countl_zero(hi);
-            hi = (hi << lz) | (lo >> (64 - lz));
-            lo <<= lz;
-            exponent -= lz;
-        }
+        return Zero(false); // exact cancellation gives +0
+    if (hi == 0) [[unlikely]] { // cancelled the upper half
+        const int lz = std::countl_zero(lo);
+        hi = lo << lz;
+        lo = 0;
+        exponent -= 64 + lz;
+    } else {
+        const int lz = std::countl_zero(hi);
+        hi = (hi << lz) | ((lo >> 1) >> (63 - lz));
+        lo <<= lz;
+        exponent -= lz;
     }
     return Round(aneg, exponent, hi, lo, sticky);
 }

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 #include <mpfr.h>
@@ -110,45 +109,44 @@ PortableExtended FromMpfr(mpfr_srcptr v)
         return PortableExtended::Infinity(negative);
     if (mpfr_zero_p(v))
         return PortableExtended::FromParts(negative, 0, 0);
-    Mpfr scaled;
+    static Mpfr scaled;
     const mpfr_exp_t e = mpfr_get_exp(v);
+    // The same significand as an integer in [2^63, 2^64).
     mpfr_abs(scaled.v, v, MPFR_RNDN);
-    // Bring the value to an integer in [2^63, 2^64); with the emin narrowed that may itself
-    // leave the range, so scale in the widest range.
-    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
-    mpfr_mul_2si(scaled.v, scaled.v, 64 - e, MPFR_RNDN);
+    mpfr_set_exp(scaled.v, 64);
     const std::uint64_t significand = mpfr_get_uj(scaled.v, MPFR_RNDN);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
     return PortableExtended::FromParts(negative, static_cast<int>(e - 1), significand);
 }
 
-// One operation through MPFR, rounded once into the x87 format.
-PortableExtended Reference(MpfrOp op, PortableExtended a, PortableExtended b)
-{
-    Mpfr x, y, r;
-    ToMpfr(x.v, a);
-    ToMpfr(y.v, b);
-    const int ternary = op(r.v, x.v, y.v, MPFR_RNDN);
-    mpfr_subnormalize(r.v, ternary, MPFR_RNDN);
-    return FromMpfr(r.v);
-}
+// One operation through MPFR, rounded once into the x87 format. The scratch numbers live
+// as long as the checker: setting them up per pair would cost more than the operations.
+class Reference {
+public:
+    PortableExtended operator()(MpfrOp op, PortableExtended a, PortableExtended b)
+    {
+        ToMpfr(x.v, a);
+        ToMpfr(y.v, b);
+        const int ternary = op(r.v, x.v, y.v, MPFR_RNDN);
+        mpfr_subnormalize(r.v, ternary, MPFR_RNDN);
+        return FromMpfr(r.v);
+    }
 
-// Whether a + b, a - b, a * b is exactly halfway between two 64-bit neighbours: the exact
-// result then needs 65 bits.
-bool IsTie(MpfrOp op, PortableExtended a, PortableExtended b)
-{
-    if (op == mpfr_div || a.IsZero() || b.IsZero())
-        return false;
-    Mpfr x, y, exact(256);
-    ToMpfr(x.v, a);
-    ToMpfr(y.v, b);
-    if (op(exact.v, x.v, y.v, MPFR_RNDN) != 0 || mpfr_zero_p(exact.v))
-        return false;
-    return mpfr_min_prec(exact.v) == 65;
-}
+    // Whether a + b, a - b, a * b lies exactly halfway between two 64-bit neighbours: the
+    // exact result then needs 65 bits.
+    bool IsTie(MpfrOp op, PortableExtended a, PortableExtended b)
+    {
+        if (op == mpfr_div || a.IsZero() || b.IsZero())
+            return false;
+        ToMpfr(x.v, a);
+        ToMpfr(y.v, b);
+        if (op(exact.v, x.v, y.v, MPFR_RNDN) != 0 || mpfr_zero_p(exact.v))
+            return false;
+        return mpfr_min_prec(exact.v) == 65;
+    }
+
+private:
+    Mpfr x, y, r, exact{256};
+};
 
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
 long double ToLong(PortableExtended v)
@@ -191,19 +189,19 @@ long double Hardware(char op, long double a, long double b)
 // inputs), short ones, and long runs of ones or zeros, which meet the carry and sticky edges.
 class Operands {
 public:
-    explicit Operands(std::uint64_t seed) : rng_(seed) {}
+    explicit Operands(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Significand()
     {
-        const std::uint64_t r = rng_();
-        switch (rng_() % 5) {
+        const std::uint64_t r = Bits();
+        switch (Bits() % 5) {
         case 0: return r | kTop;
         case 1: return (r | kTop) & ~std::uint64_t(0x7ff);
-        case 2: return kTop | (r >> (rng_() % 64)); // few bits after the leading one
+        case 2: return kTop | (r >> (Bits() % 64)); // few bits after the leading one
         case 3: {
-            const unsigned from = static_cast<unsigned>(rng_() % 64);
-            const std::uint64_t run = from == 0 ? ~std::uint64_t(0) : (~std::uint64_t(0) >> from);
-            return kTop | ((rng_() & 1) ? run : ~run);
+            const unsigned from = static_cast<unsigned>(Bits() % 64);
+            const std::uint64_t run = ~std::uint64_t(0) >> from;
+            return kTop | ((Bits() & 1) ? run : ~run);
         }
         default: return kTop | (r & 0xff) | (r & (std::uint64_t(0xff) << 40));
         }
@@ -211,31 +209,45 @@ public:
 
     PortableExtended Value(int exponentLow, int exponentHigh)
     {
-        std::uniform_int_distribution<int> exponent(exponentLow, exponentHigh);
-        return PortableExtended::FromParts(rng_() & 1, exponent(rng_), Significand());
+        return PortableExtended::FromParts(Bits() & 1, Uniform(exponentLow, exponentHigh), Significand());
     }
 
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    std::uint64_t Bits() { return rng_(); }
-    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    int Uniform(int low, int high)
+    {
+        return low + static_cast<int>(Bits() % static_cast<std::uint64_t>(high - low + 1));
+    }
+    double Real(double low, double high)
+    {
+        return low + (high - low) * static_cast<double>(Bits() >> 11) * 0x1p-53;
+    }
+    // splitmix64: cheap, and good enough to spread operands.
+    std::uint64_t Bits()
+    {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
 
 private:
-    std::mt19937_64 rng_;
+    std::uint64_t state_;
 };
 
+enum class Kind { Model, Wide, Edge, Cancel, Tie };
+
 // A pair for one operation from one distribution.
-std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, const QString &kind, char op)
+std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, Kind kind, char op)
 {
-    if (kind == "model") {
+    if (kind == Kind::Model) {
         // The magnitudes the polynomial and the step rules meet, every alignment of an addition.
         const PortableExtended a = g.Value(-70, 70);
         const int shift = g.Uniform(-140, 140);
         return {a, PortableExtended::FromParts(g.Bits() & 1, a.Exponent() + shift, g.Significand())};
     }
-    if (kind == "wide") {
+    if (kind == Kind::Wide) {
         return {g.Value(-1100, 1100), g.Value(-1100, 1100)};
     }
-    if (kind == "edge") {
+    if (kind == Kind::Edge) {
         // Products and quotients that overflow or fall into the x87's subnormals.
         const int big = g.Uniform(8000, 8300);
         const bool over = g.Bits() & 1;
@@ -246,7 +258,7 @@ std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, const QStrin
             return {g.Value(-16445, -16300), g.Value(-16445, -16300)};
         return {a, g.Value(over ? big : -big - 60, over ? big + 60 : -big)};
     }
-    if (kind == "cancel") {
+    if (kind == Kind::Cancel) {
         // Equal or nearly equal magnitudes against each other: the result loses most bits.
         const PortableExtended a = g.Value(-60, 60);
         std::uint64_t s = a.Significand();
@@ -263,7 +275,7 @@ std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, const QStrin
         const bool neg = (op == '-') ? a.Negative() : !a.Negative();
         return {a, PortableExtended::FromParts(neg, e, s)};
     }
-    if (kind == "tie") {
+    if (kind == Kind::Tie) {
         if (op == '*') {
             // Odd factors of 33 and 32 or 33 bits: a 65-bit product is a tie.
             const std::uint64_t x = (g.Bits() >> 31) | (std::uint64_t(1) << 32) | 1;
@@ -365,12 +377,18 @@ private slots:
     void powers();
     void edgeCases_data();
     void edgeCases();
+    void toDouble_data();
     void toDouble();
+    void toDoubleRandom();
     void comparison();
     void polynomialAgreesWithMpfr();
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
     void hardwareAgrees_data();
     void hardwareAgrees();
+    void hardwareEdgeCases_data() { edgeCases_data(); }
+    void hardwareEdgeCases();
+    void hardwareToDouble_data() { toDouble_data(); }
+    void hardwareToDouble();
     void pathsAgreeOnTheModel();
 #endif
 };
@@ -378,46 +396,47 @@ private slots:
 void TestExtended::randomPairs_data()
 {
     QTest::addColumn<char>("op");
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("share"); // thousandths of the pair count
     for (char op : {'+', '-', '*', '/'}) {
         const bool sum = op == '+' || op == '-';
         const QString name = QString(QChar(op));
-        QTest::newRow(qPrintable(name + " model")) << op << QString("model") << 1000;
-        QTest::newRow(qPrintable(name + " wide")) << op << QString("wide") << 100;
-        QTest::newRow(qPrintable(name + " edge")) << op << QString("edge") << 50;
-        QTest::newRow(qPrintable(name + " tie")) << op << QString("tie") << 200;
+        QTest::newRow(qPrintable(name + " model")) << op << int(Kind::Model) << 1000;
+        QTest::newRow(qPrintable(name + " wide")) << op << int(Kind::Wide) << 100;
+        QTest::newRow(qPrintable(name + " edge")) << op << int(Kind::Edge) << 50;
+        QTest::newRow(qPrintable(name + " tie")) << op << int(Kind::Tie) << 200;
         if (sum)
-            QTest::newRow(qPrintable(name + " cancel")) << op << QString("cancel") << 200;
+            QTest::newRow(qPrintable(name + " cancel")) << op << int(Kind::Cancel) << 200;
     }
 }
 
 void TestExtended::randomPairs()
 {
     QFETCH(char, op);
-    QFETCH(QString, kind);
+    QFETCH(int, kind);
     QFETCH(int, share);
     const X87Range range;
     const Operation &o = OperationOf(op);
-    Operands g(0x5eed0000u + static_cast<unsigned>(op) * 131u + static_cast<unsigned>(qHash(kind)));
+    Reference reference;
+    Operands g(0x5eed0000u + static_cast<unsigned>(op) * 131u + static_cast<unsigned>(kind));
     const long n = PairCount(1000000) * share / 1000;
     long ties = 0, zeros = 0;
     for (long i = 0; i < n; ++i) {
-        const auto [a, b] = MakePair(g, kind, op);
+        const auto [a, b] = MakePair(g, Kind(kind), op);
         const PortableExtended got = o.op(a, b);
-        const PortableExtended want = Reference(o.mpfr, a, b);
+        const PortableExtended want = reference(o.mpfr, a, b);
         if (!Identical(got, want))
             QFAIL(qPrintable(QString("%1 %2 %3: %4, MPFR %5")
                                  .arg(Describe(a).c_str()).arg(op).arg(Describe(b).c_str())
                                  .arg(Describe(got).c_str(), Describe(want).c_str())));
-        if (kind == "tie" && IsTie(o.mpfr, a, b))
+        if (Kind(kind) == Kind::Tie && reference.IsTie(o.mpfr, a, b))
             ++ties;
         zeros += got.IsZero();
     }
     // The tables hold what they claim to hold.
-    if (kind == "tie" && op != '/')
+    if (Kind(kind) == Kind::Tie && op != '/')
         QVERIFY2(ties > n / 3, qPrintable(QString("only %1 ties in %2").arg(ties).arg(n)));
-    if (kind == "cancel")
+    if (Kind(kind) == Kind::Cancel)
         QVERIFY(zeros > n / 8);
 }
 
@@ -518,16 +537,14 @@ void TestExtended::edgeCases()
     const X87Range range;
     const Operation &o = OperationOf(op);
     const PortableExtended got = o.op(a, b);
-    QCOMPARE(Describe(got), Describe(Reference(o.mpfr, a, b)));
-#ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
-    QCOMPARE(Describe(got), Describe(FromLong(Hardware(op, ToLong(a), ToLong(b)))));
-#endif
+    QCOMPARE(Describe(got), Describe(Reference()(o.mpfr, a, b)));
 }
 
-void TestExtended::toDouble()
+void TestExtended::toDouble_data()
 {
     // The one rounding to double: ties, carries into the next binade, double's subnormals
-    // and overflow. Double's own range, with MPFR rounding to 53 bits.
+    // and overflow.
+    QTest::addColumn<PortableExtended>("v");
     struct Row {
         const char *name;
         bool negative;
@@ -550,21 +567,26 @@ void TestExtended::toDouble()
         {"above half min subnormal", true, -1075, kTop | 1},
         {"far below", false, -5000, kTop},
     };
-    Mpfr m;
-    for (const Row &row : rows) {
-        const PortableExtended v = PortableExtended::FromParts(row.negative, row.exponent, row.significand);
-        ToMpfr(m.v, v);
-        QVERIFY2(Bits(static_cast<double>(v)) == Bits(mpfr_get_d(m.v, MPFR_RNDN)), row.name);
-#ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
-        QVERIFY2(Bits(static_cast<double>(v)) == Bits(static_cast<double>(ToLong(v))), row.name);
-#endif
-    }
-    QVERIFY(std::isnan(static_cast<double>(PortableExtended::NaN())));
-    QCOMPARE(static_cast<double>(PortableExtended::Infinity(true)), -HUGE_VAL);
-    QVERIFY(std::signbit(static_cast<double>(PortableExtended(-0.0))));
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << PortableExtended::FromParts(row.negative, row.exponent, row.significand);
+    QTest::newRow("-0") << PortableExtended(-0.0);
+    QTest::newRow("-inf") << PortableExtended::Infinity(true);
+}
 
+void TestExtended::toDouble()
+{
+    QFETCH(PortableExtended, v);
+    Mpfr m;
+    ToMpfr(m.v, v);
+    QCOMPARE(Bits(static_cast<double>(v)), Bits(mpfr_get_d(m.v, MPFR_RNDN)));
+}
+
+void TestExtended::toDoubleRandom()
+{
     // Random values over double's whole range, its subnormals and beyond; and every double
     // converts both ways unchanged.
+    QVERIFY(std::isnan(static_cast<double>(PortableExtended::NaN())));
+    Mpfr m;
     Operands g(0xd0b1eu);
     const long n = PairCount(1000000);
     for (long i = 0; i < n; ++i) {
@@ -631,10 +653,9 @@ void TestExtended::hardwareAgrees()
     const Operation &o = OperationOf(op);
     Operands g(0x4a4du + static_cast<unsigned>(op));
     const long n = PairCount(1000000);
-    const char *kinds[] = {"model", "wide", "edge", "tie", "cancel"};
     for (long i = 0; i < n; ++i) {
-        const QString kind = kinds[i % 5];
-        if (kind == "cancel" && op != '+' && op != '-')
+        const Kind kind = Kind(i % 5);
+        if (kind == Kind::Cancel && op != '+' && op != '-')
             continue;
         const auto [a, b] = MakePair(g, kind, op);
         const PortableExtended got = o.op(a, b);
@@ -646,6 +667,20 @@ void TestExtended::hardwareAgrees()
         if (Bits(static_cast<double>(got)) != Bits(static_cast<double>(ToLong(want))))
             QFAIL(qPrintable(QString("to double: %1").arg(Describe(got).c_str())));
     }
+}
+
+void TestExtended::hardwareEdgeCases()
+{
+    QFETCH(char, op);
+    QFETCH(PortableExtended, a);
+    QFETCH(PortableExtended, b);
+    QCOMPARE(Describe(OperationOf(op).op(a, b)), Describe(FromLong(Hardware(op, ToLong(a), ToLong(b)))));
+}
+
+void TestExtended::hardwareToDouble()
+{
+    QFETCH(PortableExtended, v);
+    QCOMPARE(Bits(static_cast<double>(v)), Bits(static_cast<double>(ToLong(v))));
 }
 
 void TestExtended::pathsAgreeOnTheModel()
