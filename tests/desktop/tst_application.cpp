@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application's desktop set-up: icon sizes, translations and desktop file name.
+// The application's desktop set-up: icon sizes, translations and desktop file name; the
+// version the build names in the information text.
 #include "app/application.h"
+#include "pierwszy/texts.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -60,6 +63,14 @@ private slots:
             QCOMPARE(pixmap.size(), QSize(size, size));
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.obrylan.Obrylan"));
+    }
+
+    // "O programie ..." names the same version as obrylan --version.
+    void aboutTextNamesTheVersion()
+    {
+        const QStringList lines = QString::fromUtf8(obrylan::AboutText).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines[1], QStringLiteral("Wersja " OBRYLAN_VERSION));
     }
 };
 
