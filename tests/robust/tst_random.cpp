@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long random sequence of everything a user can do with both windows, checking after
-// every action that the program is in a state it may be in.
+// A long random sequence of everything a user can do with both windows, delivered as key and
+// mouse events, checking after every action that each number shown is the one the numerical
+// model gives for the window's state.
 //
 //   OBRYLAN_SEED     the seed of the sequence (default 20261222); a failure names it
-//   OBRYLAN_ACTIONS  the number of actions (default 4000, a few seconds)
+//   OBRYLAN_ACTIONS  the number of actions (default 2000, a few seconds)
 //
 // A failure prints the seed, the number of the failing action and the actions before it;
 // the same seed and count repeat the same sequence.
 //
-// The comparison window is opened as the user opens it: through the menu item, whose
-// handler runs the modal loop of exec(). The actions inside the window are run from a
-// timer that fires in that loop, so the window is really shown and modal, the main
-// window's handler really waits for the loop to end and empties the layers afterwards,
-// and closing by the title bar, Esc or "Zakończ" really ends the loop. Calling the
-// handlers on a window shown without exec() would skip exactly that part.
+// Menus are opened with Alt and their access keys, or with the mouse on the menu bar; items
+// are chosen by access key, by the arrow keys and Return, or by a click. Buttons are pressed
+// by a click, by Alt and their access key, or by Space or Return while they have the focus.
+// A share of the message boxes are real ones, answered with the keyboard or the mouse from
+// inside their own event loop; the others are answered through the message seam. Zoom
+// animations are left running in a share of the drags, so that steps, new zeros, method
+// items, resizes, second drags and closing happen in the middle of one.
+//
+// The comparison window is opened as the user opens it: through the menu, whose handler runs
+// the modal loop of exec(). The actions inside the window are run from a timer that fires in
+// that loop, so the window is really shown and modal, and closing it by the title bar, Esc or
+// "Zakończ" really ends the loop.
 
 #include "drugi/drugi.h"
 #include "numeric/format.h"
@@ -23,12 +30,18 @@
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "numeric/extended.h"
+#include "numeric/steps.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -39,13 +52,14 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 
 using namespace obrylan;
 
 namespace {
 
 constexpr unsigned long long DefaultSeed = 20261222;
-constexpr long DefaultActions = 4000;
+constexpr long DefaultActions = 2000;
 
 long long EnvNumber(const char *name, long long fallback)
 {
@@ -55,39 +69,6 @@ long long EnvNumber(const char *name, long long fallback)
 }
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, decimals)); }
-
-// A printf-style number: ASCII minus, digits, a point, digits.
-bool IsFixedText(const QString &text, int decimals)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+\\.([0-9]+)$"));
-    const auto match = pattern.match(text);
-    return match.hasMatch() && match.capturedLength(1) == decimals;
-}
-
-// The text parsed back, or NaN when it is not a finite number of the expected form.
-double ParseFixed(const QString &text, int decimals)
-{
-    if (!IsFixedText(text, decimals))
-        return std::nan("");
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : std::nan("");
-}
-
-// The general conversion: the user's decimal separator, no exponent.
-double ParseGeneral(const QString &text)
-{
-    const QString separator = QLocale().decimalPoint();
-    const QRegularExpression pattern(QStringLiteral("^-?[0-9]+(%1[0-9]+)?$")
-                                         .arg(QRegularExpression::escape(separator)));
-    if (!pattern.match(text).hasMatch())
-        return std::nan("");
-    QString c = text;
-    c.replace(separator, QStringLiteral("."));
-    bool ok = false;
-    const double value = c.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : std::nan("");
-}
 
 bool FiniteRect(const QRectF &r)
 {
@@ -125,12 +106,112 @@ QString Describe(const LayerPoint &p)
         .arg(p.isNull ? QStringLiteral(",null") : QString());
 }
 
+// The general conversion as the main window uses it: the user's decimal separator.
+QString General(double value)
+{
+    const QString separator = QLocale().decimalPoint();
+    return QString::fromStdString(FormatGeneral(value, '.')).replace(QLatin1Char('.'), separator);
+}
+
+// What the results table of the main window shows, replayed from the catalogue: the texts of
+// MaskEdit5 to MaskEdit34 (headings excepted) and the iterates after the steps done.
+struct MainExpected {
+    QString cells[35];
+    double pointA = 0.0;
+    double pointB = 0.0;
+};
+
+MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter)
+{
+    MainExpected out;
+    if (mode < TForm1::DemoBisection || mode > TForm1::DemoNewton)
+        return out;
+    static constexpr int firstOfColumn[] = {5, 14, 21, 28};
+    const auto cell = [&out](int row, int column) -> QString & {
+        return out.cells[firstOfColumn[column - 1] + row - 1];
+    };
+    const int i = ZeroIndexOf(zeroCounter);
+    double a = StartX0(i);
+    double b = StartX1(i);
+    const int steps = std::min(stepCounter - 1, 6);
+    for (int k = 1; k <= steps; ++k) {
+        cell(k, 1) = QString::number(k);
+        QString finalApproximation;
+        if (mode == TForm1::DemoBisection) {
+            const BisectionResult r = BisectionStep(a, b);
+            a = r.a;
+            b = r.b;
+            cell(k, 2) = Fixed(a, 8);
+            cell(k, 3) = Fixed(b, 8);
+            cell(k, 4) = Fixed(MidpointResidual(a, b), 15);
+            const double xp = Midpoint(a, b);
+            finalApproximation = r.moved == MovedEnd::Left ? Fixed(xp, 10) : General(xp);
+        } else if (mode == TForm1::DemoSecant) {
+            const SecantResult r = SecantStep(k, a, b);
+            a = r.a;
+            b = r.b;
+            cell(k, 2) = Fixed(r.iterate, 8);
+            cell(k, 4) = Fixed(PointResidual(r.iterate), 15);
+            finalApproximation = Fixed(b, 10);
+        } else {
+            a = NewtonStep(a);
+            cell(k, 2) = Fixed(a, 8);
+            cell(k, 4) = Fixed(PointResidual(a), 15);
+            finalApproximation = Fixed(a, 10);
+        }
+        if (k == 6) {
+            out.cells[20] = QStringLiteral("xp =");
+            out.cells[27] = finalApproximation;
+            out.cells[34] = cell(6, 4);
+        }
+    }
+    out.pointA = a;
+    out.pointB = b;
+    return out;
+}
+
+// The comparison window after `steps` steps on one zero: the six numbers of the last step
+// (approximations, then errors) and the iterates the next step starts from.
+struct ComparisonExpected {
+    QString fields[9];
+    double bisectLeft, bisectRight, secantA, secantB, newtonX;
+};
+
+ComparisonExpected ReplayComparison(int zero, int steps)
+{
+    ComparisonExpected out{};
+    out.bisectLeft = out.secantA = out.newtonX = StartX0(zero);
+    out.bisectRight = out.secantB = StartX1(zero);
+    const double e = ExactZero(zero);
+    for (int k = 1; k <= steps; ++k) {
+        const double values[] = {Midpoint(out.bisectLeft, out.bisectRight),
+                                 SecantPoint(out.secantA, out.secantB), NewtonPoint(out.newtonX)};
+        for (int m = 0; m < 3; ++m) {
+            out.fields[2 + m] = Fixed(values[m], 14);
+            out.fields[5 + m] = Fixed(ApproxError(e, values[m]), 14);
+        }
+        const BisectionResult r = BisectionStep(out.bisectLeft, out.bisectRight);
+        out.bisectLeft = r.a;
+        out.bisectRight = r.b;
+        out.newtonX = NewtonPoint(out.newtonX);
+        if (k % 2 != 0)
+            out.secantA = SecantPoint(out.secantA, out.secantB);
+        else
+            out.secantB = SecantPoint(out.secantA, out.secantB);
+    }
+    return out;
+}
+
 } // namespace
 
 class RandomSession
 {
 public:
-    RandomSession(unsigned long long seed, long actions) : m_seed(seed), m_total(actions), m_rng(seed) {}
+    RandomSession(unsigned long long seed, long actions) : m_seed(seed), m_total(actions), m_rng(seed)
+    {
+        m_responder.setInterval(0);
+        QObject::connect(&m_responder, &QTimer::timeout, [this] { respond(); });
+    }
 
     // Runs the whole sequence; returns the first failure, empty if there was none.
     QString run()
@@ -150,6 +231,10 @@ public:
     long mainEnds() const { return m_mainEnds; }
     long comparisonEnds() const { return m_comparisonEnds; }
     int restarts() const { return m_restarts; }
+    long realBoxes() const { return m_realBoxes; }
+    long unexpected() const { return m_unexpected; }
+    long returnIgnored() const { return m_returnIgnored; }
+    long leftAnimating() const { return m_leftAnimating; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -164,6 +249,7 @@ private:
         m_comparisonOpen = false;
         if (!QTest::qWaitForWindowExposed(m_form1.get()))
             fail(QStringLiteral("the main window was not shown"));
+        activate(m_form1.get());
         check(QStringLiteral("start-up"));
     }
 
@@ -217,7 +303,7 @@ private:
         ++m_done;
         m_messages.clear();
         m_trail.push_back(QStringLiteral("%1: %2").arg(m_done).arg(what));
-        if (m_trail.size() > 25)
+        while (m_trail.size() > 25)
             m_trail.pop_front();
     }
 
@@ -227,32 +313,353 @@ private:
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
 
+    // --- real input ----------------------------------------------------------------------
+
+    // While an input is delivered, whatever box or popup it opens is answered from inside
+    // the box's own event loop: the timer fires there, as a user's key would arrive.
+    void arm()
+    {
+        if (m_armed++ == 0)
+            m_responder.start();
+    }
+    void disarm()
+    {
+        if (--m_armed == 0)
+            m_responder.stop();
+    }
+    void deliver(const std::function<void()> &input)
+    {
+        arm();
+        input();
+        disarm();
+        closeLeftovers();
+    }
+
+    void respond()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            noteUnexpected(QStringLiteral("a popup (%1) opened inside an action")
+                               .arg(QLatin1String(popup->metaObject()->className())));
+            QTest::keyClick(popup, Qt::Key_Escape);
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == m_form2 && m_session) {
+            // The comparison window's loop runs: its actions start from a timer of their own,
+            // so that this one still answers the boxes they open.
+            QTimer::singleShot(0, m_form2, std::exchange(m_session, {}));
+            return;
+        }
+        if (!modal || modal == m_form2 || !modal->isVisible())
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            noteUnexpected(QStringLiteral("a modal %1").arg(QLatin1String(modal->metaObject()->className())));
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+        const int others = int(box->buttons().size()) - (ok ? 1 : 0) - (cancel ? 1 : 0);
+        if (!ok || others != 0 || box->icon() != QMessageBox::NoIcon)
+            fail(QStringLiteral("a message box with other buttons than OK and Cancel, or an icon: \"%1\"")
+                     .arg(box->windowTitle()));
+        m_messages.append({box->windowTitle(), box->text(),
+                           cancel ? MessageButtons::OkCancel : MessageButtons::Ok});
+        ++m_realBoxes;
+        QWidget *focus = box->focusWidget();
+        switch (pick(5)) {
+        case 0:
+            m_trail.push_back(QStringLiteral("   (box \"%1\": Return)").arg(box->windowTitle()));
+            m_lastAnswer = MessageAnswer::Ok;
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 1:
+            m_trail.push_back(QStringLiteral("   (box \"%1\": Enter)").arg(box->windowTitle()));
+            m_lastAnswer = MessageAnswer::Ok;
+            QTest::keyClick(box, Qt::Key_Enter);
+            break;
+        case 2:
+            // Space presses the button that has the focus.
+            if (auto *button = qobject_cast<QAbstractButton *>(focus)) {
+                m_trail.push_back(QStringLiteral("   (box \"%1\": Space on %2)")
+                                      .arg(box->windowTitle(), button->text()));
+                m_lastAnswer = button == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+                QTest::keyClick(button, Qt::Key_Space);
+            } else {
+                m_trail.push_back(QStringLiteral("   (box \"%1\": Return, nothing focused)").arg(box->windowTitle()));
+                m_lastAnswer = MessageAnswer::Ok;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            break;
+        case 3:
+            m_trail.push_back(QStringLiteral("   (box \"%1\": Esc)").arg(box->windowTitle()));
+            // Esc is Cancel where there is one; a box with OK alone closes with OK.
+            m_lastAnswer = cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default: {
+            QAbstractButton *target = cancel && pick(2) == 0 ? cancel : ok;
+            m_trail.push_back(QStringLiteral("   (box \"%1\": click %2)").arg(box->windowTitle(), target->text()));
+            m_lastAnswer = target == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+            QTest::mouseClick(target, Qt::LeftButton);
+            break;
+        }
+        }
+    }
+
+    void noteUnexpected(const QString &what)
+    {
+        ++m_unexpected;
+        m_trail.push_back(QStringLiteral("   (closed with Esc: %1)").arg(what));
+    }
+
+    // After every action nothing is left open that the action did not mean to open.
+    void closeLeftovers()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                break;
+            noteUnexpected(QStringLiteral("a popup (%1) left open").arg(QLatin1String(popup->metaObject()->className())));
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
+        if (QApplication::activePopupWidget())
+            fail(QStringLiteral("a popup does not close with Esc"));
+        if (m_form1) {
+            QMenuBar *bar = m_form1->menuBar();
+            // Esc on an open menu leaves the bar in keyboard mode; a second Esc ends it.
+            if (bar->hasFocus())
+                QTest::keyClick(bar, Qt::Key_Escape);
+        }
+    }
+
+    // The window whose shortcuts a key should reach is the active one, as after a click on it.
+    void activate(QWidget *window)
+    {
+        if (QApplication::activeWindow() == window)
+            return;
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != window)
+            (void)QTest::qWaitForWindowActive(window, 1000);
+    }
+
+    static QChar Mnemonic(const QString &text)
+    {
+        const int amp = int(text.indexOf(QLatin1Char('&')));
+        return amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1) : QChar();
+    }
+
+    static Qt::Key KeyOf(QChar c) { return Qt::Key(c.toUpper().unicode()); }
+
+    QMenu *menuOf(QAction *item) const
+    {
+        for (QAction *top : m_form1->menuBar()->actions())
+            if (QMenu *menu = top->menu(); menu && menu->actions().contains(item))
+                return menu;
+        return nullptr;
+    }
+
+    // A window made too narrow for its menu bar hides the last items behind the bar's
+    // extension button; the user widens it again before reaching for them.
+    void reachMenuBar(QAction *top)
+    {
+        QMenuBar *bar = m_form1->menuBar();
+        const QRect where = bar->actionGeometry(top);
+        if (!where.isEmpty() && bar->rect().contains(where))
+            return;
+        begin(QStringLiteral("resize the main window to 854 x 605 to reach \"%1\"").arg(top->text()));
+        m_form1->resize(854, 605);
+        QCoreApplication::processEvents();
+        check(QString());
+    }
+
+    // Opens a menu of the bar by Alt and its access key or by a click; true if it is open.
+    bool openMenu(QMenu *menu, QString &how)
+    {
+        QMenuBar *bar = m_form1->menuBar();
+        reachMenuBar(menu->menuAction());
+        QAction *top = menu->menuAction();
+        if (pick(2) == 0) {
+            const QChar key = Mnemonic(top->text());
+            how += QStringLiteral("Alt+%1").arg(key);
+            activate(m_form1.get());
+            // Two menus share an access key ("&Metody iteracyjne", "Po&moc"): each press
+            // opens the next of them.
+            for (int tries = 0; tries < 3; ++tries) {
+                QTest::keyClick(m_form1.get(), KeyOf(key), Qt::AltModifier);
+                if (QApplication::activePopupWidget() == menu)
+                    return true;
+                if (QWidget *other = QApplication::activePopupWidget())
+                    QTest::keyClick(other, Qt::Key_Escape);
+                how += QStringLiteral(" again");
+            }
+            return false;
+        }
+        how += QStringLiteral("click on \"%1\"").arg(top->text());
+        for (int tries = 0; tries < 2; ++tries) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            if (QApplication::activePopupWidget() == menu)
+                return true;
+            if (QWidget *other = QApplication::activePopupWidget())
+                QTest::keyClick(other, Qt::Key_Escape);
+            how += QStringLiteral(" again");
+        }
+        return false;
+    }
+
+    // Chooses a menu item the way a user does, through the menu bar.
+    void chooseItem(const char *name)
+    {
+        QAction *item = action(name);
+        QMenu *menu = menuOf(item);
+        QString how;
+        if (!menu) {
+            // An item of the bar itself.
+            QMenuBar *bar = m_form1->menuBar();
+            reachMenuBar(item);
+            switch (pick(item == action("Koniecpracy1") ? 3 : 2)) {
+            case 0:
+                how = QStringLiteral("Alt+%1").arg(Mnemonic(item->text()));
+                activate(m_form1.get());
+                begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
+                deliver([&] { QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier); });
+                break;
+            case 1:
+                begin(QStringLiteral("menu %1 by a click on the bar").arg(QLatin1String(name)));
+                deliver([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center()); });
+                break;
+            default:
+                begin(QStringLiteral("menu %1 by Alt+F4").arg(QLatin1String(name)));
+                activate(m_form1.get());
+                deliver([&] { QTest::keyClick(m_form1.get(), Qt::Key_F4, Qt::AltModifier); });
+                break;
+            }
+            return;
+        }
+        if (!openMenu(menu, how)) {
+            begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
+            fail(QStringLiteral("the menu \"%1\" did not open").arg(menu->title()));
+            return;
+        }
+        const QChar key = Mnemonic(item->text());
+        int sharing = 0;
+        for (QAction *other : menu->actions())
+            sharing += Mnemonic(other->text()).toUpper() == key.toUpper();
+        const int way = pick(3);
+        if (way == 0 && sharing == 1) {
+            how += QStringLiteral(", %1").arg(key);
+            begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
+            deliver([&] { QTest::keyClick(menu, key.toLower().toLatin1() ? key.toLower().toLatin1() : 'x'); });
+        } else if (way <= 1) {
+            int downs = 0;
+            while (menu->activeAction() != item && downs < 12) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                ++downs;
+            }
+            const bool enter = pick(2) == 0;
+            how += QStringLiteral(", %1 x Down, %2").arg(downs).arg(enter ? "Enter" : "Return");
+            begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
+            if (menu->activeAction() != item)
+                return fail(QStringLiteral("the arrow keys do not reach \"%1\"").arg(item->text()));
+            deliver([&] { QTest::keyClick(menu, enter ? Qt::Key_Enter : Qt::Key_Return); });
+        } else {
+            how += QStringLiteral(", click on \"%1\"").arg(item->text());
+            begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
+            deliver([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center()); });
+        }
+        if (QApplication::activePopupWidget() == menu)
+            fail(QStringLiteral("the menu stayed open after its item was chosen"));
+    }
+
+    // Presses a button by a click, by Alt and its access key, or by Space or Return while it
+    // has the focus. Returns whether it was pressed: Return presses only a dialog's buttons.
+    bool press(QWidget *window, const char *name, const QString &what)
+    {
+        QPushButton *b = button(window, name);
+        int clicks = 0;
+        const auto counter = QObject::connect(b, &QPushButton::clicked, b, [&clicks] { ++clicks; });
+        // An access key presses the button a tenth of a second later, as the button shows
+        // itself pressed first: the user waits for it, so it is the rarest way here.
+        switch (weighted({30, 1, 12, 12})) {
+        case 0:
+            begin(QStringLiteral("%1 (click)").arg(what));
+            deliver([&] { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
+            break;
+        case 1: {
+            const QChar key = Mnemonic(b->text());
+            begin(QStringLiteral("%1 (Alt+%2)").arg(what).arg(key));
+            activate(window);
+            deliver([&] {
+                QTest::keyClick(window, KeyOf(key), Qt::AltModifier);
+                (void)QTest::qWaitFor([&clicks] { return clicks > 0; }, 2000);
+            });
+            break;
+        }
+        case 2:
+            begin(QStringLiteral("%1 (Space)").arg(what));
+            b->setFocus(Qt::TabFocusReason);
+            deliver([&] { QTest::keyClick(b, Qt::Key_Space); });
+            break;
+        default:
+            begin(QStringLiteral("%1 (Return)").arg(what));
+            b->setFocus(Qt::TabFocusReason);
+            deliver([&] { QTest::keyClick(b, Qt::Key_Return); });
+            break;
+        }
+        QObject::disconnect(counter);
+        if (clicks > 1)
+            fail(QStringLiteral("one press clicked %1 %2 times").arg(QLatin1String(name)).arg(clicks));
+        const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
+        if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
+        if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
+            fail(QStringLiteral("%1 was not pressed").arg(QLatin1String(name)));
+        if (clicks == 0 && dialog)
+            fail(QStringLiteral("Return did not press the focused %1 of a dialog").arg(QLatin1String(name)));
+        if (clicks == 0)
+            ++m_returnIgnored;
+        return clicks == 1;
+    }
+
+    // --- actions -------------------------------------------------------------------------
+
     void mainAction()
     {
-        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1})) {
+        // Actions that use the seam or a real box: chosen per action.
+        m_realMessages = pick(3) == 0;
+        if (m_realMessages)
+            SetMessageHandler({});
+        else
+            SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
+
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
-            begin(QStringLiteral("menu %1").arg(QLatin1String(item)));
-            action(item)->trigger();
+            chooseItem(item);
             m_headingsTyped = false;
+            expectMessages(0, QString());
             check(QString());
             break;
         }
         case 1: {
-            begin(QStringLiteral("menu Prezentacjawielomianu1"));
-            action("Prezentacjawielomianu1")->trigger();
+            chooseItem("Prezentacjawielomianu1");
             m_headingsTyped = false;
+            expectMessages(0, QString());
             check(QString());
             break;
         }
         case 2: {
-            begin(QStringLiteral("Następne zero"));
             const int mode = m_form1->demoMode();
-            button(m_form1.get(), "Button1")->click();
-            m_headingsTyped = false;
+            const QString before = mainSnapshot();
+            const bool pressed = press(m_form1.get(), "Button1", QStringLiteral("Następne zero"));
             const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
                                    && mode != TForm1::DemoNewton;
-            expectMessages(wrongMode ? 1 : 0, QStringLiteral("Błąd"));
+            if (pressed)
+                m_headingsTyped = false;
+            else
+                expectUnchanged(before, mainSnapshot());
+            expectMessages(pressed && wrongMode ? 1 : 0, QStringLiteral("Błąd"));
             check(QString());
             break;
         }
@@ -264,18 +671,23 @@ private:
             break;
         case 4: {
             const char *item = InformationItems[pick(9)];
-            begin(QStringLiteral("menu %1").arg(QLatin1String(item)));
             const QString before = mainSnapshot();
-            action(item)->trigger();
+            chooseItem(item);
             expectMessages(1, QString());
             expectUnchanged(before, mainSnapshot());
             check(QString());
             break;
         }
         case 5: {
-            begin(QStringLiteral("menu Opismetod2 (opens the submenu)"));
+            // The parent item of the descriptions runs its handler as it opens.
+            QString how;
             const QString before = mainSnapshot();
-            emit m_form1->findChild<QMenu *>(QStringLiteral("Opismetod2"))->aboutToShow();
+            const bool open = openMenu(m_form1->findChild<QMenu *>(QStringLiteral("Opismetod2")), how);
+            begin(QStringLiteral("menu Opismetod2 opened by %1 and closed by Esc").arg(how));
+            if (!open)
+                return fail(QStringLiteral("the menu \"Opis metod\" did not open"));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            closeLeftovers();
             expectMessages(0, QString());
             expectUnchanged(before, mainSnapshot());
             check(QString());
@@ -285,7 +697,7 @@ private:
             comparisonSession();
             break;
         case 7:
-            resizeMain();
+            resize(m_form1.get(), QStringLiteral("the main window"));
             break;
         case 8:
             typeIntoHeading();
@@ -302,68 +714,98 @@ private:
             break;
         }
         case 11: {
-            begin(QStringLiteral("menu Koniecpracy1"));
             const QString before = mainSnapshot();
-            action("Koniecpracy1")->trigger();
+            chooseItem("Koniecpracy1");
             expectMessages(1, QStringLiteral("Obrylan"));
             if (!m_messages.isEmpty() && m_messages[0].buttons != MessageButtons::OkCancel)
                 fail(QStringLiteral("the exit question offers no Cancel"));
-            if (m_form1->isVisible() != (m_lastAnswer == MessageAnswer::Cancel))
-                fail(QStringLiteral("the main window is %1 after %2")
-                         .arg(m_form1->isVisible() ? "shown" : "closed",
-                              m_lastAnswer == MessageAnswer::Ok ? "OK" : "Cancel"));
-            if (m_form1->isVisible()) {
-                // Cancel: nothing changes.
-                expectUnchanged(before, mainSnapshot());
-                check(QString());
-            } else {
-                // OK ended the program; a new one starts.
-                restart();
-            }
+            exitAnswered(before);
             break;
         }
         case 12: {
             begin(QStringLiteral("close the main window by its title bar"));
-            m_form1->close();
-            expectMessages(0, QString());
-            if (m_form1->isVisible())
-                fail(QStringLiteral("the title-bar close did not close the main window"));
-            restart();
+            const QString before = mainSnapshot();
+            deliver([&] { m_form1->close(); });
+            // Without a window manager the close is immediate; a program that asks first
+            // must close exactly when the answer is OK.
+            if (m_messages.isEmpty()) {
+                if (m_form1->isVisible())
+                    fail(QStringLiteral("the title-bar close did not close the main window"));
+                restart();
+            } else {
+                expectMessages(1, QStringLiteral("Obrylan"));
+                exitAnswered(before);
+            }
             break;
         }
+        case 13:
+            otherButton(m_form1->chart(), QStringLiteral("Chart1"));
+            break;
+        case 14:
+            waitForAnimation();
+            break;
+        default:
+            otherButton(m_form1.get(), QStringLiteral("the main window"));
+            break;
         }
+    }
+
+    void exitAnswered(const QString &before)
+    {
+        if (m_form1->isVisible() != (m_lastAnswer == MessageAnswer::Cancel))
+            fail(QStringLiteral("the main window is %1 after %2")
+                     .arg(m_form1->isVisible() ? "shown" : "closed",
+                          m_lastAnswer == MessageAnswer::Ok ? "OK" : "Cancel"));
+        if (m_form1->isVisible()) {
+            // Cancel: nothing changes.
+            expectUnchanged(before, mainSnapshot());
+            check(QString());
+        } else {
+            // OK ended the program; a new one starts.
+            restart();
+        }
+    }
+
+    // The user waits a moment: a running zoom animation draws some of its frames.
+    void waitForAnimation()
+    {
+        const int ms = pick(6) == 0 ? between(150, 260) : between(0, 30);
+        begin(QStringLiteral("wait %1 ms").arg(ms));
+        arm();
+        QTest::qWait(ms);
+        disarm();
+        closeLeftovers();
+        check(QString());
     }
 
     void pressNextStep()
     {
-        begin(QStringLiteral("Następny krok"));
         const int mode = m_form1->demoMode();
         const int step = m_form1->stepCounter();
         const QString before = mainSnapshot();
-        button(m_form1.get(), "Button2")->click();
+        const bool pressed = press(m_form1.get(), "Button2", QStringLiteral("Następny krok"));
         const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
                                && mode != TForm1::DemoNewton;
-        expectMessages(wrongMode ? 1 : 0, QStringLiteral("Błąd"));
+        expectMessages(pressed && wrongMode ? 1 : 0, QStringLiteral("Błąd"));
         // Without a method, or once six steps are done, nothing visible changes.
-        if (wrongMode || step == 7)
+        if (!pressed || wrongMode || step == 7)
             expectUnchanged(before, mainSnapshot());
         check(QString());
     }
 
     void pressComparisonStep()
     {
-        begin(QStringLiteral("comparison: Następny krok"));
         const bool chosen = m_form2->zeroChosen();
         const int step = m_form2->stepCounter();
         const QString before = comparisonSnapshot();
-        button(m_form2, "Button2")->click();
-        expectMessages(chosen ? 0 : 1, QStringLiteral("Błąd"));
+        const bool pressed = press(m_form2, "Button2", QStringLiteral("comparison: Następny krok"));
+        expectMessages(pressed && !chosen ? 1 : 0, QStringLiteral("Błąd"));
         if (!chosen || step >= 10)
             expectUnchanged(before, comparisonSnapshot());
         check(QString());
     }
 
-    void resizeMain()
+    void resize(QWidget *window, const QString &name)
     {
         QSize size;
         switch (pick(4)) {
@@ -374,14 +816,14 @@ private:
             size = QSize(between(2000, 3840), between(1500, 2400));
             break;
         case 2:
-            size = QSize(854, 585 + between(0, 40));
+            size = window == m_form2 ? QSize(785, 740 + between(-40, 40)) : QSize(854, 585 + between(0, 40));
             break;
         default:
             size = QSize(between(200, 1600), between(150, 1200));
             break;
         }
-        begin(QStringLiteral("resize the main window to %1 x %2").arg(size.width()).arg(size.height()));
-        m_form1->resize(size);
+        begin(QStringLiteral("resize %1 to %2 x %3").arg(name).arg(size.width()).arg(size.height()));
+        window->resize(size);
         QCoreApplication::processEvents();
         check(QString());
     }
@@ -413,9 +855,65 @@ private:
         check(QString());
     }
 
+    // The right and middle buttons, and the wheel, on a chart or a window: whatever they
+    // open is closed again, and every invariant still holds.
+    void otherButton(QWidget *target, const QString &name)
+    {
+        const QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+        switch (pick(4)) {
+        case 0:
+        case 1: {
+            const bool middle = pick(4) == 0;
+            begin(QStringLiteral("%1 click on %2 at (%3,%4)")
+                      .arg(middle ? "middle" : "right", name)
+                      .arg(at.x())
+                      .arg(at.y()));
+            const Qt::MouseButton b = middle ? Qt::MiddleButton : Qt::RightButton;
+            deliver([&] {
+                QTest::mousePress(target, b, {}, at);
+                if (pick(2) == 0)
+                    QTest::mouseMove(target, at + QPoint(between(-30, 30), between(-30, 30)));
+                QTest::mouseRelease(target, b, {}, at);
+                if (!middle) {
+                    // What the window system sends after a right click.
+                    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+                    QApplication::sendEvent(target, &menu);
+                }
+            });
+            break;
+        }
+        case 2: {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            begin(QStringLiteral("the menu key on %1").arg(name));
+            deliver([&] { QApplication::sendEvent(target, &menu); });
+            break;
+        }
+        default: {
+            const int notches = between(-3, 3);
+            const Qt::KeyboardModifiers modifiers =
+                pick(3) == 0 ? Qt::ControlModifier : pick(2) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            begin(QStringLiteral("wheel %1 notches on %2 at (%3,%4)%5")
+                      .arg(notches)
+                      .arg(name)
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(modifiers == Qt::NoModifier ? "" : " with a modifier"));
+            deliver([&] {
+                QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(),
+                                  QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &wheel);
+            });
+            break;
+        }
+        }
+        check(QString());
+    }
+
     // A press, a move or two and a release of the left button: to the lower right (zoom),
     // to the upper left (back to the automatic scale), a click, or a wild one that starts
-    // or ends outside the chart.
+    // or ends outside the chart. The zoom is then exactly the dragged rectangle, mapped to
+    // data through the scale shown at the release (also in the middle of an animation).
     void drag(ChartWidget *chart, const QString &name)
     {
         const int w = std::max(1, chart->width());
@@ -430,11 +928,11 @@ private:
             break;
         case 1:
             kind = QStringLiteral("tiny zoom");
-            to = from + QPoint(between(5, 8), between(5, 8));
+            to = from + QPoint(between(4, 8), between(4, 8));
             break;
         case 2:
             kind = QStringLiteral("reverse");
-            to = from - QPoint(between(5, std::max(5, from.x())), between(5, std::max(5, from.y())));
+            to = from - QPoint(between(4, std::max(5, from.x())), between(4, std::max(5, from.y())));
             break;
         case 3:
             kind = QStringLiteral("click");
@@ -446,32 +944,76 @@ private:
             to = QPoint(between(-2000, w + 2000), between(-2000, h + 2000));
             break;
         }
-        begin(QStringLiteral("%1 drag on %2 from (%3,%4) to (%5,%6)")
+        const bool animating = chart->isZoomAnimating();
+        begin(QStringLiteral("%1 drag on %2 from (%3,%4) to (%5,%6)%7")
                   .arg(kind, name)
                   .arg(from.x())
                   .arg(from.y())
                   .arg(to.x())
-                  .arg(to.y()));
+                  .arg(to.y())
+                  .arg(animating ? QStringLiteral(" during a zoom animation") : QString()));
         QTest::mousePress(chart, Qt::LeftButton, {}, from);
         QTest::mouseMove(chart, (from + to) / 2);
         QTest::mouseMove(chart, to);
-        QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
-        // The user waits for the zoom's short animation before the next action; finishing it
-        // here keeps the sequence the same from run to run.
-        chart->finishZoomAnimation();
+        const QRectF before = chart->visibleRange();
+        const bool zoomedBefore = chart->isZoomed();
+        const bool scaled = zoomedBefore || chart->isZoomAnimating() || !chart->autoRange().isNull()
+                            || chart->layers().end() != std::find_if(chart->layers().begin(), chart->layers().end(),
+                                                                     [](const Layer *l) { return l->count() > 0; });
+        const QPointF topLeft = chart->mapToData(QPointF(from));
+        const QPointF bottomRight = chart->mapToData(QPointF(to));
+        deliver([&] { QTest::mouseRelease(chart, Qt::LeftButton, {}, to); });
+
+        const int dx = to.x() - from.x();
+        const int dy = to.y() - from.y();
+        const auto extent = [](double lo, double hi) {
+            return hi - lo > std::max(std::abs(lo), std::abs(hi)) * 1e-12;
+        };
+        const auto same = [](const QRectF &a, const QRectF &b) {
+            return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+        };
+        const QRectF target =
+            QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())).normalized();
+        const bool zooms = dx >= ChartWidget::MinimumDragPixels && dy >= ChartWidget::MinimumDragPixels && scaled
+                           && FiniteRect(target) && extent(target.left(), target.right())
+                           && extent(target.top(), target.bottom());
+        const bool undoes = dx < 0 && dy < 0 && std::max(-dx, -dy) >= ChartWidget::MinimumDragPixels;
+        if (zooms) {
+            if (!chart->isZoomed() || !same(chart->visibleRange(), target))
+                fail(QStringLiteral("%1 shows x %2..%3, y %4..%5 after a drag over x %6..%7, y %8..%9")
+                         .arg(name)
+                         .arg(chart->visibleRange().left(), 0, 'g', 17)
+                         .arg(chart->visibleRange().right(), 0, 'g', 17)
+                         .arg(chart->visibleRange().top(), 0, 'g', 17)
+                         .arg(chart->visibleRange().bottom(), 0, 'g', 17)
+                         .arg(target.left(), 0, 'g', 17)
+                         .arg(target.right(), 0, 'g', 17)
+                         .arg(target.top(), 0, 'g', 17)
+                         .arg(target.bottom(), 0, 'g', 17));
+        } else if (undoes) {
+            if (chart->isZoomed())
+                fail(QStringLiteral("%1 is still zoomed after a reverse drag").arg(name));
+        } else if (chart->isZoomed() != zoomedBefore || !same(chart->visibleRange(), before)) {
+            fail(QStringLiteral("%1 changed its scale after a drag that is no zoom").arg(name));
+        }
+        // The user often waits for the zoom's short animation, and sometimes goes on at once.
+        if (pick(2) == 0)
+            chart->finishZoomAnimation();
+        else
+            ++m_leftAnimating;
         check(QString());
     }
 
     // "Porównanie metod": the modal loop runs while the actions inside the window are done.
     void comparisonSession()
     {
-        begin(QStringLiteral("menu Porwnaniemetod1"));
         const QString before = mainSnapshot();
         bool shown = false;
-        QTimer::singleShot(0, m_form2, [this, &shown] {
+        m_session = [this, &shown] {
             shown = m_form2->isVisible() && m_form2->isModal();
             m_comparisonOpen = true;
             check(QStringLiteral("comparison window opened"));
+            activate(m_form2);
             const int planned = between(1, 30);
             for (int i = 0; i < planned && m_failure.isEmpty() && m_form2->isVisible()
                             && m_done < m_total;
@@ -482,8 +1024,9 @@ private:
                 begin(QStringLiteral("close the comparison window by its title bar"));
                 m_form2->close();
             }
-        });
-        action("Porwnaniemetod1")->trigger();
+        };
+        chooseItem("Porwnaniemetod1");
+        m_session = {};
         m_comparisonOpen = false;
         if (!shown)
             fail(QStringLiteral("the comparison window was not shown modally"));
@@ -496,10 +1039,15 @@ private:
 
     void comparisonAction()
     {
-        switch (weighted({4, 12, 2, 3, 1, 1, 1})) {
+        m_realMessages = pick(3) == 0;
+        if (m_realMessages)
+            SetMessageHandler({});
+        else
+            SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
+
+        switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1})) {
         case 0: {
-            begin(QStringLiteral("comparison: Następne zero"));
-            button(m_form2, "Button1")->click();
+            press(m_form2, "Button1", QStringLiteral("comparison: Następne zero"));
             expectMessages(0, QString());
             check(QString());
             break;
@@ -510,8 +1058,7 @@ private:
                 pressComparisonStep();
             break;
         case 2: {
-            begin(QStringLiteral("comparison: Zakończ"));
-            button(m_form2, "Button3")->click();
+            press(m_form2, "Button3", QStringLiteral("comparison: Zakończ"));
             if (m_form2->isVisible())
                 fail(QStringLiteral("\"Zakończ\" did not close the comparison window"));
             break;
@@ -532,7 +1079,9 @@ private:
         }
         case 5: {
             begin(QStringLiteral("comparison: Esc"));
-            QTest::keyClick(m_form2, Qt::Key_Escape);
+            deliver([&] { QTest::keyClick(m_form2, Qt::Key_Escape); });
+            if (m_form2->isVisible())
+                fail(QStringLiteral("Esc did not close the comparison window"));
             break;
         }
         case 6: {
@@ -541,6 +1090,25 @@ private:
                 m_form2->close();
             else
                 m_form2->reject();
+            break;
+        }
+        case 7:
+            resize(m_form2, QStringLiteral("the comparison window"));
+            break;
+        case 8: {
+            static const char *const charts[] = {"Chart1", "Chart2", "Chart3"};
+            otherButton(m_form2->findChild<ChartWidget *>(QLatin1String(charts[pick(3)])),
+                        QStringLiteral("a comparison chart"));
+            break;
+        }
+        case 9:
+            waitForAnimation();
+            break;
+        default: {
+            // Alt+F4 is the window manager's; without one the window stays as it is.
+            begin(QStringLiteral("comparison: Alt+F4"));
+            deliver([&] { QTest::keyClick(m_form2, Qt::Key_F4, Qt::AltModifier); });
+            check(QString());
             break;
         }
         }
@@ -680,19 +1248,25 @@ private:
         }
     }
 
-    // Every point of a small layer, and the ends of a curve, are finite.
-    void checkPoints(const Layer *l, const QString &name)
+    // Every point of every layer is finite or a null point; a curve holds f at abscissae
+    // accumulated in steps of 0.0001, each point exactly.
+    void checkPoints(const Layer *l, const QString &name, bool curve = false)
     {
         const auto &points = l->points();
-        auto bad = [](const LayerPoint &p) { return !std::isfinite(p.x) || !std::isfinite(p.y); };
-        if (points.size() > 100) {
-            if (bad(points.front()) || bad(points.back()))
-                fail(QStringLiteral("%1 holds a point that is not finite").arg(name));
-            return;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const LayerPoint &p = points[i];
+            if (!p.isNull && (!std::isfinite(p.x) || !std::isfinite(p.y)))
+                return fail(QStringLiteral("%1 holds a point that is not finite: %2 at %3")
+                                .arg(name, Describe(p))
+                                .arg(i));
+            if (!curve)
+                continue;
+            if (p.isNull || p.y != PolyValue(p.x)
+                || (i > 0 && p.x != static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)))
+                return fail(QStringLiteral("%1 holds %2 at %3, not a point of the curve")
+                                .arg(name, Describe(p))
+                                .arg(i));
         }
-        for (const LayerPoint &p : points)
-            if (bad(p))
-                fail(QStringLiteral("%1 holds a point that is not finite: %2").arg(name, Describe(p)));
     }
 
     void checkMain()
@@ -740,48 +1314,27 @@ private:
                     fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3").arg(n).arg(text1(n)).arg(mode));
         }
 
-        // Rows 1 to k - 1 are filled, the others empty; the final row after the sixth step.
-        static constexpr int firstOfColumn[] = {5, 14, 21, 28};
-        const int filled = method ? std::min(step - 1, 6) : 0;
-        for (int row = 1; row <= 6; ++row) {
-            const QString cells[] = {text1(firstOfColumn[0] + row - 1), text1(firstOfColumn[1] + row - 1),
-                                     text1(firstOfColumn[2] + row - 1), text1(firstOfColumn[3] + row - 1)};
-            const QString where = QStringLiteral("row %1 (mode %2, zero %3, step %4): \"%5\" \"%6\" \"%7\" \"%8\"")
-                                      .arg(row)
-                                      .arg(mode)
-                                      .arg(zero)
-                                      .arg(step)
-                                      .arg(cells[0], cells[1], cells[2], cells[3]);
-            if (row > filled) {
-                for (const QString &cell : cells)
-                    if (!cell.isEmpty())
-                        fail(QStringLiteral("a row the step count does not allow is filled: %1").arg(where));
-                continue;
-            }
-            const double x = ParseFixed(cells[1], 8);
-            const double residual = ParseFixed(cells[3], 15);
-            if (cells[0] != QString::number(row) || !(std::abs(x - z) < 0.5) || !(residual >= 0.0))
-                fail(QStringLiteral("a row shows a wrong or garbled value: %1").arg(where));
-            if (mode == TForm1::DemoBisection) {
-                const double b = ParseFixed(cells[2], 8);
-                if (!(std::abs(b - z) < 0.5) || !(x <= b))
-                    fail(QStringLiteral("a bisection row shows a wrong interval: %1").arg(where));
-            } else if (!cells[2].isEmpty()) {
-                fail(QStringLiteral("column 3 is written outside the bisection: %1").arg(where));
-            }
-        }
-        const QString finalRow[] = {text1(20), text1(27), text1(34)};
-        if (method && step == 7) {
-            const double xp = mode == TForm1::DemoBisection && !IsFixedText(finalRow[1], 10)
-                                  ? ParseGeneral(finalRow[1])
-                                  : ParseFixed(finalRow[1], 10);
-            if (finalRow[0] != QStringLiteral("xp =") || !(std::abs(xp - z) < 0.5)
-                || finalRow[2] != text1(33))
-                fail(QStringLiteral("the final row reads \"%1\" \"%2\" \"%3\"")
-                         .arg(finalRow[0], finalRow[1], finalRow[2]));
-        } else if (!finalRow[0].isEmpty() || !finalRow[1].isEmpty() || !finalRow[2].isEmpty()) {
-            fail(QStringLiteral("the final row is filled at step %1 in mode %2").arg(step).arg(mode));
-        }
+        // Every cell is what the model gives for the state: the steps done are replayed from
+        // the catalogue's starting points, never read back from the texts shown.
+        const MainExpected expected = ReplayMain(mode, zero, step);
+        for (int n = 5; n <= 34; ++n)
+            if ((n < 11 || n > 13) && text1(n) != expected.cells[n])
+                fail(QStringLiteral("MaskEdit%1 reads \"%2\", the model gives \"%3\" (mode %4, zero %5, step %6)")
+                         .arg(n)
+                         .arg(text1(n), expected.cells[n])
+                         .arg(mode)
+                         .arg(zero)
+                         .arg(step));
+        if (method && step > 1
+            && (f->pointA() != expected.pointA || (mode != TForm1::DemoNewton && f->pointB() != expected.pointB)))
+            fail(QStringLiteral("the iterates are %1, %2; the model gives %3, %4 (mode %5, zero %6, step %7)")
+                     .arg(f->pointA(), 0, 'g', 17)
+                     .arg(f->pointB(), 0, 'g', 17)
+                     .arg(expected.pointA, 0, 'g', 17)
+                     .arg(expected.pointB, 0, 'g', 17)
+                     .arg(mode)
+                     .arg(zero)
+                     .arg(step));
 
         // The bisection interval keeps the zero.
         if (mode == TForm1::DemoBisection && step > 1
@@ -798,7 +1351,7 @@ private:
             counts[n] = l->count();
             if (counts[n] > MainLayerLimit(n))
                 fail(QStringLiteral("Series%1 holds %2 points").arg(n).arg(counts[n]));
-            checkPoints(l, QStringLiteral("Series%1").arg(n));
+            checkPoints(l, QStringLiteral("Series%1").arg(n), n == 1);
         }
         const bool empty = std::all_of(counts + 1, counts + 8, [](int c) { return c == 0; });
         if (mode == TForm1::DemoNone && !empty)
@@ -840,8 +1393,8 @@ private:
 
         // The chart follows the client area's width and bottom edge, 416 pixels high.
         const QWidget *client = f->centralWidget();
-        const QRect expected(0, client->height() - 416, client->width(), 416);
-        if (f->chart()->geometry() != expected)
+        const QRect chartGeometry(0, client->height() - 416, client->width(), 416);
+        if (f->chart()->geometry() != chartGeometry)
             fail(QStringLiteral("the chart is at %1,%2 %3x%4 in a client area of %5x%6")
                      .arg(f->chart()->x())
                      .arg(f->chart()->y())
@@ -871,7 +1424,7 @@ private:
             total += l->count();
             if (l->count() > ComparisonLayerLimit(n))
                 fail(QStringLiteral("comparison Series%1 holds %2 points").arg(n).arg(l->count()));
-            checkPoints(l, QStringLiteral("comparison Series%1").arg(n));
+            checkPoints(l, QStringLiteral("comparison Series%1").arg(n), n == 1 || n == 4 || n == 9);
         }
         if (layer(f, 11)->count() > step - 1)
             fail(QStringLiteral("comparison Series11 holds %1 marks after %2 steps")
@@ -893,23 +1446,22 @@ private:
             const QString number = step > 1 ? QString::number(step - 1) : QString();
             if (text2(8) != number)
                 fail(QStringLiteral("comparison MaskEdit8 \"%1\" at StepCounter %2").arg(text2(8)).arg(step));
-            for (int n = 2; n <= 7; ++n) {
-                const QString t = text2(n);
-                if (step == 1) {
-                    if (!t.isEmpty())
-                        fail(QStringLiteral("comparison MaskEdit%1 \"%2\" before the first step").arg(n).arg(t));
-                    continue;
-                }
-                const double v = ParseFixed(t, 14);
-                // Approximations (2 to 4) near the zero, errors (5 to 7) small and not negative.
-                const bool ok = n <= 4 ? std::abs(v - e) < 0.5 : (v >= 0.0 && v < 0.5);
-                if (!ok)
-                    fail(QStringLiteral("comparison MaskEdit%1 shows \"%2\" on zero %3 at step %4")
+            // The numbers of the last step, replayed from the catalogue's starting points.
+            const ComparisonExpected expected = ReplayComparison(zero, step - 1);
+            for (int n = 2; n <= 7; ++n)
+                if (text2(n) != expected.fields[n])
+                    fail(QStringLiteral("comparison MaskEdit%1 reads \"%2\", the model gives \"%3\" (zero %4, step %5)")
                              .arg(n)
-                             .arg(t)
-                             .arg(e)
+                             .arg(text2(n), expected.fields[n])
+                             .arg(zero)
                              .arg(step - 1));
-            }
+            if (step > 1
+                && (f->bisectLeft() != expected.bisectLeft || f->bisectRight() != expected.bisectRight
+                    || f->secantA() != expected.secantA || f->secantB() != expected.secantB
+                    || f->newtonX() != expected.newtonX))
+                fail(QStringLiteral("the comparison iterates differ from the model's (zero %1, step %2)")
+                         .arg(zero)
+                         .arg(step - 1));
         }
         for (const char *name : {"Chart1", "Chart2", "Chart3"})
             checkChart(f->findChild<ChartWidget *>(QLatin1String(name)),
@@ -923,6 +1475,15 @@ private:
     long m_mainEnds = 0;
     long m_comparisonEnds = 0;
     int m_restarts = 0;
+    long m_realBoxes = 0;
+    long m_unexpected = 0;
+    long m_returnIgnored = 0;
+    long m_leftAnimating = 0;
+    bool m_realMessages = false;
+    QTimer m_responder;
+    // The actions to run once the comparison window's modal loop has started.
+    std::function<void()> m_session;
+    int m_armed = 0;
     std::unique_ptr<TForm1> m_form1;
     TForm2 *m_form2 = nullptr;
     bool m_headingsTyped = false;
@@ -974,10 +1535,17 @@ void TestRandom::randomSequence()
     RandomSession session(m_seed, m_actions);
     const QString failure = session.run();
     qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
-          "comparison step, %d new starts",
+          "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
+          "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
+          "popups or dialogs closed",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
-          session.comparisonEnds(), session.restarts());
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+          session.comparisonEnds(), session.restarts(), session.realBoxes(),
+          session.leftAnimating(), session.returnIgnored(), session.unexpected());
+    // QtTest shortens long messages: the whole report, the last actions included, goes out
+    // line by line first.
+    for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure.section(QLatin1Char('\n'), 0, 0)));
 }
 
 // Zooms nested far beyond what a double can resolve: every scale stays drawable, every axis
