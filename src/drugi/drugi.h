@@ -43,6 +43,9 @@ public:
     int zeroCounter() const { return ZeroCounter; }
     double bisectLeft() const { return BisectLeft; }
     double bisectRight() const { return BisectRight; }
+    double secantA() const { return SecantA; }
+    double secantB() const { return SecantB; }
+    double newtonX() const { return NewtonX; }
     bool zeroChosen() const { return ZeroChosen; }
 
 public slots:
