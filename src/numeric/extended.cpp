@@ -91,8 +91,8 @@ PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::u
     return Round(negative, static_cast<int>(e), significand << lz, 0, false);
 }
 
-PortableExtended PortableExtended::AddSpecial(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
-                                              std::int32_t be, bool bn) noexcept
+PortableExtended PortableExtended::AddEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                           std::int32_t be, bool bn) noexcept
 {
     const PortableExtended a{as, ae, an}, b{bs, be, bn};
     if (a.IsNaN() || b.IsNaN())
@@ -174,7 +174,7 @@ PortableExtended::operator double() const noexcept
 {
     const std::uint64_t sign = static_cast<std::uint64_t>(neg_) << 63;
     if ((sig_ >> 63) == 0) {
-        if (exp_ == kSpecial)
+        if (exp_ == kNonFinite)
             return sig_ != 0 ? std::numeric_limits<double>::quiet_NaN()
                              : std::bit_cast<double>(sign | (std::uint64_t(0x7ff) << 52));
         return std::bit_cast<double>(sign); // signed zero

@@ -50,10 +50,10 @@ public:
     // The pieces, for the tests: any sign, exponent and 64-bit significand (normalised
     // here, and rounded into the range above when it lies outside).
     static PortableExtended FromParts(bool negative, int exponent, std::uint64_t significand) noexcept;
-    static constexpr PortableExtended Infinity(bool negative) noexcept { return {0, kSpecial, negative}; }
-    static constexpr PortableExtended NaN() noexcept { return {1, kSpecial, false}; }
-    constexpr bool IsNaN() const noexcept { return exp_ == kSpecial && sig_ != 0; }
-    constexpr bool IsInfinite() const noexcept { return exp_ == kSpecial && sig_ == 0; }
+    static constexpr PortableExtended Infinity(bool negative) noexcept { return {0, kNonFinite, negative}; }
+    static constexpr PortableExtended NaN() noexcept { return {1, kNonFinite, false}; }
+    constexpr bool IsNaN() const noexcept { return exp_ == kNonFinite && sig_ != 0; }
+    constexpr bool IsInfinite() const noexcept { return exp_ == kNonFinite && sig_ == 0; }
     constexpr bool IsZero() const noexcept { return exp_ == kZero; }
     constexpr bool Negative() const noexcept { return neg_; }
     constexpr int Exponent() const noexcept { return sig_ >> 63 ? exp_ : 0; } // 0 for zero, inf, NaN
@@ -93,7 +93,7 @@ private:
     // product with either falls outside it as well: the multiplication's one range check
     // then sends it to the slow path.
     static constexpr std::int32_t kZero = -(1 << 28);
-    static constexpr std::int32_t kSpecial = 1 << 26;
+    static constexpr std::int32_t kNonFinite = 1 << 26;
     static constexpr std::uint64_t kTop = std::uint64_t(1) << 63;
     static constexpr PortableExtended Zero(bool neg) noexcept { return {0, kZero, neg}; }
 
@@ -103,8 +103,8 @@ private:
     static constexpr PortableExtended FromDoubleEdge(std::uint64_t bits) noexcept;
     static PortableExtended Add(PortableExtended a, PortableExtended b, bool bneg) noexcept;
     // The slow paths take the fields one by one, so that the fast paths need not pack them.
-    static PortableExtended AddSpecial(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
-                                       std::int32_t be, bool bn) noexcept;
+    static PortableExtended AddEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                    std::int32_t be, bool bn) noexcept;
     static PortableExtended MulEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
                                     std::int32_t be, bool bn) noexcept;
     static PortableExtended Divide(PortableExtended a, PortableExtended b) noexcept;
@@ -204,7 +204,7 @@ inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexce
 inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtended b, bool bneg) noexcept
 {
     if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]]
-        return AddSpecial(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, bneg);
+        return AddEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, bneg);
     bool aneg = a.neg_;
     // |a| >= |b| from here on; the result takes a's sign unless it cancels to zero.
     if (a.exp_ < b.exp_ || (a.exp_ == b.exp_ && a.sig_ < b.sig_)) {
@@ -281,15 +281,15 @@ inline int PortableExtended::Compare(PortableExtended a, PortableExtended b) noe
 {
     if (a.IsNaN() || b.IsNaN())
         return 2;
-    if (a.sig_ == 0 && a.exp_ != kSpecial)
+    if (a.sig_ == 0 && a.exp_ != kNonFinite)
         a.neg_ = false;
-    if (b.sig_ == 0 && b.exp_ != kSpecial)
+    if (b.sig_ == 0 && b.exp_ != kNonFinite)
         b.neg_ = false;
     if (a.neg_ != b.neg_)
         return a.neg_ ? -1 : 1;
     // Same sign: order the magnitudes, zero < finite < infinity.
     auto rank = [](PortableExtended v) {
-        return v.exp_ == kSpecial ? 2 : (v.sig_ == 0 ? 0 : 1);
+        return v.exp_ == kNonFinite ? 2 : (v.sig_ == 0 ? 0 : 1);
     };
     int c;
     const int ra = rank(a), rb = rank(b);
