@@ -1,33 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared by the benchmark units: timing helpers that report medians after a warm-up. Not a test:
-// nothing here asserts a time.
+// Shared by the benchmark units: timing with median and range, a paint counter that tells when
+// a click's repaint has really happened, and the floors. Not a test: nothing here asserts a time.
 #pragma once
+
+#include <QObject>
+#include <QSize>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 #include <vector>
+
+class QWidget;
 
 namespace bench {
 
-// Median wall time of `runs` calls of `body`, in microseconds, each after an untimed
-// `prepare` (which may be empty).
+// Median, fastest and slowest of a series of times, in microseconds.
+struct Stats {
+    double median = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+Stats Summarise(std::vector<double> micros);
+
+// `runs` calls of `body`, each after an untimed `prepare` (which may be empty).
+Stats Measure(int runs, const std::function<void()> &prepare, const std::function<void()> &body);
+
 inline double MedianAfter(int runs, const std::function<void()> &prepare,
                           const std::function<void()> &body)
 {
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Measure(runs, prepare, body).median;
 }
 
 inline double MedianMicros(int runs, const std::function<void()> &body)
@@ -35,16 +40,75 @@ inline double MedianMicros(int runs, const std::function<void()> &body)
     return MedianAfter(runs, {}, body);
 }
 
-// The floor every click is measured against: PolyValue at the 42,000 abscissae of the
-// presentation, drawn as one plain QPainter::drawPolyline into an image of the main
-// chart's size (854 x 416). Median over `runs`, in microseconds.
+// Counts the paint events of every widget, application-wide, and can time the frames of one.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter();
+    ~PaintCounter() override;
+
+    int count(const QObject *widget) const;
+
+    // Every paint of `widget` from now on is timed: its start and its duration, in
+    // microseconds on the steady clock.
+    void timeFrames(QWidget *widget);
+    struct Frame {
+        double start;
+        double duration;
+    };
+    std::vector<Frame> frames;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unordered_map<const QObject *, int> m_counts;
+    QWidget *m_timed = nullptr;
+};
+
+PaintCounter &Paints();
+
+// Lets every pending paint happen, so that a measurement starts from a window at rest.
+void Settle();
+
+// Runs `input`, then processes posted events until every widget of `changed` has been painted
+// again: the repaint manager paints and flushes the backing store in that pass. Returns the
+// wall time in microseconds; aborts the benchmark if a widget is not painted within 2 s.
+double TimeUntilPainted(const std::function<void()> &input, const std::vector<QWidget *> &changed);
+
+// A click measured `runs` times from its input to the end of the repaint of `changed` (which
+// `changed` may compute after `prepare`), and the floor: the repaint alone of the same widgets.
+struct ClickResult {
+    Stats click;
+    Stats repaint;
+};
+ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
+                         const std::function<void()> &input,
+                         const std::function<std::vector<QWidget *>()> &changed);
+
+// The floor of a 42,000-point view in a chart of `size`: the fastest evaluation with the
+// program's rounding (PolyValue, stored), the 42,000 points mapped to pixels, the polyline
+// thinned per pixel column as the chart thins it, drawn antialiased, with a frame, ticks and
+// labels. Without `evaluate` the points are given, as for a repaint at a new scale (a zoom
+// release, an animation frame). Median and range over `runs`.
+Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate);
+// Kept for units that report against one number: the median of ViewFloor at the main
+// chart's size (854 x 416).
 double FloorMicros(int runs);
+
+void Row(const char *what, const Stats &measured, const Stats &floor);
+void Heading(const char *what, const char *floorName, const char *unit = "us");
 
 // Each section of the benchmark is one function, in its own file.
 void Numeric();
 void Plot();
 void Form1();
 void Form2();
+void Startup();
 void Memory();
+void Wheel();
+
+// The start-up of one child process: see bench_startup.cpp.
+int StartupChild(const char *which, const char *spawnNanos);
 
 } // namespace bench

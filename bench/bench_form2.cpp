@@ -1,70 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of the comparison window's clicks.
+// Benchmark of the comparison window's clicks, shown, from the click to the end of the
+// repaint of the three charts and the fields.
 #include "bench.h"
 
 #include "drugi/drugi.h"
 #include "plot/chartwidget.h"
 
-#include <QImage>
-
-namespace {
-
-// What the user waits for after a click: the handler and the repaint of the three charts.
-struct Form2Bench {
-    TForm2 form;
-    std::vector<obrylan::ChartWidget *> charts;
-    std::vector<QImage> images;
-
-    Form2Bench()
-    {
-        for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
-            auto *chart = form.findChild<obrylan::ChartWidget *>(name);
-            charts.push_back(chart);
-            images.emplace_back(chart->size(), QImage::Format_ARGB32_Premultiplied);
-        }
-    }
-
-    void repaint()
-    {
-        for (std::size_t i = 0; i < charts.size(); ++i)
-            charts[i]->render(&images[i]);
-    }
-};
-
-} // namespace
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 void bench::Form2()
 {
-    Form2Bench b;
-    const int runs = 31;
+    constexpr int runs = 31;
+    TForm2 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "benchmark: the comparison window was not exposed\n");
+    Settle();
+    std::vector<QWidget *> charts;
+    for (const char *name : {"Chart1", "Chart2", "Chart3"})
+        charts.push_back(form.findChild<obrylan::ChartWidget *>(QLatin1String(name)));
+    const auto field = [&form](int n) -> QWidget * {
+        return form.findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n));
+    };
+    auto *button1 = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *button2 = form.findChild<QPushButton *>(QStringLiteral("Button2"));
 
-    // "Następne zero" walks through the six zeros, so the median covers curves of
-    // 2,045 to 3,914 points each.
-    const double nextZero = MedianMicros(runs, [&] {
-        b.form.Button1Click();
-        b.repaint();
-    });
+    Heading("comparison window, shown: click to the end of the repaint of what it changed",
+            "the repaint alone of the same widgets");
+    // "Następne zero" walks through the six zeros: curves of 2,045 to 3,914 points each.
+    const ClickResult zero = MeasureClick(
+        runs, {}, [&] { QTest::mouseClick(button1, Qt::LeftButton); },
+        [&]() -> std::vector<QWidget *> {
+            std::vector<QWidget *> w = charts;
+            w.push_back(field(1));
+            return w;
+        });
+    Row("Następne zero, three curves (click)", zero.click, zero.repaint);
 
     // One step; a new zero is chosen, untimed, whenever the nine steps are used up.
-    const double step = MedianAfter(
+    const ClickResult step = MeasureClick(
         runs,
         [&] {
-            if (b.form.stepCounter() >= 10 || !b.form.zeroChosen())
-                b.form.Button1Click();
+            if (form.stepCounter() >= 10 || !form.zeroChosen())
+                button1->click();
         },
-        [&] {
-            b.form.Button2Click();
-            b.repaint();
+        [&] { QTest::mouseClick(button2, Qt::LeftButton); },
+        [&]() -> std::vector<QWidget *> {
+            std::vector<QWidget *> w = charts;
+            // The bisection's midpoint and the step number change at every step; the other
+            // methods' texts may already have converged.
+            for (int n : {2, 8})
+                w.push_back(field(n));
+            return w;
         });
-    // The share of the three charts' repaint, at the same data.
-    const double repaint = MedianMicros(runs, [&] { b.repaint(); });
-
-    const double floor = FloorMicros(runs);
-    std::printf("comparison window (floor %.1f us):\n", floor);
-    auto row = [floor](const char *what, double micros) {
-        std::printf("  %-55s %8.1f us %6.2f x floor\n", what, micros, micros / floor);
-    };
-    row("Następne zero (three curves) + repaint", nextZero);
-    row("one step of the three methods + repaint", step);
-    row("of which the repaint of the three charts", repaint);
+    Row("Następny krok, three methods (click)", step.click, step.repaint);
 }

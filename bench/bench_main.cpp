@@ -1,20 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The benchmark program's entry point: runs every benchmark unit in turn.
+// The benchmark program's entry point: runs every benchmark unit in turn, on the platform
+// chosen, or else once offscreen and once on the X display when there is one.
 #include "bench.h"
 
 #include <QApplication>
 
-namespace bench { void Wheel(); }
+#include <sys/wait.h>
+#include <unistd.h>
 
-int main(int argc, char *argv[])
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Every section, in the order printed; each is one function in its own file.
+void RunSections()
 {
-    QApplication application(argc, argv);
-    std::printf("Obrylan benchmark (medians)\n");
     bench::Numeric();
     bench::Plot();
     bench::Form1();
     bench::Form2();
+    bench::Startup();
     bench::Memory();
     bench::Wheel();
+}
+
+bool PlatformChosen(int argc, char *argv[])
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+// This program again with QT_QPA_PLATFORM set to `platform`.
+int RunOn(const char *platform)
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 1;
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", platform, 1);
+        execl(self, self, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
+        return bench::StartupChild(argv[2], argv[3]);
+    if (!PlatformChosen(argc, argv)) {
+        int status = RunOn("offscreen");
+        if (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
+            status |= RunOn("xcb");
+        else
+            std::printf("\nDISPLAY is not set: no run on the X display.\n");
+        return status;
+    }
+    // Line by line, so that a pipe shows each table as it is finished.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication application(argc, argv);
+    std::printf("Obrylan benchmark on the %s platform: medians and ranges, ratios to floors "
+                "measured in the same run\n",
+                qPrintable(QGuiApplication::platformName()));
+    RunSections();
     return 0;
 }

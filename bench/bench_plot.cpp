@@ -1,98 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of the chart: repaints of the 42,000-point views against their floors.
+// Benchmark of the zoom animation as the user watches it: the frames of the main chart with
+// the 42,000-point presentation, the process on one core.
 #include "bench.h"
 
-#include "numeric/extended.h"
-#include "numeric/polynomial.h"
+#include "app/messageseam.h"
+#include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
-#include "plot/curve.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPointF>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTest>
 
-#include <algorithm>
-#include <vector>
+#include <sched.h>
 
-double bench::FloorMicros(int runs)
+namespace {
+
+// The process on the core it runs on now, alone; restored when this goes out of scope.
+class OneCore
 {
-    QImage image(854, 416, QImage::Format_ARGB32_Premultiplied);
-    std::vector<QPointF> points;
-    points.reserve(42001);
-    return MedianMicros(runs, [&] {
-        points.clear();
-        for (double x = -2.1; x <= 2.1;
-             x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001))
-            points.emplace_back(x, obrylan::PolyValue(x));
-        // Map the data range onto the image, as any chart must.
-        const double sx = 854.0 / 4.2;
-        const double sy = 416.0 / 200.0;
-        for (auto &p : points)
-            p = QPointF((p.x() + 2.1) * sx, 208.0 - p.y() * sy);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::red, 1));
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-    });
-}
+public:
+    OneCore()
+    {
+        m_ok = sched_getaffinity(0, sizeof m_saved, &m_saved) == 0;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        m_ok = m_ok && sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OneCore()
+    {
+        if (m_ok)
+            sched_setaffinity(0, sizeof m_saved, &m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    cpu_set_t m_saved{};
+    bool m_ok = false;
+};
+
+} // namespace
 
 void bench::Plot()
 {
-    constexpr int runs = 31;
-    const double floor = FloorMicros(runs);
-    std::printf("floor (42,000 points evaluated and drawn as one polyline): %.1f us\n", floor);
+    constexpr int zooms = 15;
+    OneCore core;
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "benchmark: the main window was not exposed\n");
+    form.findChild<QAction *>(QStringLiteral("Prezentacjawielomianu1"))->trigger();
+    Settle();
+    obrylan::ChartWidget *chart = form.chart();
+    const QRectF plot = chart->plotArea();
+    const QPoint from = (plot.topLeft() + QPointF(plot.width() * 0.3, plot.height() * 0.3)).toPoint();
+    const QPoint to = (plot.topLeft() + QPointF(plot.width() * 0.6, plot.height() * 0.7)).toPoint();
 
-    // The main chart as the windows set it up: seven layers, axes at 4 % and 96 %, the
-    // presentation curve on the first.
-    obrylan::ChartWidget chart;
-    chart.resize(854, 416);
-    chart.setTitle(QStringLiteral("Wykres wielomianu"));
-    chart.setAnimatedZoom(true);
-    for (obrylan::ChartAxis *axis : {&chart.BottomAxis(), &chart.LeftAxis()}) {
-        axis->SetStartPosition(4);
-        axis->SetEndPosition(96);
+    std::vector<double> frameTimes;
+    std::vector<double> intervals;
+    std::vector<double> counts;
+    std::vector<double> totals;
+    for (int i = 0; i < 2 * zooms; ++i) {
+        Settle();
+        Paints().timeFrames(chart);
+        const auto start = std::chrono::steady_clock::now();
+        // Zoom in and back out, both animated.
+        if (i % 2 == 0) {
+            QTest::mousePress(chart, Qt::LeftButton, {}, from);
+            QTest::mouseMove(chart, to);
+            Paints().frames.clear(); // the drag rectangle's own repaint
+            QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+        } else {
+            QTest::mousePress(chart, Qt::LeftButton, {}, to);
+            QTest::mouseMove(chart, from);
+            Paints().frames.clear();
+            QTest::mouseRelease(chart, Qt::LeftButton, {}, from);
+        }
+        QElapsedTimer guard;
+        guard.start();
+        while ((chart->isZoomAnimating() || Paints().frames.empty()) && guard.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Settle();
+        const auto end = std::chrono::steady_clock::now();
+        const auto &frames = Paints().frames;
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            frameTimes.push_back(frames[f].duration);
+            if (f > 0)
+                intervals.push_back(frames[f].start - frames[f - 1].start);
+        }
+        counts.push_back(static_cast<double>(frames.size()));
+        totals.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    using obrylan::LayerKind;
-    using obrylan::XOrder;
-    obrylan::Layer *curve = chart.addLayer("Series1", LayerKind::Line, XOrder::Ascending, Qt::red);
-    obrylan::Layer *bracket = chart.addLayer("Series2", LayerKind::Line, XOrder::None, QColor(0, 128, 0));
-    bracket->setLineWidth(3);
-    obrylan::Layer *zero = chart.addLayer("Series3", LayerKind::Point, XOrder::Ascending, Qt::yellow);
-    zero->setMarker(obrylan::MarkerShape::TriangleDown, 6, QColor(0, 128, 255));
-    obrylan::Layer *axisLine = chart.addLayer("Series7", LayerKind::FastLine, XOrder::Ascending, QColor(64, 0, 64));
-    QImage image(854, 416, QImage::Format_ARGB32_Premultiplied);
+    Paints().timeFrames(nullptr);
 
-    auto fill = [&] {
-        for (obrylan::Layer *layer : chart.layers())
-            layer->ClearSeries();
-        obrylan::SampleCurve(*curve, -2.1, 2.1);
-        axisLine->AddPoint(-2.11, 0.0, Qt::black);
-        axisLine->AddPoint(2.11, 0.0, Qt::black);
-        zero->AddPoint(-2.0, 0.0);
-        bracket->AddPoint(-2.07222222, 0.0);
-        bracket->AddPoint(-1.85277778, 0.0);
-    };
-    const double present = MedianMicros(runs, [&] {
-        fill();
-        chart.render(&image);
-    });
-    std::printf("presentation: fill 42,000 points and render 854x416: %.1f us (%.2fx floor)\n",
-                present, present / floor);
-
-    // Each run starts from a zoomed chart painted once, so the release pays for the new
-    // scale's layout as well as the repaint.
-    const double release = MedianAfter(
-        runs,
-        [&] {
-            chart.zoomTo(QRectF(-1.5, -10.0, 1.0, 12.0));
-            chart.finishZoomAnimation();
-            chart.render(&image);
-        },
-        [&] {
-            chart.undoZoom();
-            chart.finishZoomAnimation();
-            chart.render(&image);
-        });
-    std::printf("zoom release (undoZoom) and render: %.1f us (%.2fx floor)\n", release,
-                release / floor);
+    const Stats floor = ViewFloor(31, chart->size(), chart->devicePixelRatioF(), false);
+    const Stats frame = Summarise(frameTimes);
+    const Stats interval = Summarise(intervals);
+    const Stats count = Summarise(counts);
+    const Stats total = Summarise(totals);
+    Heading(core.ok() ? "zoom animation of the presentation (42,000 points), on one core"
+                      : "zoom animation of the presentation (42,000 points), ON ALL CORES",
+            "42,000 points mapped, thinned polyline, axes and labels");
+    Row("paint of one frame", frame, floor);
+    std::printf("  %-50s %10.1f %8.1f..%-10.1f %10s %6.2f%% busy\n", "interval between frames",
+                interval.median, interval.low, interval.high, "",
+                100.0 * frame.median / interval.median);
+    std::printf("  %-50s %10.0f %8.0f..%-10.0f\n", "frames per zoom (200 ms)", count.median, count.low,
+                count.high);
+    std::printf("  %-50s %10.1f %8.1f..%-10.1f\n", "release to the last frame, us", total.median,
+                total.low, total.high);
 }

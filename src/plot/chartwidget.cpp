@@ -172,8 +172,10 @@ bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
 }
 
 // Consecutive points within one device-pixel column collapse to the first, the lowest,
-// the highest and the last of them, in their order: the same pixels, far fewer segments
-// (a 42,000-point curve becomes a few thousand).
+// the highest and the last of them, in their order: the same column extents with far fewer
+// segments (a 42,000-point curve becomes a few thousand). Without antialiasing that is the
+// same pixels; with it, the many overlapping short segments of the full curve blend into a
+// lighter, softer line, so the thinned curve reads a little darker and crisper.
 void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, double dpr)
 {
     out.clear();

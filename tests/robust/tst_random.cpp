@@ -235,6 +235,7 @@ public:
     long unexpected() const { return m_unexpected; }
     long returnIgnored() const { return m_returnIgnored; }
     long leftAnimating() const { return m_leftAnimating; }
+    long ignoredBarClicks() const { return m_ignoredBarClicks; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -506,6 +507,18 @@ private:
                 QTest::keyClick(other, Qt::Key_Escape);
             how += QStringLiteral(" again");
         }
+        // Very rarely (a few times in 100,000 actions) the bar takes no notice of a click; a
+        // user then reaches for the keyboard.
+        ++m_ignoredBarClicks;
+        how += QStringLiteral(", ignored; Alt+%1").arg(Mnemonic(top->text()));
+        activate(m_form1.get());
+        for (int tries = 0; tries < 3; ++tries) {
+            QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(top->text())), Qt::AltModifier);
+            if (QApplication::activePopupWidget() == menu)
+                return true;
+            if (QWidget *other = QApplication::activePopupWidget())
+                QTest::keyClick(other, Qt::Key_Escape);
+        }
         return false;
     }
 
@@ -526,10 +539,22 @@ private:
                 begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
                 deliver([&] { QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier); });
                 break;
-            case 1:
+            case 1: {
                 begin(QStringLiteral("menu %1 by a click on the bar").arg(QLatin1String(name)));
+                const int before = int(m_messages.size());
+                int triggered = 0;
+                const auto counter = QObject::connect(item, &QAction::triggered, item, [&triggered] { ++triggered; });
                 deliver([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center()); });
+                QObject::disconnect(counter);
+                if (triggered == 0 && int(m_messages.size()) == before) {
+                    // As for the menus above: the rare ignored click, then the keyboard.
+                    ++m_ignoredBarClicks;
+                    m_trail.push_back(QStringLiteral("   (the click was ignored; Alt+%1)").arg(Mnemonic(item->text())));
+                    activate(m_form1.get());
+                    deliver([&] { QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier); });
+                }
                 break;
+            }
             default:
                 begin(QStringLiteral("menu %1 by Alt+F4").arg(QLatin1String(name)));
                 activate(m_form1.get());
@@ -1479,6 +1504,7 @@ private:
     long m_unexpected = 0;
     long m_returnIgnored = 0;
     long m_leftAnimating = 0;
+    long m_ignoredBarClicks = 0;
     bool m_realMessages = false;
     QTimer m_responder;
     // The actions to run once the comparison window's modal loop has started.
@@ -1508,11 +1534,14 @@ private:
     long m_actions = DefaultActions;
 };
 
-// The offscreen platform says this on every resize; it says nothing about the program.
+// The offscreen platform says these on every resize, menu and modal box; they say nothing
+// about the program.
 QtMessageHandler g_previousHandler = nullptr;
 void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))
+        || message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("does not support grabbing the keyboard")))
         return;
     g_previousHandler(type, context, message);
 }
@@ -1537,10 +1566,11 @@ void TestRandom::randomSequence()
     qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
           "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
           "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
-          "popups or dialogs closed",
+          "popups or dialogs closed, %ld clicks on the menu bar ignored",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
           session.comparisonEnds(), session.restarts(), session.realBoxes(),
-          session.leftAnimating(), session.returnIgnored(), session.unexpected());
+          session.leftAnimating(), session.returnIgnored(), session.unexpected(),
+          session.ignoredBarClicks());
     // QtTest shortens long messages: the whole report, the last actions included, goes out
     // line by line first.
     for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The benchmark's shared measuring: statistics, the paint counter, clicks timed to the end of
+// their repaint, and the floor of a 42,000-point view. Asserts nothing about any time.
+#include "bench.h"
+
+#include "numeric/extended.h"
+#include "numeric/polynomial.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+
+double NowMicros()
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+Stats Summarise(std::vector<double> micros)
+{
+    Stats s;
+    if (micros.empty())
+        return s;
+    std::sort(micros.begin(), micros.end());
+    s.median = micros[micros.size() / 2];
+    s.low = micros.front();
+    s.high = micros.back();
+    return s;
+}
+
+Stats Measure(int runs, const std::function<void()> &prepare, const std::function<void()> &body)
+{
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    return Summarise(std::move(times));
+}
+
+PaintCounter::PaintCounter() { qApp->installEventFilter(this); }
+PaintCounter::~PaintCounter()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+int PaintCounter::count(const QObject *widget) const
+{
+    const auto it = m_counts.find(widget);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+void PaintCounter::timeFrames(QWidget *widget)
+{
+    m_timed = widget;
+    frames.clear();
+}
+
+bool PaintCounter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return false;
+    ++m_counts[watched];
+    if (watched != m_timed || !m_timed)
+        return false;
+    // The widget paints here, inside the repaint manager's pass, exactly as it would after
+    // this filter: timing it needs its start and its end.
+    const double start = NowMicros();
+    static_cast<QObject *>(m_timed)->event(event);
+    frames.push_back({start, NowMicros() - start});
+    return true;
+}
+
+PaintCounter &Paints()
+{
+    static PaintCounter counter;
+    return counter;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+double TimeUntilPainted(const std::function<void()> &input, const std::vector<QWidget *> &changed)
+{
+    std::vector<int> before;
+    for (QWidget *w : changed)
+        before.push_back(Paints().count(w));
+    QElapsedTimer timer;
+    timer.start();
+    const double start = NowMicros();
+    input();
+    for (;;) {
+        bool all = true;
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            all = all && Paints().count(changed[i]) > before[i];
+        if (all)
+            break;
+        if (timer.elapsed() > 2000) {
+            std::fprintf(stderr, "benchmark: a widget was not repainted after the input\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents();
+    }
+    return NowMicros() - start;
+}
+
+ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
+                         const std::function<void()> &input,
+                         const std::function<std::vector<QWidget *>()> &changed)
+{
+    std::vector<double> clicks;
+    std::vector<double> repaints;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        Settle();
+        const std::vector<QWidget *> widgets = changed();
+        clicks.push_back(TimeUntilPainted(input, widgets));
+        Settle();
+        // The same widgets, in the state the click left, repainted with nothing else to do.
+        repaints.push_back(TimeUntilPainted(
+            [&] {
+                for (QWidget *w : widgets)
+                    w->update();
+            },
+            widgets));
+    }
+    return {Summarise(std::move(clicks)), Summarise(std::move(repaints))};
+}
+
+Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    std::vector<QPointF> thin;
+    xs.reserve(42001);
+    ys.reserve(42001);
+    thin.reserve(4 * static_cast<std::size_t>(size.width() * devicePixelRatio) + 8);
+    const QFont font = QApplication::font();
+    const auto sample = [&] {
+        xs.clear();
+        ys.clear();
+        for (double x = -2.1; x <= 2.1; x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001)) {
+            xs.push_back(x);
+            ys.push_back(obrylan::PolyValue(x));
+        }
+    };
+    if (!evaluate)
+        sample();
+    return Measure(runs, {}, [&] {
+        if (evaluate)
+            sample();
+        // Frame and scale as a chart lays them out: a margin for labels, data onto pixels.
+        const QRectF plot(40, 22, size.width() - 48, size.height() - 48);
+        const auto [lo, hi] = std::minmax_element(ys.begin(), ys.end());
+        const double sx = plot.width() * 0.92 / (xs.back() - xs.front());
+        const double sy = plot.height() * 0.92 / (*hi - *lo);
+        const double x0 = plot.left() + plot.width() * 0.04 - xs.front() * sx;
+        const double y0 = plot.bottom() - plot.height() * 0.04 + *lo * sy;
+        // One device-pixel column keeps its first, lowest, highest and last point.
+        thin.clear();
+        std::size_t i = 0;
+        const std::size_t n = xs.size();
+        while (i < n) {
+            const double column = std::floor((x0 + xs[i] * sx) * devicePixelRatio);
+            std::size_t low = i, high = i, j = i + 1;
+            for (; j < n && std::floor((x0 + xs[j] * sx) * devicePixelRatio) == column; ++j) {
+                if (ys[j] < ys[low])
+                    low = j;
+                if (ys[j] > ys[high])
+                    high = j;
+            }
+            const std::size_t a = std::min(low, high);
+            const std::size_t b = std::max(low, high);
+            const std::size_t last = j - 1;
+            const auto add = [&](std::size_t k) { thin.emplace_back(x0 + xs[k] * sx, y0 - ys[k] * sy); };
+            add(i);
+            if (a > i)
+                add(a);
+            if (b > a)
+                add(b);
+            if (last > b)
+                add(last);
+            i = j;
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(plot);
+        for (int t = 0; t <= 8; ++t) {
+            const double x = plot.left() + plot.width() * t / 8.0;
+            painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+            painter.drawText(QRectF(x - 20, plot.bottom() + 5, 40, 14), Qt::AlignCenter,
+                             QString::number(-2.0 + 0.5 * t, 'f', 1));
+        }
+        for (int t = 0; t <= 6; ++t) {
+            const double y = plot.bottom() - plot.height() * t / 6.0;
+            painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
+            painter.drawText(QRectF(0, y - 7, plot.left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(-100 + 50 * t));
+        }
+        painter.drawText(QRectF(0, 2, size.width(), 16), Qt::AlignHCenter, QStringLiteral("Wykres wielomianu"));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(plot);
+        painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(thin.data(), static_cast<int>(thin.size()));
+    });
+}
+
+double FloorMicros(int runs) { return ViewFloor(runs, QSize(854, 416), 1.0, true).median; }
+
+void Heading(const char *what, const char *floorName, const char *unit)
+{
+    std::printf("\n%s (floor: %s)\n", what, floorName);
+    std::printf("  %-50s %10s %19s %10s %7s\n", "", qPrintable(QStringLiteral("median %1").arg(QLatin1String(unit))),
+                qPrintable(QStringLiteral("range %1").arg(QLatin1String(unit))),
+                qPrintable(QStringLiteral("floor %1").arg(QLatin1String(unit))), "ratio");
+}
+
+void Row(const char *what, const Stats &measured, const Stats &floor)
+{
+    std::printf("  %-50s %10.1f %8.1f..%-10.1f %10.1f %6.2fx\n", what, measured.median, measured.low,
+                measured.high, floor.median, measured.median / floor.median);
+}
+
+} // namespace bench
