@@ -40,7 +40,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -353,19 +354,28 @@ private:
         }
         if (!modal || modal == m_form2 || !modal->isVisible())
             return;
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
+        // The program's message box: a dialog with its text in "MessageText" and OK, or OK
+        // and Cancel, in a button box.
+        auto *box = qobject_cast<QDialog *>(modal);
+        auto *buttons = box && box->objectName() == QLatin1String("MessageBox")
+            ? box->findChild<QDialogButtonBox *>()
+            : nullptr;
+        auto *text = box ? box->findChild<QLabel *>(QStringLiteral("MessageText")) : nullptr;
+        if (!buttons || !text) {
             noteUnexpected(QStringLiteral("a modal %1").arg(QLatin1String(modal->metaObject()->className())));
             QTest::keyClick(modal, Qt::Key_Escape);
             return;
         }
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        QAbstractButton *cancel = box->button(QMessageBox::Cancel);
-        const int others = int(box->buttons().size()) - (ok ? 1 : 0) - (cancel ? 1 : 0);
-        if (!ok || others != 0 || box->icon() != QMessageBox::NoIcon)
+        QAbstractButton *ok = buttons->button(QDialogButtonBox::Ok);
+        QAbstractButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+        const int others = int(buttons->buttons().size()) - (ok ? 1 : 0) - (cancel ? 1 : 0);
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        const bool icon = std::any_of(labels.begin(), labels.end(),
+                                      [](const QLabel *label) { return !label->pixmap().isNull(); });
+        if (!ok || others != 0 || icon)
             fail(QStringLiteral("a message box with other buttons than OK and Cancel, or an icon: \"%1\"")
                      .arg(box->windowTitle()));
-        m_messages.append({box->windowTitle(), box->text(),
+        m_messages.append({box->windowTitle(), text->text(),
                            cancel ? MessageButtons::OkCancel : MessageButtons::Ok});
         ++m_realBoxes;
         QWidget *focus = box->focusWidget();
