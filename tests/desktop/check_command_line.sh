@@ -7,6 +7,8 @@
 # Usage: check_command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
+# The emulator a cross-built program runs in (words separated by spaces), if any.
+read -r -a emulator <<<"${OBRYLAN_EMULATOR:-}"
 version=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -15,7 +17,7 @@ err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out" 2>"$err" </dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$program" "$@" >"$out" 2>"$err" </dev/null
 }
 
 # ARGS | expected status | what standard output starts with ("-" for nothing)
@@ -60,7 +62,7 @@ done
 
 # Qt's options are Qt's: with -platform offscreen the program starts without a display and
 # keeps running until it is stopped.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen -style Fusion \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "${emulator[@]}" "$program" -platform offscreen -style Fusion \
     >"$out" 2>"$err" </dev/null
 got=$?
 [ "$got" -eq 124 ] || fail "obrylan -platform offscreen -style Fusion ended by itself with status $got: $(cat "$err")"
