@@ -89,7 +89,6 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
 
 MessageAnswer ShowMessageBox(QWidget *parent, const MessageRequest &request)
 {
-    // The frame of a QMessageBox: a title, a close button, no resizing.
     static const bool alerts = (QAccessible::installFactory(AlertFactory), true);
     Q_UNUSED(alerts);
     // The frame of a QMessageBox: a title, a close button, no resizing.

@@ -142,8 +142,8 @@ const char *const AboutText =
     "Obrylan - ilustracja metod iteracyjnych\n"
     "Wersja " OBRYLAN_VERSION "\n"
     "\n"
-    "Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia, "
-    "metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu "
+    "Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia,\n"
+    "metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu\n"
     "ósmego stopnia.\n"
     "\n"
     "Wykonanie: projekt Obrylan, 2026.\n";

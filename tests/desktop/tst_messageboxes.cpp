@@ -183,6 +183,11 @@ void TestMessageBoxes::informationBoxes()
         QCOMPARE(label->text(), text);
         const QStringList problems = LayoutProblems(box, label);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // Our own credits text is broken by hand so that its box is no wider than the window.
+        if (caption == QStringLiteral("O programie ..."))
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
+                         qPrintable(line));
         QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
         QPushButton *ok = Button(box, QStringLiteral("OK"));
         QVERIFY(ok);
