@@ -4,7 +4,8 @@
 // model gives for the window's state.
 //
 //   OBRYLAN_SEED     the seed of the sequence (default 20261222); a failure names it
-//   OBRYLAN_ACTIONS  the number of actions (default 2000, a few seconds)
+//   OBRYLAN_ACTIONS  the number of actions (default 2000, a few seconds; 100,000 take about
+//                    five minutes, so set QTEST_FUNCTION_TIMEOUT=3600000 for them)
 //
 // A failure prints the seed, the number of the failing action and the actions before it;
 // the same seed and count repeat the same sequence.
