@@ -3,9 +3,12 @@
 // desktop file name. No window logic here.
 #include "application.h"
 
+#include "palette.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 #include <QtDebug>
 
@@ -33,6 +36,9 @@ void SetUpApplication(QApplication &application)
                  qPrintable(directory));
 
     QApplication::setWindowIcon(ApplicationIcon());
+    // The light look holds for the windows' menus, context menus and message boxes too,
+    // which are windows of their own, whatever the desktop's theme.
+    QApplication::setPalette(LightPalette());
     // The launcher entry's name; Wayland and X11 desktops match windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(OBRYLAN_APP_ID));
 }

@@ -71,9 +71,10 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
         - box.layout()->spacing() - buttons.sizeHint().height();
 
     QSize need = label.sizeHint();
-    // The caption must stay readable in the title bar, as QMessageBox keeps it.
+    // The caption must stay readable in the title bar beside the window manager's icon
+    // and buttons (QMessageBox's 50 px leave a short caption such as "Błąd" cut off).
     need.setWidth(std::max(need.width(),
-                           box.fontMetrics().horizontalAdvance(box.windowTitle()) + 50
+                           box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120
                                - margins.left() - margins.right()));
     const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
     const bool across = need.width() > room;
