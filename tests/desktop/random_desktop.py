@@ -17,13 +17,9 @@ import time
 
 ANSWER_SECONDS = 10
 
-# Lines on standard error that are the platform's, not the program's, with the reason.
-PLATFORM_LINES = [
-    # The X server reports a window the program has just destroyed (a box or the comparison
-    # window closed) that openbox still addressed; nothing the program can act on.
-    (re.compile(r"^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\)"),
-     "X error on a window already destroyed"),
-]
+# Lines on standard error that are the platform's, not the program's, each with its reason:
+# (compiled pattern, reason). None has been seen so far on Debian 12 with Xvfb and openbox.
+PLATFORM_LINES = []
 # What a program warning looks like.
 WARNING = re.compile(r"QPainter::|QWidget::|QObject::|QLayout|QLineEdit|QFont|"
                      r"\bnan\b|\bNaN\b|\binf\b|warning|Warning|critical|Critical|fatal|Fatal|"
