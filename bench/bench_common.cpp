@@ -22,7 +22,8 @@ namespace {
 
 double NowMicros()
 {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration<double, std::micro>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -55,7 +56,10 @@ Stats Measure(int runs, const std::function<void()> &prepare, const std::functio
     return Summarise(std::move(times));
 }
 
-PaintCounter::PaintCounter() { qApp->installEventFilter(this); }
+PaintCounter::PaintCounter()
+{
+    qApp->installEventFilter(this);
+}
 PaintCounter::~PaintCounter()
 {
     if (qApp)
@@ -163,7 +167,8 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
     const auto sample = [&] {
         xs.clear();
         ys.clear();
-        for (double x = -2.1; x <= 2.1; x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001)) {
+        for (double x = -2.1; x <= 2.1;
+             x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001)) {
             xs.push_back(x);
             ys.push_back(obrylan::PolyValue(x));
         }
@@ -196,7 +201,9 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
             const std::size_t a = std::min(low, high);
             const std::size_t b = std::max(low, high);
             const std::size_t last = j - 1;
-            const auto add = [&](std::size_t k) { thin.emplace_back(x0 + xs[k] * sx, y0 - ys[k] * sy); };
+            const auto add = [&](std::size_t k) {
+                thin.emplace_back(x0 + xs[k] * sx, y0 - ys[k] * sy);
+            };
             add(i);
             if (a > i)
                 add(a);
@@ -220,10 +227,11 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
         for (int t = 0; t <= 6; ++t) {
             const double y = plot.bottom() - plot.height() * t / 6.0;
             painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
-            painter.drawText(QRectF(0, y - 7, plot.left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(-100 + 50 * t));
+            painter.drawText(QRectF(0, y - 7, plot.left() - 6, 14),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(-100 + 50 * t));
         }
-        painter.drawText(QRectF(0, 2, size.width(), 16), Qt::AlignHCenter, QStringLiteral("Wykres wielomianu"));
+        painter.drawText(QRectF(0, 2, size.width(), 16), Qt::AlignHCenter,
+                         QStringLiteral("Wykres wielomianu"));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(plot);
         painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -231,20 +239,24 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
     });
 }
 
-double FloorMicros(int runs) { return ViewFloor(runs, QSize(854, 416), 1.0, true).median; }
+double FloorMicros(int runs)
+{
+    return ViewFloor(runs, QSize(854, 416), 1.0, true).median;
+}
 
 void Heading(const char *what, const char *floorName, const char *unit)
 {
     std::printf("\n%s (floor: %s)\n", what, floorName);
-    std::printf("  %-50s %10s %19s %10s %7s\n", "", qPrintable(QStringLiteral("median %1").arg(QLatin1String(unit))),
+    std::printf("  %-50s %10s %19s %10s %7s\n", "",
+                qPrintable(QStringLiteral("median %1").arg(QLatin1String(unit))),
                 qPrintable(QStringLiteral("range %1").arg(QLatin1String(unit))),
                 qPrintable(QStringLiteral("floor %1").arg(QLatin1String(unit))), "ratio");
 }
 
 void Row(const char *what, const Stats &measured, const Stats &floor)
 {
-    std::printf("  %-50s %10.1f %8.1f..%-10.1f %10.1f %6.2fx\n", what, measured.median, measured.low,
-                measured.high, floor.median, measured.median / floor.median);
+    std::printf("  %-50s %10.1f %8.1f..%-10.1f %10.1f %6.2fx\n", what, measured.median,
+                measured.low, measured.high, floor.median, measured.median / floor.median);
 }
 
 } // namespace bench

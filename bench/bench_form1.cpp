@@ -27,7 +27,8 @@ void OpenMenuOf(TForm1 &form, QAction *item)
 {
     for (QAction *top : form.menuBar()->actions())
         if (QMenu *menu = top->menu(); menu && menu->actions().contains(item)) {
-            QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, form.menuBar()->actionGeometry(top).center());
+            QTest::mouseClick(form.menuBar(), Qt::LeftButton, {},
+                              form.menuBar()->actionGeometry(top).center());
             bench::Settle();
             return;
         }
@@ -71,7 +72,9 @@ void bench::Form1()
             OpenMenuOf(form, presentation);
         },
         [&] { ChooseByKey(presentation); },
-        [&]() -> std::vector<QWidget *> { return {chart, Field(&form, 1), Field(&form, 2)}; });
+        [&]() -> std::vector<QWidget *> {
+            return {chart, Field(&form, 1), Field(&form, 2)};
+        });
     Row("Prezentacja wielomianu (menu access key)", present.click, viewFloor);
 
     // A drag over the middle of the presentation; each run starts from the full view.
@@ -117,14 +120,15 @@ void bench::Form1()
                 OpenMenuOf(form, action);
             },
             [&] { ChooseByKey(action); },
-            [&]() -> std::vector<QWidget *> { return {chart, Field(&form, 1), Field(&form, 2)}; });
+            [&]() -> std::vector<QWidget *> {
+                return {chart, Field(&form, 1), Field(&form, 2)};
+            });
         Row(name, r.click, r.repaint);
     }
 
-    for (const auto &[name, item] :
-         {std::pair{"Następny krok, bisection (click)", "Metodabisekcji1"},
-          std::pair{"Następny krok, secant (click)", "Metodasiecznych1"},
-          std::pair{"Następny krok, Newton (click)", "MetodaNewtona1"}}) {
+    for (const auto &[name, item] : {std::pair{"Następny krok, bisection (click)", "Metodabisekcji1"},
+                                     std::pair{"Następny krok, secant (click)", "Metodasiecznych1"},
+                                     std::pair{"Następny krok, Newton (click)", "MetodaNewtona1"}}) {
         QAction *action = form.findChild<QAction *>(QLatin1String(item));
         action->trigger();
         const ClickResult r = MeasureClick(
@@ -145,7 +149,9 @@ void bench::Form1()
     form.findChild<QAction *>(QStringLiteral("Metodasiecznych1"))->trigger();
     const ClickResult zero = MeasureClick(
         runs, {}, [&] { QTest::mouseClick(button1, Qt::LeftButton); },
-        [&]() -> std::vector<QWidget *> { return {chart, Field(&form, 2)}; });
+        [&]() -> std::vector<QWidget *> {
+            return {chart, Field(&form, 2)};
+        });
     Row("Następne zero, secant (click)", zero.click, zero.repaint);
 
     obrylan::SetMessageHandler({});

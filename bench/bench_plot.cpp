@@ -105,8 +105,8 @@ void bench::Plot()
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10s %6.2f%% busy\n", "interval between frames",
                 interval.median, interval.low, interval.high, "",
                 100.0 * frame.median / interval.median);
-    std::printf("  %-50s %10.0f %8.0f..%-10.0f\n", "frames per zoom (200 ms)", count.median, count.low,
-                count.high);
+    std::printf("  %-50s %10.0f %8.0f..%-10.0f\n", "frames per zoom (200 ms)", count.median,
+                count.low, count.high);
     std::printf("  %-50s %10.1f %8.1f..%-10.1f\n", "release to the last frame, us", total.median,
                 total.low, total.high);
 }

@@ -49,31 +49,40 @@ void bench::Wheel()
 
     std::printf("wheel on the main chart, 42,000 points (frame %.0f us):\n", FrameMicros);
     // Each notch starts from the automatic scale, so nearly the whole curve stays in view.
-    Report("notch in + repaint", MedianAfter(runs, [&] {
-               chart->undoZoom();
-               chart->finishZoomAnimation();
-               repaint();
-           }, [&] {
-               Notch(chart, 120);
-               repaint();
-           }));
-    Report("notch out to the automatic scale + repaint", MedianAfter(runs, [&] {
-               Notch(chart, 120);
-               repaint();
-           }, [&] {
-               Notch(chart, -120);
-               repaint();
-           }));
-    Report("three notches in a row + repaint each", MedianAfter(runs, [&] {
-               chart->undoZoom();
-               chart->finishZoomAnimation();
-               repaint();
-           }, [&] {
-               for (int i = 0; i < 3; ++i) {
-                   Notch(chart, 120);
-                   repaint();
-               }
-           }));
+    Report("notch in + repaint", MedianAfter(
+                                     runs,
+                                     [&] {
+                                         chart->undoZoom();
+                                         chart->finishZoomAnimation();
+                                         repaint();
+                                     },
+                                     [&] {
+                                         Notch(chart, 120);
+                                         repaint();
+                                     }));
+    Report("notch out to the automatic scale + repaint", MedianAfter(
+                                                             runs,
+                                                             [&] {
+                                                                 Notch(chart, 120);
+                                                                 repaint();
+                                                             },
+                                                             [&] {
+                                                                 Notch(chart, -120);
+                                                                 repaint();
+                                                             }));
+    Report("three notches in a row + repaint each", MedianAfter(
+                                                        runs,
+                                                        [&] {
+                                                            chart->undoZoom();
+                                                            chart->finishZoomAnimation();
+                                                            repaint();
+                                                        },
+                                                        [&] {
+                                                            for (int i = 0; i < 3; ++i) {
+                                                                Notch(chart, 120);
+                                                                repaint();
+                                                            }
+                                                        }));
 
     obrylan::SetMessageHandler({});
 }

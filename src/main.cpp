@@ -19,14 +19,19 @@ namespace {
 // Qt's own options (QGuiApplication, QApplication, the xcb platform), which the
 // application object takes out of argv; Qt accepts each with one dash or two.
 constexpr std::array<std::string_view, 15> QtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name",
-    "-style", "-stylesheet", "-session"};
-constexpr std::array<std::string_view, 6> QtFlags = {
-    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
+    "-platform",        "-platformpluginpath",
+    "-platformtheme",   "-plugin",
+    "-qwindowgeometry", "-geometry",
+    "-qwindowtitle",    "-title",
+    "-qwindowicon",     "-icon",
+    "-display",         "-name",
+    "-style",           "-stylesheet",
+    "-session"};
+constexpr std::array<std::string_view, 6> QtFlags = {"-reverse", "-widgetcount", "-nograb",
+                                                     "-dograb",  "-sync",        "-testability"};
 // Given as -option=value.
-constexpr std::array<std::string_view, 3> QtOptionsWithInlineValue = {
-    "-style=", "-stylesheet=", "-qmljsdebugger="};
+constexpr std::array<std::string_view, 3> QtOptionsWithInlineValue = {"-style=", "-stylesheet=",
+                                                                      "-qmljsdebugger="};
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N> &list, std::string_view arg)
@@ -81,7 +86,8 @@ int ParseCommandLine(int argc, char *argv[])
             option.remove_prefix(1);
         if (Contains(QtOptionsWithValue, option)) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
+                std::fprintf(stderr,
+                             "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
                              argv[i]);
                 return 2;
             }

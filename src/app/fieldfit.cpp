@@ -19,7 +19,7 @@ namespace obrylan {
 
 namespace {
 
-constexpr double SpacingStep = 0.1;   // pixels per letter
+constexpr double SpacingStep = 0.1;     // pixels per letter
 constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
 
 double Widest(const QFont &font, const QStringList &texts)

@@ -68,14 +68,13 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
     const QMargins margins = box.layout()->contentsMargins();
     const int room = available.width() - frame.width() - margins.left() - margins.right();
     const int height = available.height() - frame.height() - margins.top() - margins.bottom()
-        - box.layout()->spacing() - buttons.sizeHint().height();
+                       - box.layout()->spacing() - buttons.sizeHint().height();
 
     QSize need = label.sizeHint();
     // The caption must stay readable in the title bar beside the window manager's icon
     // and buttons (QMessageBox's 50 px leave a short caption such as "Błąd" cut off).
-    need.setWidth(std::max(need.width(),
-                           box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120
-                               - margins.left() - margins.right()));
+    need.setWidth(std::max(need.width(), box.fontMetrics().horizontalAdvance(box.windowTitle())
+                                             + 120 - margins.left() - margins.right()));
     const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
     const bool across = need.width() > room;
     const bool down = need.height() + (across ? bar : 0) > height;
@@ -83,7 +82,8 @@ void SizeTextArea(QDialog &box, QScrollArea &area, const QLabel &label, const QW
         need.rheight() += bar;
     if (down)
         need.rwidth() += bar;
-    area.setFixedSize(std::min(need.width(), std::max(room, 1)), std::min(need.height(), std::max(height, 1)));
+    area.setFixedSize(std::min(need.width(), std::max(room, 1)),
+                      std::min(need.height(), std::max(height, 1)));
     // Only a text that scrolls needs the keyboard: the arrow keys then move it.
     area.setFocusPolicy(across || down ? Qt::StrongFocus : Qt::NoFocus);
 }

@@ -19,8 +19,10 @@ void AddZoomKeys(Window *window, void (Window::*zoomIn)(), void (Window::*zoomOu
         QList<QKeySequence> keys;
         void (Window::*handler)();
     } keys[] = {
-        {"Powiksz1", "Powiększ",
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, zoomIn},
+        {"Powiksz1",
+         "Powiększ",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         zoomIn},
         {"Pomniejsz1", "Pomniejsz", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, zoomOut},
         {"Przywrskal1", "Przywróć skalę", {QKeySequence(Qt::CTRL | Qt::Key_0)}, restore},
     };

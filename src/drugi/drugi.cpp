@@ -49,8 +49,8 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
 }
 
-Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
-               const QColor &colour, int width = 1)
+Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind, const QColor &colour,
+               int width = 1)
 {
     Layer *layer = chart->addLayer(QString::fromLatin1(name), kind, XOrder::Ascending, colour);
     layer->setLineWidth(width);
@@ -61,8 +61,8 @@ Layer *AddLine(obrylan::ChartWidget *chart, const char *name, LayerKind kind,
 Layer *AddMarks(obrylan::ChartWidget *chart, const char *name, const QColor &nominal,
                 MarkerShape shape, const QColor &fill)
 {
-    Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Point,
-                                   XOrder::Ascending, nominal);
+    Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Point, XOrder::Ascending,
+                                   nominal);
     layer->setMarker(shape, 6, fill);
     return layer;
 }
@@ -82,8 +82,8 @@ void MakeReadable(QLineEdit *field, const QColor &background)
     QPalette palette = field->palette();
     if (background.isValid())
         palette.setColor(QPalette::Base, background);
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window,
-                                     QPalette::WindowText})
+    for (QPalette::ColorRole role :
+         {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     field->setPalette(palette);
 }
@@ -156,8 +156,8 @@ void TForm2::SetUpFontsAndColours()
 
     MakeReadable(ui->MaskEdit1, menu);
     MakeReadable(ui->MaskEdit8, menu);
-    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
-                             ui->MaskEdit6, ui->MaskEdit7})
+    for (QLineEdit *field :
+         {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7})
         MakeReadable(field, QColor());
 
     // Where the free faces are wider than the designed ones, letters are set closer, or a
@@ -167,16 +167,16 @@ void TForm2::SetUpFontsAndColours()
         obrylan::FitLabel(label);
     obrylan::FitField(ui->MaskEdit1, {QStringLiteral("-0.0")});
     obrylan::FitField(ui->MaskEdit8, {QStringLiteral("0")});
-    for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
-                             ui->MaskEdit6, ui->MaskEdit7})
+    for (QLineEdit *field :
+         {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7})
         obrylan::FitField(field, {QStringLiteral("-0.00000000000000")});
 }
 
 void TForm2::ClearAllSeries()
 {
-    for (Layer *layer : {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8,
-                         Series9, Series10, Series11, Series12, Series13, Series14, Series15,
-                         Series16})
+    for (Layer *layer :
+         {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8, Series9, Series10,
+          Series11, Series12, Series13, Series14, Series15, Series16})
         layer->ClearSeries();
     const QString empty = QStringLiteral("Wykres pusty.");
     ui->Chart1->setAccessibleDescription(empty);
@@ -338,7 +338,8 @@ void TForm2::AdvanceMethods(double a, double b)
     const bool chord = StepCounter % 2 == 0;
     const double secant = chord ? SecantA : SecantB;
     ui->Chart2->setAccessibleDescription(
-        QStringLiteral("Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
+        QStringLiteral(
+            "Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
             .arg(zero, step, Fixed(PrevSecantA, 14), Fixed(chord ? SecantB : PrevSecantB, 14),
                  Fixed(secant, 14)));
     ui->Chart3->setAccessibleDescription(
@@ -372,7 +373,8 @@ void TForm2::SetUpCopyAndZoom()
     addAction(Kopiujwyniki1);
     connect(Kopiujwyniki1, &QAction::triggered, this, &TForm2::Kopiujwyniki1Click);
 
-    obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click, &TForm2::Przywrskal1Click);
+    obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click,
+                         &TForm2::Przywrskal1Click);
 }
 
 QList<QStringList> TForm2::ResultsCells() const
@@ -380,12 +382,12 @@ QList<QStringList> TForm2::ResultsCells() const
     return {
         {ui->StaticText1->text(), ui->MaskEdit1->text()},
         {ui->StaticText8->text(), ui->MaskEdit8->text()},
-        {ui->Chart1->title(), ui->StaticText5->text(), ui->MaskEdit2->text(), ui->StaticText2->text(),
-         ui->MaskEdit5->text()},
-        {ui->Chart2->title(), ui->StaticText6->text(), ui->MaskEdit3->text(), ui->StaticText3->text(),
-         ui->MaskEdit6->text()},
-        {ui->Chart3->title(), ui->StaticText7->text(), ui->MaskEdit4->text(), ui->StaticText4->text(),
-         ui->MaskEdit7->text()},
+        {ui->Chart1->title(), ui->StaticText5->text(), ui->MaskEdit2->text(),
+         ui->StaticText2->text(), ui->MaskEdit5->text()},
+        {ui->Chart2->title(), ui->StaticText6->text(), ui->MaskEdit3->text(),
+         ui->StaticText3->text(), ui->MaskEdit6->text()},
+        {ui->Chart3->title(), ui->StaticText7->text(), ui->MaskEdit4->text(),
+         ui->StaticText4->text(), ui->MaskEdit7->text()},
     };
 }
 

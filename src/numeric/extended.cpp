@@ -60,8 +60,8 @@ PortableExtended PortableExtended::RoundCarry(bool neg, int exponent) noexcept
     return {kTop, exponent + 1, neg};
 }
 
-PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo,
-                                             bool sticky) noexcept
+PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64_t hi,
+                                             std::uint64_t lo, bool sticky) noexcept
 {
     if (exponent > kMaxExponent)
         return Infinity(neg);
@@ -77,7 +77,8 @@ PortableExtended PortableExtended::RoundEdge(bool neg, int exponent, std::uint64
     return {hi << lz, kMinExponent - lz, neg};
 }
 
-PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::uint64_t significand) noexcept
+PortableExtended PortableExtended::FromParts(bool negative, int exponent,
+                                             std::uint64_t significand) noexcept
 {
     if (significand == 0)
         return Zero(negative);
@@ -91,8 +92,8 @@ PortableExtended PortableExtended::FromParts(bool negative, int exponent, std::u
     return Round(negative, static_cast<int>(e), significand << lz, 0, false);
 }
 
-PortableExtended PortableExtended::AddEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
-                                           std::int32_t be, bool bn) noexcept
+PortableExtended PortableExtended::AddEdge(std::uint64_t as, std::int32_t ae, bool an,
+                                           std::uint64_t bs, std::int32_t be, bool bn) noexcept
 {
     const PortableExtended a{as, ae, an}, b{bs, be, bn};
     if (a.IsNaN() || b.IsNaN())
@@ -111,8 +112,8 @@ PortableExtended PortableExtended::AddEdge(std::uint64_t as, std::int32_t ae, bo
     return a;
 }
 
-PortableExtended PortableExtended::MulEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
-                                           std::int32_t be, bool bn) noexcept
+PortableExtended PortableExtended::MulEdge(std::uint64_t as, std::int32_t ae, bool an,
+                                           std::uint64_t bs, std::int32_t be, bool bn) noexcept
 {
     const PortableExtended a{as, ae, an}, b{bs, be, bn};
     const bool neg = an != bn;
@@ -193,8 +194,8 @@ PortableExtended::operator double() const noexcept
             if (exponent > 1023)
                 return std::bit_cast<double>(sign | (std::uint64_t(0x7ff) << 52));
         }
-        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                     (keep & fractionMask));
+        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52)
+                                     | (keep & fractionMask));
     }
     // Below double's normal range the last bit stays at 2^-1074.
     const int shift = -1011 - exp_; // > 11

@@ -33,7 +33,8 @@ __extension__ typedef unsigned __int128 Uint128;
 // The x87 exponent range is kept, with gradual underflow below 2^-16382 and overflow to
 // infinity at 2^16384. Infinities and NaN follow IEEE 754 (NaN propagates, carries no
 // payload). Only what the model uses: +, -, *, / , comparison, conversion from and to double.
-class PortableExtended {
+class PortableExtended
+{
 public:
     static constexpr int kMaxExponent = 16383;  // of the leading bit of the largest finite value
     static constexpr int kMinExponent = -16382; // of the leading bit of the smallest normal value
@@ -50,17 +51,29 @@ public:
     // The pieces, for the tests: any sign, exponent and 64-bit significand (normalised
     // here, and rounded into the range above when it lies outside).
     static PortableExtended FromParts(bool negative, int exponent, std::uint64_t significand) noexcept;
-    static constexpr PortableExtended Infinity(bool negative) noexcept { return {0, kNonFinite, negative}; }
+    static constexpr PortableExtended Infinity(bool negative) noexcept
+    {
+        return {0, kNonFinite, negative};
+    }
     static constexpr PortableExtended NaN() noexcept { return {1, kNonFinite, false}; }
     constexpr bool IsNaN() const noexcept { return exp_ == kNonFinite && sig_ != 0; }
     constexpr bool IsInfinite() const noexcept { return exp_ == kNonFinite && sig_ == 0; }
     constexpr bool IsZero() const noexcept { return exp_ == kZero; }
     constexpr bool Negative() const noexcept { return neg_; }
-    constexpr int Exponent() const noexcept { return sig_ >> 63 ? exp_ : 0; } // 0 for zero, inf, NaN
+    constexpr int Exponent() const noexcept
+    {
+        return sig_ >> 63 ? exp_ : 0;
+    } // 0 for zero, inf, NaN
     constexpr std::uint64_t Significand() const noexcept { return sig_; }
 
-    friend PortableExtended operator+(PortableExtended a, PortableExtended b) noexcept { return Add(a, b, b.neg_); }
-    friend PortableExtended operator-(PortableExtended a, PortableExtended b) noexcept { return Add(a, b, !b.neg_); }
+    friend PortableExtended operator+(PortableExtended a, PortableExtended b) noexcept
+    {
+        return Add(a, b, b.neg_);
+    }
+    friend PortableExtended operator-(PortableExtended a, PortableExtended b) noexcept
+    {
+        return Add(a, b, !b.neg_);
+    }
     friend PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept;
     friend PortableExtended operator/(PortableExtended a, PortableExtended b) noexcept;
     friend PortableExtended operator-(PortableExtended a) noexcept
@@ -74,9 +87,18 @@ public:
     PortableExtended &operator/=(PortableExtended b) noexcept { return *this = *this / b; }
 
     // IEEE comparisons: -0 equals +0, NaN is unordered (only != holds).
-    friend bool operator==(PortableExtended a, PortableExtended b) noexcept { return Compare(a, b) == 0; }
-    friend bool operator<(PortableExtended a, PortableExtended b) noexcept { return Compare(a, b) == -1; }
-    friend bool operator>(PortableExtended a, PortableExtended b) noexcept { return Compare(a, b) == 1; }
+    friend bool operator==(PortableExtended a, PortableExtended b) noexcept
+    {
+        return Compare(a, b) == 0;
+    }
+    friend bool operator<(PortableExtended a, PortableExtended b) noexcept
+    {
+        return Compare(a, b) == -1;
+    }
+    friend bool operator>(PortableExtended a, PortableExtended b) noexcept
+    {
+        return Compare(a, b) == 1;
+    }
     friend bool operator<=(PortableExtended a, PortableExtended b) noexcept
     {
         const int c = Compare(a, b);
@@ -98,7 +120,9 @@ private:
     static constexpr PortableExtended Zero(bool neg) noexcept { return {0, kZero, neg}; }
 
     constexpr PortableExtended(std::uint64_t sig, std::int32_t exp, bool neg) noexcept
-        : sig_(sig), exp_(exp), neg_(neg) {}
+        : sig_(sig), exp_(exp), neg_(neg)
+    {
+    }
 
     static constexpr PortableExtended FromDoubleEdge(std::uint64_t bits) noexcept;
     static PortableExtended Add(PortableExtended a, PortableExtended b, bool bneg) noexcept;
@@ -112,7 +136,8 @@ private:
     static int Compare(PortableExtended a, PortableExtended b) noexcept;
     // Rounds (hi + lo / 2^64 + a little more if sticky) * 2^(exponent - 63), hi normalised,
     // to 64 bits; the common case inline, the range edges out of line.
-    static PortableExtended Round(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
+    static PortableExtended Round(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo,
+                                  bool sticky) noexcept
     {
         if (exponent >= kMinExponent && exponent <= kMaxExponent) [[likely]] {
             hi += RoundUp(hi, lo, sticky);
@@ -126,8 +151,9 @@ private:
     // exactly half and hi is odd. Without branches: that is a coin toss no predictor guesses.
     static constexpr std::uint64_t RoundUp(std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
     {
-        return static_cast<std::uint64_t>(lo > kTop) |
-               (static_cast<std::uint64_t>(lo == kTop) & (static_cast<std::uint64_t>(sticky) | hi) & 1);
+        return static_cast<std::uint64_t>(lo > kTop)
+               | (static_cast<std::uint64_t>(lo == kTop) & (static_cast<std::uint64_t>(sticky) | hi)
+                  & 1);
     }
     static PortableExtended RoundCarry(bool neg, int exponent) noexcept;
     // The full 128-bit product hi:lo of two 64-bit significands.
@@ -146,7 +172,8 @@ private:
         hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
 #endif
     }
-    static PortableExtended RoundEdge(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept;
+    static PortableExtended RoundEdge(bool neg, int exponent, std::uint64_t hi, std::uint64_t lo,
+                                      bool sticky) noexcept;
 
     std::uint64_t sig_ = 0;
     std::int32_t exp_ = kZero;
@@ -257,7 +284,7 @@ inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtend
     lo = 0 - sub;
     hi = a.sig_ - bhi - (sub != 0 ? 1 : 0);
     if (hi == 0 && lo == 0)
-        return Zero(false); // exact cancellation gives +0
+        return Zero(false);     // exact cancellation gives +0
     if (hi == 0) [[unlikely]] { // cancelled the upper half
         const int lz = std::countl_zero(lo);
         hi = lo << lz;
@@ -288,9 +315,7 @@ inline int PortableExtended::Compare(PortableExtended a, PortableExtended b) noe
     if (a.neg_ != b.neg_)
         return a.neg_ ? -1 : 1;
     // Same sign: order the magnitudes, zero < finite < infinity.
-    auto rank = [](PortableExtended v) {
-        return v.exp_ == kNonFinite ? 2 : (v.sig_ == 0 ? 0 : 1);
-    };
+    auto rank = [](PortableExtended v) { return v.exp_ == kNonFinite ? 2 : (v.sig_ == 0 ? 0 : 1); };
     int c;
     const int ra = rank(a), rb = rank(b);
     if (ra != rb)
@@ -307,7 +332,8 @@ inline int PortableExtended::Compare(PortableExtended a, PortableExtended b) noe
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
 // The hardware's x87 long double behind the same interface: every operation is one
 // instruction that already rounds to a 64-bit significand, ties to even.
-class NativeExtended {
+class NativeExtended
+{
 public:
     constexpr NativeExtended() noexcept = default;
     constexpr NativeExtended(double d) noexcept : v_(d) {}
@@ -322,20 +348,50 @@ public:
         return e;
     }
 
-    friend constexpr NativeExtended operator+(NativeExtended a, NativeExtended b) noexcept { return FromValue(a.v_ + b.v_); }
-    friend constexpr NativeExtended operator-(NativeExtended a, NativeExtended b) noexcept { return FromValue(a.v_ - b.v_); }
-    friend constexpr NativeExtended operator*(NativeExtended a, NativeExtended b) noexcept { return FromValue(a.v_ * b.v_); }
-    friend constexpr NativeExtended operator/(NativeExtended a, NativeExtended b) noexcept { return FromValue(a.v_ / b.v_); }
-    friend constexpr NativeExtended operator-(NativeExtended a) noexcept { return FromValue(-a.v_); }
+    friend constexpr NativeExtended operator+(NativeExtended a, NativeExtended b) noexcept
+    {
+        return FromValue(a.v_ + b.v_);
+    }
+    friend constexpr NativeExtended operator-(NativeExtended a, NativeExtended b) noexcept
+    {
+        return FromValue(a.v_ - b.v_);
+    }
+    friend constexpr NativeExtended operator*(NativeExtended a, NativeExtended b) noexcept
+    {
+        return FromValue(a.v_ * b.v_);
+    }
+    friend constexpr NativeExtended operator/(NativeExtended a, NativeExtended b) noexcept
+    {
+        return FromValue(a.v_ / b.v_);
+    }
+    friend constexpr NativeExtended operator-(NativeExtended a) noexcept
+    {
+        return FromValue(-a.v_);
+    }
     constexpr NativeExtended &operator+=(NativeExtended b) noexcept { return *this = *this + b; }
     constexpr NativeExtended &operator-=(NativeExtended b) noexcept { return *this = *this - b; }
     constexpr NativeExtended &operator*=(NativeExtended b) noexcept { return *this = *this * b; }
     constexpr NativeExtended &operator/=(NativeExtended b) noexcept { return *this = *this / b; }
-    friend constexpr bool operator==(NativeExtended a, NativeExtended b) noexcept { return a.v_ == b.v_; }
-    friend constexpr bool operator<(NativeExtended a, NativeExtended b) noexcept { return a.v_ < b.v_; }
-    friend constexpr bool operator>(NativeExtended a, NativeExtended b) noexcept { return a.v_ > b.v_; }
-    friend constexpr bool operator<=(NativeExtended a, NativeExtended b) noexcept { return a.v_ <= b.v_; }
-    friend constexpr bool operator>=(NativeExtended a, NativeExtended b) noexcept { return a.v_ >= b.v_; }
+    friend constexpr bool operator==(NativeExtended a, NativeExtended b) noexcept
+    {
+        return a.v_ == b.v_;
+    }
+    friend constexpr bool operator<(NativeExtended a, NativeExtended b) noexcept
+    {
+        return a.v_ < b.v_;
+    }
+    friend constexpr bool operator>(NativeExtended a, NativeExtended b) noexcept
+    {
+        return a.v_ > b.v_;
+    }
+    friend constexpr bool operator<=(NativeExtended a, NativeExtended b) noexcept
+    {
+        return a.v_ <= b.v_;
+    }
+    friend constexpr bool operator>=(NativeExtended a, NativeExtended b) noexcept
+    {
+        return a.v_ >= b.v_;
+    }
 
 private:
     long double v_ = 0;

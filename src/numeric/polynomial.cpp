@@ -12,8 +12,7 @@ namespace obrylan {
 namespace {
 
 // c * x^n by n successive multiplications in extended precision; no power is formed separately.
-template <class Extended>
-inline Extended Term(double c, double x, int n)
+template <class Extended> inline Extended Term(double c, double x, int n)
 {
     Extended t = c;
     for (int i = 0; i < n; ++i)
@@ -23,8 +22,7 @@ inline Extended Term(double c, double x, int n)
 
 } // namespace
 
-template <class Extended>
-double PolyValueIn(double x)
+template <class Extended> double PolyValueIn(double x)
 {
     const auto &a = PolyCoefficients;
     // Term by term, highest degree first; Horner's scheme would change the last printed digits.
@@ -35,8 +33,7 @@ double PolyValueIn(double x)
     return static_cast<double>(s);
 }
 
-template <class Extended>
-double PolyDerivativeIn(double x)
+template <class Extended> double PolyDerivativeIn(double x)
 {
     const auto &d = DerivativeCoefficients;
     // x^7 first, then times 8 (exact), as the degree-8 term of f is built from x alone.

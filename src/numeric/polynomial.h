@@ -9,15 +9,15 @@ namespace obrylan {
 
 // f(x) = x^8 - 2x^7 - 4.44x^6 + 12.88x^5 - 1.68x^4 - 22.4x^3 + 16.64x^2 + 11.52x - 11.52
 // a[0] multiplies x^8, a[8] is the constant term.
-inline constexpr std::array<double, 9> PolyCoefficients{
-    1.0, -2.0, -4.44, 12.88, -1.68, -22.4, 16.64, 11.52, -11.52};
+inline constexpr std::array<double, 9> PolyCoefficients{1.0,   -2.0,  -4.44, 12.88, -1.68,
+                                                        -22.4, 16.64, 11.52, -11.52};
 
 // f'(x) from x^7 down to the constant, each k*a[8-k] multiplied in double.
 // The x^2 entry is therefore 3*(-22.4) = -67.19999999999999, not the double nearest -67.2.
 inline constexpr std::array<double, 8> DerivativeCoefficients{
-    8.0 * PolyCoefficients[0], 7.0 * PolyCoefficients[1], 6.0 * PolyCoefficients[2], 5.0 * PolyCoefficients[3],
-    4.0 * PolyCoefficients[4], 3.0 * PolyCoefficients[5], 2.0 * PolyCoefficients[6],
-    1.0 * PolyCoefficients[7]};
+    8.0 * PolyCoefficients[0], 7.0 * PolyCoefficients[1], 6.0 * PolyCoefficients[2],
+    5.0 * PolyCoefficients[3], 4.0 * PolyCoefficients[4], 3.0 * PolyCoefficients[5],
+    2.0 * PolyCoefficients[6], 1.0 * PolyCoefficients[7]};
 
 using ZeroIndex = int;
 inline constexpr int ZeroCount = 6;
@@ -49,9 +49,18 @@ double PolyDerivative(double x);
 template <class Extended> double PolyValueIn(double x);
 template <class Extended> double PolyDerivativeIn(double x);
 
-inline double ExactZero(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].exact; }
-inline double StartX0(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].x0; }
-inline double StartX1(ZeroIndex i) { return ZeroCatalogue[static_cast<std::size_t>(i)].x1; }
+inline double ExactZero(ZeroIndex i)
+{
+    return ZeroCatalogue[static_cast<std::size_t>(i)].exact;
+}
+inline double StartX0(ZeroIndex i)
+{
+    return ZeroCatalogue[static_cast<std::size_t>(i)].x0;
+}
+inline double StartX1(ZeroIndex i)
+{
+    return ZeroCatalogue[static_cast<std::size_t>(i)].x1;
+}
 
 // The counter rule of "Następne zero": trunc(fmod(n + 1, 6.0)).
 int NextZeroCounter(int counter);

@@ -47,7 +47,10 @@ constexpr double AxisMargin = 4.0;
 
 const QColor Maroon(128, 0, 0);
 
-QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 QString Fixed(double value, int decimals)
 {
@@ -67,8 +70,8 @@ QString General(double value)
 // metric-compatible free faces, and to a narrow face where the long numbers of the
 // results table would not fit otherwise.
 const QStringList SansSerif{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
-const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow", "DejaVu Sans Condensed",
-                                  "Liberation Sans"};
+const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow",
+                                  "DejaVu Sans Condensed", "Liberation Sans"};
 const QStringList ArialFaces{"Arial", "Liberation Sans", "DejaVu Sans"};
 
 QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
@@ -93,7 +96,10 @@ void SetColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColo
     widget->setPalette(palette);
 }
 
-QString ZeroText(int index) { return Fixed(ExactZero(index), 1); }
+QString ZeroText(int index)
+{
+    return Fixed(ExactZero(index), 1);
+}
 
 // A number text as wide as a format gets: digits share one width in these faces. The
 // residuals on the starting intervals stay below 100.
@@ -188,8 +194,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 {
     ui->setupUi(this);
     for (int n = 1; n <= 34; ++n)
-        MaskEdit[static_cast<std::size_t>(n)] =
-            findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n));
+        MaskEdit[static_cast<std::size_t>(n)] = findChild<QLineEdit *>(
+            QStringLiteral("MaskEdit%1").arg(n));
     SetUpLooks();
     SetUpChart();
     SetUpCopyAndZoom();
@@ -226,7 +232,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-ChartWidget *TForm1::chart() const { return ui->Chart1; }
+ChartWidget *TForm1::chart() const
+{
+    return ui->Chart1;
+}
 
 void TForm1::SetUpLooks()
 {
@@ -275,8 +284,8 @@ void TForm1::SetUpLooks()
 
     // The free faces are wider than the designed ones, some a lot: each label and field
     // gets its letters set closer, or a narrower face, as far as its widest text needs.
-    for (QLabel *label : {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4,
-                          ui->StaticText5})
+    for (QLabel *label :
+         {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4, ui->StaticText5})
         FitLabel(label);
     for (int n = 1; n <= 34; ++n)
         FitField(MaskEdit[static_cast<std::size_t>(n)], WidestTexts(n));
@@ -294,17 +303,22 @@ void TForm1::SetUpChart()
 
     const QColor blue(0, 0, 255);
     const QColor yellow(255, 255, 0);
-    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending, QColor(255, 0, 0));
-    Series2 = chart->addLayer(QStringLiteral("Series2"), LayerKind::Line, XOrder::None, QColor(0, 128, 0));
+    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
+                              QColor(255, 0, 0));
+    Series2 = chart->addLayer(QStringLiteral("Series2"), LayerKind::Line, XOrder::None,
+                              QColor(0, 128, 0));
     Series2->setLineWidth(3);
     Series3 = chart->addLayer(QStringLiteral("Series3"), LayerKind::Point, XOrder::Ascending, yellow);
     Series3->setMarker(MarkerShape::TriangleDown, 6, QColor(0, 128, 255));
     Series4 = chart->addLayer(QStringLiteral("Series4"), LayerKind::Point, XOrder::Ascending, blue);
     Series4->setMarker(MarkerShape::TriangleUp, 6, Qt::white);
-    Series5 = chart->addLayer(QStringLiteral("Series5"), LayerKind::Point, XOrder::Ascending, Qt::white);
+    Series5 = chart->addLayer(QStringLiteral("Series5"), LayerKind::Point, XOrder::Ascending,
+                              Qt::white);
     Series5->setMarker(MarkerShape::TriangleUp, 6, yellow);
-    Series6 = chart->addLayer(QStringLiteral("Series6"), LayerKind::Line, XOrder::Ascending, QColor(128, 128, 128));
-    Series7 = chart->addLayer(QStringLiteral("Series7"), LayerKind::FastLine, XOrder::Ascending, QColor(64, 0, 64));
+    Series6 = chart->addLayer(QStringLiteral("Series6"), LayerKind::Line, XOrder::Ascending,
+                              QColor(128, 128, 128));
+    Series7 = chart->addLayer(QStringLiteral("Series7"), LayerKind::FastLine, XOrder::Ascending,
+                              QColor(64, 0, 64));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -353,8 +367,9 @@ void TForm1::UpdateTableNames()
     };
     for (int row = 1; row <= 6; ++row)
         for (int column = 1; column <= 4; ++column)
-            RowField(row, column)->setAccessibleName(
-                QStringLiteral("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
+            RowField(row, column)
+                ->setAccessibleName(
+                    QStringLiteral("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
 }
 
 void TForm1::ClearResultsTable()
@@ -455,9 +470,18 @@ void TForm1::StartMethod(TDemoMode mode, const QString &name)
     ShowCurrentView();
 }
 
-void TForm1::Metodabisekcji1Click() { StartMethod(DemoBisection, QStringLiteral("Metoda połowienia")); }
-void TForm1::Metodasiecznych1Click() { StartMethod(DemoSecant, QStringLiteral("Metoda siecznych")); }
-void TForm1::MetodaNewtona1Click() { StartMethod(DemoNewton, QStringLiteral("Metoda Newtona")); }
+void TForm1::Metodabisekcji1Click()
+{
+    StartMethod(DemoBisection, QStringLiteral("Metoda połowienia"));
+}
+void TForm1::Metodasiecznych1Click()
+{
+    StartMethod(DemoSecant, QStringLiteral("Metoda siecznych"));
+}
+void TForm1::MetodaNewtona1Click()
+{
+    StartMethod(DemoNewton, QStringLiteral("Metoda Newtona"));
+}
 
 void TForm1::ShowWrongModeMessage()
 {
@@ -624,7 +648,8 @@ void TForm1::UpdateChartDescription()
             text = QStringLiteral("Metoda połowienia, zero %1. Przedział początkowy od %2 do %3.")
                        .arg(zero, x0, x1);
         else if (DemoMode == DemoSecant)
-            text = QStringLiteral("Metoda siecznych, zero %1. Przybliżenia początkowe x0 = %2 i x1 = %3.")
+            text = QStringLiteral(
+                       "Metoda siecznych, zero %1. Przybliżenia początkowe x0 = %2 i x1 = %3.")
                        .arg(zero, x0, x1);
         else
             text = QStringLiteral("Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.")
@@ -724,7 +749,7 @@ bool TForm1::ExitConfirmed()
     return ShowMessage(this, QStringLiteral("Obrylan"),
                        QStringLiteral("Czy chcesz zakończyć działanie programu?"),
                        MessageButtons::OkCancel)
-        == MessageAnswer::Ok;
+           == MessageAnswer::Ok;
 }
 
 void TForm1::Koniecpracy1Click()
@@ -776,12 +801,13 @@ void TForm1::SetUpCopyAndZoom()
         heading->installEventFilter(filter);
         // The field's own menu (it is editable), with the table's item below.
         heading->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(heading, &QWidget::customContextMenuRequested, this, [this, heading](const QPoint &pos) {
-            const std::unique_ptr<QMenu> menu(heading->createStandardContextMenu());
-            menu->addSeparator();
-            menu->addAction(Kopiujtabelwynikw1);
-            menu->exec(heading->mapToGlobal(pos));
-        });
+        connect(heading, &QWidget::customContextMenuRequested, this,
+                [this, heading](const QPoint &pos) {
+                    const std::unique_ptr<QMenu> menu(heading->createStandardContextMenu());
+                    menu->addSeparator();
+                    menu->addAction(Kopiujtabelwynikw1);
+                    menu->exec(heading->mapToGlobal(pos));
+                });
     }
 }
 
@@ -798,7 +824,8 @@ QList<QStringList> TForm1::ResultsTableCells() const
     }
     // The final row has no third column: its cell stays empty so the columns line up.
     if (!ui->MaskEdit20->text().isEmpty())
-        rows.append({ui->MaskEdit20->text(), ui->MaskEdit27->text(), QString(), ui->MaskEdit34->text()});
+        rows.append(
+            {ui->MaskEdit20->text(), ui->MaskEdit27->text(), QString(), ui->MaskEdit34->text()});
     return rows;
 }
 
@@ -807,9 +834,18 @@ void TForm1::Kopiujtabelwynikw1Click()
     CopyTable(ResultsTableCells(), 1);
 }
 
-void TForm1::Powiksz1Click() { ui->Chart1->zoomIn(); }
-void TForm1::Pomniejsz1Click() { ui->Chart1->zoomOut(); }
-void TForm1::Przywrskal1Click() { ui->Chart1->undoZoom(); }
+void TForm1::Powiksz1Click()
+{
+    ui->Chart1->zoomIn();
+}
+void TForm1::Pomniejsz1Click()
+{
+    ui->Chart1->zoomOut();
+}
+void TForm1::Przywrskal1Click()
+{
+    ui->Chart1->undoZoom();
+}
 
 QMenu *TForm1::CreateTableMenu()
 {
@@ -844,8 +880,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 // (close() after the question) are not spontaneous and always close.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous()
-        && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)
+    if (event->spontaneous() && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)
         && !ExitConfirmed()) {
         event->ignore();
         return;

@@ -148,9 +148,8 @@ const char *const AboutText =
     "\n"
     "Wykonanie: projekt Obrylan, 2026.\n";
 
-const char *const WrongModeText =
-    "Ten przycisk działa tylko w demonstracji jednej z metod iteracyjnych.\n"
-    "\n"
-    "Wybierz metodę z menu!";
+const char *const WrongModeText = "Ten przycisk działa tylko w demonstracji jednej z metod iteracyjnych.\n"
+                                  "\n"
+                                  "Wybierz metodę z menu!";
 
 } // namespace obrylan

@@ -102,8 +102,7 @@ QString TickLabel(double value, int exponent, const NumberSigns &signs)
 // The ticks of one axis over [lo, hi]: the multiples of the smallest step 1, 2 or 5 x 10^n
 // whose labels, each `extent` long on screen (at least `shortest`), stay `gap` apart.
 std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, double gap,
-                                double shortest,
-                                const std::function<double(const QString &)> &extent,
+                                double shortest, const std::function<double(const QString &)> &extent,
                                 const NumberSigns &signs)
 {
     if (!(hi > lo) || !(pixelsPerUnit > 0.0) || !std::isfinite(hi - lo)
@@ -160,8 +159,8 @@ bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
         }
         return true;
     };
-    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x())
-        || !edge(-dy, a.y() - r.top()) || !edge(dy, r.bottom() - a.y()))
+    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top())
+        || !edge(dy, r.bottom() - a.y()))
         return false;
     const QPointF origin = a;
     if (t1 < 1.0)
@@ -306,8 +305,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
 
 ChartWidget::~ChartWidget() = default;
 
-Layer *ChartWidget::addLayer(const QString &name, LayerKind kind, XOrder order,
-                             const QColor &colour)
+Layer *ChartWidget::addLayer(const QString &name, LayerKind kind, XOrder order, const QColor &colour)
 {
     auto *layer = new Layer(name, kind, order, colour, this);
     m_layers.push_back(layer);
@@ -361,7 +359,10 @@ QRectF ChartWidget::autoRange() const
     return m_autoRange;
 }
 
-QRectF ChartWidget::visibleRange() const { return m_zoomed ? m_zoomRange : autoRange(); }
+QRectF ChartWidget::visibleRange() const
+{
+    return m_zoomed ? m_zoomRange : autoRange();
+}
 
 QRectF ChartWidget::displayedRange() const
 {
@@ -500,8 +501,9 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     l.sy = plotHeight * (yEnd - yStart) / l.range.height();
     l.y0 = plotBottom - plotHeight * yStart;
     if (l.scaled && plotHeight > 0)
-        l.yTicks = NiceTicks(l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6,
-                             lineHeight, [&](const QString &) { return lineHeight; }, signs);
+        l.yTicks = NiceTicks(
+            l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6, lineHeight,
+            [&](const QString &) { return lineHeight; }, signs);
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
         widest = std::max(widest, fm.horizontalAdvance(t.label));
@@ -517,15 +519,14 @@ ChartWidget::Layout ChartWidget::computeLayout() const
         l.x0 = plotLeft + plotWidth * xStart;
         l.xTicks.clear();
         if (l.scaled && plotWidth > 0)
-            l.xTicks = NiceTicks(l.range.left(), l.range.right(), std::abs(l.sx),
-                                 fm.averageCharWidth() * 2, fm.horizontalAdvance(QLatin1Char('0')),
-                                 [&](const QString &s) { return fm.horizontalAdvance(s); },
-                                 signs);
+            l.xTicks = NiceTicks(
+                l.range.left(), l.range.right(), std::abs(l.sx), fm.averageCharWidth() * 2,
+                fm.horizontalAdvance(QLatin1Char('0')),
+                [&](const QString &s) { return fm.horizontalAdvance(s); }, signs);
         if (l.xTicks.empty())
             break;
         const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
-                                + fm.horizontalAdvance(l.xTicks.back().label) / 2
-                                - (w - OuterMargin);
+                                + fm.horizontalAdvance(l.xTicks.back().label) / 2 - (w - OuterMargin);
         if (overhang <= 0)
             break;
         rightMargin += std::ceil(overhang);
@@ -549,14 +550,20 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     return l;
 }
 
-QRectF ChartWidget::plotArea() const { return layout().plot; }
+QRectF ChartWidget::plotArea() const
+{
+    return layout().plot;
+}
 
 QPointF ChartWidget::mapToPixel(const QPointF &data) const
 {
     return layout().toPixel(data.x(), data.y());
 }
 
-QPointF ChartWidget::mapToData(const QPointF &pixel) const { return layout().toData(pixel); }
+QPointF ChartWidget::mapToData(const QPointF &pixel) const
+{
+    return layout().toData(pixel);
+}
 
 std::vector<AxisTick> ChartWidget::ticks(Qt::Orientation axis) const
 {
@@ -564,8 +571,14 @@ std::vector<AxisTick> ChartWidget::ticks(Qt::Orientation axis) const
     return axis == Qt::Horizontal ? l.xTicks : l.yTicks;
 }
 
-QSize ChartWidget::sizeHint() const { return {400, 250}; }
-QSize ChartWidget::minimumSizeHint() const { return {120, 80}; }
+QSize ChartWidget::sizeHint() const
+{
+    return {400, 250};
+}
+QSize ChartWidget::minimumSizeHint() const
+{
+    return {120, 80};
+}
 
 void ChartWidget::paintEvent(QPaintEvent *)
 {
@@ -578,7 +591,8 @@ void ChartWidget::paintEvent(QPaintEvent *)
     const QColor text = palette().color(QPalette::WindowText);
     if (m_gridVisible) {
         // Mixed opaque: translucent dotted lines cost more than the whole curve.
-        const QColor back = m_plotBackground.isValid() ? m_plotBackground : palette().color(QPalette::Window);
+        const QColor back = m_plotBackground.isValid() ? m_plotBackground
+                                                       : palette().color(QPalette::Window);
         const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
                                              back.greenF() * 0.75f + text.greenF() * 0.25f,
                                              back.blueF() * 0.75f + text.blueF() * 0.25f);
@@ -675,8 +689,7 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     flush();
 }
 
-void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour,
-                            int width)
+void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const double y0 = m_run.front().y();
@@ -724,12 +737,14 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 // A line along one pixel row (the axis line, the bisection interval) is filled on whole
 // device pixels without antialiasing: smeared over two rows the black axis reads as a
 // grey double line. It covers `width` rows centred on the row of its y.
-void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour,
-                          int width, double dpr) const
+void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
+                          double dpr) const
 {
     const double y = m_run.front().y();
-    const auto [lo, hi] = std::minmax_element(
-        m_run.begin(), m_run.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
+                                              [](const QPointF &a, const QPointF &b) {
+                                                  return a.x() < b.x();
+                                              });
     const double left = std::max(lo->x(), clip.left());
     const double right = std::min(hi->x(), clip.right());
     if (left > right || y < clip.top() || y > clip.bottom())
@@ -764,7 +779,9 @@ void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer
         const double bottom = top + h;
         switch (layer.marker()) {
         case MarkerShape::TriangleUp: {
-            const QPointF triangle[3] = {{cx, top}, {cx + halfWidth, bottom}, {cx - halfWidth, bottom}};
+            const QPointF triangle[3] = {{cx, top},
+                                         {cx + halfWidth, bottom},
+                                         {cx - halfWidth, bottom}};
             painter.drawPolygon(triangle, 3);
             break;
         }
@@ -934,7 +951,8 @@ QMenu *ChartWidget::createContextMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(QStringLiteral("Kopiuj wykres"), this, &ChartWidget::copyChart);
-    QAction *restore = menu->addAction(QStringLiteral("Przywróć skalę"), this, &ChartWidget::undoZoom);
+    QAction *restore = menu->addAction(QStringLiteral("Przywróć skalę"), this,
+                                       &ChartWidget::undoZoom);
     restore->setEnabled(m_zoomed);
     bool separated = false;
     for (const QPointer<QAction> &action : std::as_const(m_menuActions)) {

@@ -15,7 +15,8 @@ std::size_t SampleCurve(Layer &layer, double start, Extended bound)
     constexpr double step = 0.0001;
     if (!(start <= bound))
         return 0;
-    layer.reserve(layer.points().size() + static_cast<std::size_t>(static_cast<double>((bound - start) / step)) + 2);
+    layer.reserve(layer.points().size()
+                  + static_cast<std::size_t>(static_cast<double>((bound - start) / step)) + 2);
     std::size_t added = 0;
     // Accumulated, never start + k * step: that would sample one point too many at the end.
     for (double x = start; x <= bound; x = static_cast<double>(static_cast<Extended>(x) + step)) {

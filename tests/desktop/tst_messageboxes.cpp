@@ -96,7 +96,9 @@ QStringList LayoutProblems(QWidget *box, QLabel *label)
     const int height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
     if (label->contentsRect().height() < height)
         problems << QStringLiteral("%1 lines need %2 px, the label has %3")
-                        .arg(lines.size()).arg(height).arg(label->contentsRect().height());
+                        .arg(lines.size())
+                        .arg(height)
+                        .arg(label->contentsRect().height());
     if (label->wordWrap())
         problems << QStringLiteral("the label wraps its lines");
 
@@ -111,15 +113,19 @@ QStringList LayoutProblems(QWidget *box, QLabel *label)
             (bar->orientation() == Qt::Horizontal ? across : down) = true;
     if (shown.width() < label->width() && !across)
         problems << QStringLiteral("%1 of %2 px of the text's width in view, and no scroll bar")
-                        .arg(shown.width()).arg(label->width());
+                        .arg(shown.width())
+                        .arg(label->width());
     if (shown.height() < label->height() && !down)
         problems << QStringLiteral("%1 of %2 px of the text's height in view, and no scroll bar")
-                        .arg(shown.height()).arg(label->height());
+                        .arg(shown.height())
+                        .arg(label->height());
     if (box->frameGeometry().width() > available.width()
         || box->frameGeometry().height() > available.height())
         problems << QStringLiteral("the box is %1 x %2 px on a screen of %3 x %4")
-                        .arg(box->frameGeometry().width()).arg(box->frameGeometry().height())
-                        .arg(available.width()).arg(available.height());
+                        .arg(box->frameGeometry().width())
+                        .arg(box->frameGeometry().height())
+                        .arg(available.width())
+                        .arg(available.height());
     return problems;
 }
 
@@ -150,8 +156,7 @@ void TestMessageBoxes::informationBoxes_data()
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char *name, Item item, const char *caption,
-                        const char *text) {
+    const auto row = [](const char *name, Item item, const char *caption, const char *text) {
         QTest::newRow(name) << item << QString::fromUtf8(caption) << QString::fromUtf8(text);
     };
     row("W", &TForm1::Wasnociwielomianu1Click, "Własności wielomianu", PropertiesText);
@@ -176,23 +181,24 @@ void TestMessageBoxes::informationBoxes()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    WithBox([&] { (form.*item)(); }, [&](QWidget *box) {
-        QCOMPARE(box->windowTitle(), caption);
-        QLabel *label = TextLabel(box);
-        QVERIFY2(label, "no text, or an icon");
-        QCOMPARE(label->text(), text);
-        const QStringList problems = LayoutProblems(box, label);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        // Our own credits text is broken by hand so that its box is no wider than the window.
-        if (caption == QStringLiteral("O programie ..."))
-            for (const QString &line : text.split(QLatin1Char('\n')))
-                QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
-                         qPrintable(line));
-        QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
-        QPushButton *ok = Button(box, QStringLiteral("OK"));
-        QVERIFY(ok);
-        ok->click();
-    });
+    WithBox([&] { (form.*item)(); },
+            [&](QWidget *box) {
+                QCOMPARE(box->windowTitle(), caption);
+                QLabel *label = TextLabel(box);
+                QVERIFY2(label, "no text, or an icon");
+                QCOMPARE(label->text(), text);
+                const QStringList problems = LayoutProblems(box, label);
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+                // Our own credits text is broken by hand so that its box is no wider than the window.
+                if (caption == QStringLiteral("O programie ..."))
+                    for (const QString &line : text.split(QLatin1Char('\n')))
+                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
+                                 qPrintable(line));
+                QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
+                QPushButton *ok = Button(box, QStringLiteral("OK"));
+                QVERIFY(ok);
+                ok->click();
+            });
 }
 
 // "Anuluj" keeps the window open.
@@ -201,19 +207,20 @@ void TestMessageBoxes::exitQuestion()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    WithBox([&] { form.Koniecpracy1Click(); }, [&](QWidget *box) {
-        QCOMPARE(box->windowTitle(), QStringLiteral("Obrylan"));
-        QLabel *label = TextLabel(box);
-        QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("Czy chcesz zakończyć działanie programu?"));
-        const QStringList problems = LayoutProblems(box, label);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QCOMPARE(box->findChildren<QPushButton *>().size(), 2);
-        QVERIFY(Button(box, QStringLiteral("OK")));
-        QPushButton *cancel = Button(box, QStringLiteral("Anuluj"));
-        QVERIFY(cancel);
-        cancel->click();
-    });
+    WithBox([&] { form.Koniecpracy1Click(); },
+            [&](QWidget *box) {
+                QCOMPARE(box->windowTitle(), QStringLiteral("Obrylan"));
+                QLabel *label = TextLabel(box);
+                QVERIFY(label);
+                QCOMPARE(label->text(), QStringLiteral("Czy chcesz zakończyć działanie programu?"));
+                const QStringList problems = LayoutProblems(box, label);
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+                QCOMPARE(box->findChildren<QPushButton *>().size(), 2);
+                QVERIFY(Button(box, QStringLiteral("OK")));
+                QPushButton *cancel = Button(box, QStringLiteral("Anuluj"));
+                QVERIFY(cancel);
+                cancel->click();
+            });
     QVERIFY(form.isVisible());
 }
 
@@ -222,17 +229,19 @@ void TestMessageBoxes::comparisonWindowBox()
     TForm2 form2;
     form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
-    WithBox([&] { form2.Button2Click(); }, [&](QWidget *box) {
-        QCOMPARE(box->windowTitle(), QStringLiteral("Błąd"));
-        QLabel *label = TextLabel(box);
-        QVERIFY(label);
-        QVERIFY2(label->text().endsWith(QStringLiteral("\n\nWybierz zero!")), qPrintable(label->text()));
-        const QStringList problems = LayoutProblems(box, label);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QPushButton *ok = Button(box, QStringLiteral("OK"));
-        QVERIFY(ok);
-        ok->click();
-    });
+    WithBox([&] { form2.Button2Click(); },
+            [&](QWidget *box) {
+                QCOMPARE(box->windowTitle(), QStringLiteral("Błąd"));
+                QLabel *label = TextLabel(box);
+                QVERIFY(label);
+                QVERIFY2(label->text().endsWith(QStringLiteral("\n\nWybierz zero!")),
+                         qPrintable(label->text()));
+                const QStringList problems = LayoutProblems(box, label);
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+                QPushButton *ok = Button(box, QStringLiteral("OK"));
+                QVERIFY(ok);
+                ok->click();
+            });
 }
 
 void TestMessageBoxes::answers_data()

@@ -35,12 +35,12 @@ void TestPlacement::fitOnScreen_data()
         << QRect(230, 56, 785, 740) << QRect(0, 0, 1024, 768) << QPoint(230, 28);
     QTest::newRow("wider and taller than the screen: top-left corner in view")
         << QRect(182, 109, 862, 631) << QRect(0, 0, 640, 480) << QPoint(0, 0);
-    QTest::newRow("as wide as the screen") << QRect(182, 109, 640, 400) << QRect(0, 0, 640, 480)
-                                           << QPoint(0, 80);
+    QTest::newRow("as wide as the screen")
+        << QRect(182, 109, 640, 400) << QRect(0, 0, 640, 480) << QPoint(0, 80);
     QTest::newRow("panel on top and left")
         << QRect(182, 109, 862, 631) << QRect(48, 24, 592, 456) << QPoint(48, 24);
-    QTest::newRow("left of the available area") << QRect(10, 5, 300, 200)
-                                                << QRect(48, 24, 800, 600) << QPoint(48, 24);
+    QTest::newRow("left of the available area")
+        << QRect(10, 5, 300, 200) << QRect(48, 24, 800, 600) << QPoint(48, 24);
     QTest::newRow("second screen to the right")
         << QRect(1300, 109, 862, 631) << QRect(1280, 0, 1024, 768) << QPoint(1300, 109);
     QTest::newRow("second screen, out on the right")
@@ -80,10 +80,14 @@ void TestPlacement::windowsOnThisScreen()
         const QRect frame = w.window->frameGeometry();
         const QString where = QStringLiteral("%1 at %2, %3 (%4 x %5) on %6 x %7 at %8, %9")
                                   .arg(w.window->objectName())
-                                  .arg(frame.x()).arg(frame.y())
-                                  .arg(frame.width()).arg(frame.height())
-                                  .arg(available.width()).arg(available.height())
-                                  .arg(available.x()).arg(available.y());
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(available.width())
+                                  .arg(available.height())
+                                  .arg(available.x())
+                                  .arg(available.y());
         QCOMPARE(w.window->size(), w.size); // moved, not resized
         const struct {
             int position, length, designed, start, room;
@@ -98,7 +102,8 @@ void TestPlacement::windowsOnThisScreen()
             }
             QVERIFY2(a.position >= a.start && a.position + a.length <= a.start + a.room,
                      qPrintable(where));
-            const bool designedFits = a.designed >= a.start && a.designed + a.length <= a.start + a.room;
+            const bool designedFits = a.designed >= a.start
+                                      && a.designed + a.length <= a.start + a.room;
             if (designedFits)
                 QVERIFY2(a.position == a.designed, qPrintable(where));
             else

@@ -71,13 +71,18 @@ void TestComparisonCopy::copyAfterThreeSteps()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
 
-    const QString expected = QStringList{
-        QStringLiteral("Wartość dokładna:\t-1.2"),
-        QStringLiteral("Liczba iteracji:\t3"),
-        QStringLiteral("Metoda połowienia\tPrzybliżenie:\t%1\tBłąd:\t%2").arg(text("MaskEdit2"), text("MaskEdit5")),
-        QStringLiteral("Metoda siecznych\tPrzybliżenie:\t%1\tBłąd:\t%2").arg(text("MaskEdit3"), text("MaskEdit6")),
-        QStringLiteral("Metoda Newtona\tPrzybliżenie:\t%1\tBłąd:\t%2").arg(text("MaskEdit4"), text("MaskEdit7")),
-    }.join(QLatin1Char('\n'));
+    const QString expected =
+        QStringList{
+            QStringLiteral("Wartość dokładna:\t-1.2"),
+            QStringLiteral("Liczba iteracji:\t3"),
+            QStringLiteral("Metoda połowienia\tPrzybliżenie:\t%1\tBłąd:\t%2")
+                .arg(text("MaskEdit2"), text("MaskEdit5")),
+            QStringLiteral("Metoda siecznych\tPrzybliżenie:\t%1\tBłąd:\t%2")
+                .arg(text("MaskEdit3"), text("MaskEdit6")),
+            QStringLiteral("Metoda Newtona\tPrzybliżenie:\t%1\tBłąd:\t%2")
+                .arg(text("MaskEdit4"), text("MaskEdit7")),
+        }
+            .join(QLatin1Char('\n'));
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(!text("MaskEdit2").isEmpty() && !text("MaskEdit7").isEmpty());
 }

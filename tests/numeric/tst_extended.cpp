@@ -22,10 +22,22 @@ namespace {
 using Op = PortableExtended (*)(PortableExtended, PortableExtended);
 using MpfrOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
-PortableExtended Add(PortableExtended a, PortableExtended b) { return a + b; }
-PortableExtended Sub(PortableExtended a, PortableExtended b) { return a - b; }
-PortableExtended Mul(PortableExtended a, PortableExtended b) { return a * b; }
-PortableExtended Div(PortableExtended a, PortableExtended b) { return a / b; }
+PortableExtended Add(PortableExtended a, PortableExtended b)
+{
+    return a + b;
+}
+PortableExtended Sub(PortableExtended a, PortableExtended b)
+{
+    return a - b;
+}
+PortableExtended Mul(PortableExtended a, PortableExtended b)
+{
+    return a * b;
+}
+PortableExtended Div(PortableExtended a, PortableExtended b)
+{
+    return a / b;
+}
 
 constexpr std::uint64_t kTop = std::uint64_t(1) << 63;
 
@@ -55,14 +67,15 @@ bool Identical(PortableExtended a, PortableExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return a.IsNaN() && b.IsNaN();
-    return a.Negative() == b.Negative() && a.IsInfinite() == b.IsInfinite() &&
-           a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
+    return a.Negative() == b.Negative() && a.IsInfinite() == b.IsInfinite()
+           && a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
 }
 
 // MPFR numbers with the x87's precision and exponent range: MPFR writes m * 2^e with
 // 1/2 <= m < 1, so the largest finite value is below 2^16384 and the smallest subnormal
 // 2^-16445 has e = -16444.
-class Mpfr {
+class Mpfr
+{
 public:
     explicit Mpfr(mpfr_prec_t precision = 64) { mpfr_init2(v, precision); }
     ~Mpfr() { mpfr_clear(v); }
@@ -120,7 +133,8 @@ PortableExtended FromMpfr(mpfr_srcptr v)
 
 // One operation through MPFR, rounded once into the x87 format. The scratch numbers live
 // as long as the checker: setting them up per pair would cost more than the operations.
-class Reference {
+class Reference
+{
 public:
     PortableExtended operator()(MpfrOp op, PortableExtended a, PortableExtended b)
     {
@@ -171,23 +185,29 @@ PortableExtended FromLong(long double v)
         return PortableExtended::FromParts(negative, 0, 0);
     int e = 0;
     const long double m = std::frexp(std::fabs(v), &e);
-    return PortableExtended::FromParts(negative, e - 1, static_cast<std::uint64_t>(std::ldexp(m, 64)));
+    return PortableExtended::FromParts(negative, e - 1,
+                                       static_cast<std::uint64_t>(std::ldexp(m, 64)));
 }
 
 long double Hardware(char op, long double a, long double b)
 {
     switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    default: return a / b;
+    case '+':
+        return a + b;
+    case '-':
+        return a - b;
+    case '*':
+        return a * b;
+    default:
+        return a / b;
     }
 }
 #endif
 
 // Random operands. Significands of several kinds: full 64 bits, double precision (the model's
 // inputs), short ones, and long runs of ones or zeros, which meet the carry and sticky edges.
-class Operands {
+class Operands
+{
 public:
     explicit Operands(std::uint64_t seed) : state_(seed) {}
 
@@ -195,21 +215,26 @@ public:
     {
         const std::uint64_t r = Bits();
         switch (Bits() % 5) {
-        case 0: return r | kTop;
-        case 1: return (r | kTop) & ~std::uint64_t(0x7ff);
-        case 2: return kTop | (r >> (Bits() % 64)); // few bits after the leading one
+        case 0:
+            return r | kTop;
+        case 1:
+            return (r | kTop) & ~std::uint64_t(0x7ff);
+        case 2:
+            return kTop | (r >> (Bits() % 64)); // few bits after the leading one
         case 3: {
             const unsigned from = static_cast<unsigned>(Bits() % 64);
             const std::uint64_t run = ~std::uint64_t(0) >> from;
             return kTop | ((Bits() & 1) ? run : ~run);
         }
-        default: return kTop | (r & 0xff) | (r & (std::uint64_t(0xff) << 40));
+        default:
+            return kTop | (r & 0xff) | (r & (std::uint64_t(0xff) << 40));
         }
     }
 
     PortableExtended Value(int exponentLow, int exponentHigh)
     {
-        return PortableExtended::FromParts(Bits() & 1, Uniform(exponentLow, exponentHigh), Significand());
+        return PortableExtended::FromParts(Bits() & 1, Uniform(exponentLow, exponentHigh),
+                                           Significand());
     }
 
     int Uniform(int low, int high)
@@ -264,10 +289,18 @@ std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, Kind kind, c
         std::uint64_t s = a.Significand();
         int e = a.Exponent();
         switch (g.Uniform(0, 3)) {
-        case 0: break; // exact cancellation
-        case 1: s += g.Uniform(-100, 100); break;
-        case 2: s ^= g.Bits() >> g.Uniform(1, 63); break;
-        default: e -= 1; s = (s >> 1 | kTop) ^ (g.Bits() >> g.Uniform(20, 63)); break;
+        case 0:
+            break; // exact cancellation
+        case 1:
+            s += g.Uniform(-100, 100);
+            break;
+        case 2:
+            s ^= g.Bits() >> g.Uniform(1, 63);
+            break;
+        default:
+            e -= 1;
+            s = (s >> 1 | kTop) ^ (g.Bits() >> g.Uniform(20, 63));
+            break;
         }
         if (!(s & kTop))
             s = a.Significand();
@@ -280,7 +313,8 @@ std::pair<PortableExtended, PortableExtended> MakePair(Operands &g, Kind kind, c
             // Odd factors of 33 and 32 or 33 bits: a 65-bit product is a tie.
             const std::uint64_t x = (g.Bits() >> 31) | (std::uint64_t(1) << 32) | 1;
             const int yBits = g.Uniform(32, 33);
-            const std::uint64_t y = (g.Bits() >> (64 - yBits)) | (std::uint64_t(1) << (yBits - 1)) | 1;
+            const std::uint64_t y = (g.Bits() >> (64 - yBits)) | (std::uint64_t(1) << (yBits - 1))
+                                    | 1;
             return {PortableExtended::FromParts(g.Bits() & 1, g.Uniform(-40, 40), x),
                     PortableExtended::FromParts(g.Bits() & 1, g.Uniform(-40, 40), y)};
         }
@@ -308,7 +342,10 @@ struct Operation {
     MpfrOp mpfr;
 };
 
-const Operation kOperations[] = {{'+', Add, mpfr_add}, {'-', Sub, mpfr_sub}, {'*', Mul, mpfr_mul}, {'/', Div, mpfr_div}};
+const Operation kOperations[] = {{'+', Add, mpfr_add},
+                                 {'-', Sub, mpfr_sub},
+                                 {'*', Mul, mpfr_mul},
+                                 {'/', Div, mpfr_div}};
 
 const Operation &OperationOf(char symbol)
 {
@@ -355,7 +392,10 @@ double PolyDerivativeMpfr(double x)
     return mpfr_get_d(s.v, MPFR_RNDN);
 }
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t Bits(double d)
+{
+    return std::bit_cast<std::uint64_t>(d);
+}
 
 // The abscissae of the whole-polynomial view: -2.1 to 2.1 by accumulated steps of 0.0001.
 std::vector<double> ViewAbscissae()
@@ -368,7 +408,8 @@ std::vector<double> ViewAbscissae()
 
 } // namespace
 
-class TestExtended : public QObject {
+class TestExtended : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -385,9 +426,15 @@ private slots:
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
     void hardwareAgrees_data();
     void hardwareAgrees();
-    void hardwareEdgeCases_data() { edgeCases_data(); }
+    void hardwareEdgeCases_data()
+    {
+        edgeCases_data();
+    }
     void hardwareEdgeCases();
-    void hardwareToDouble_data() { toDouble_data(); }
+    void hardwareToDouble_data()
+    {
+        toDouble_data();
+    }
     void hardwareToDouble();
     void pathsAgreeOnTheModel();
 #endif
@@ -427,7 +474,9 @@ void TestExtended::randomPairs()
         const PortableExtended want = reference(o.mpfr, a, b);
         if (!Identical(got, want))
             QFAIL(qPrintable(QString("%1 %2 %3: %4, MPFR %5")
-                                 .arg(Describe(a).c_str()).arg(op).arg(Describe(b).c_str())
+                                 .arg(Describe(a).c_str())
+                                 .arg(op)
+                                 .arg(Describe(b).c_str())
                                  .arg(Describe(got).c_str(), Describe(want).c_str())));
         if (Kind(kind) == Kind::Tie && reference.IsTie(o.mpfr, a, b))
             ++ties;
@@ -457,7 +506,10 @@ void TestExtended::powers()
             p = p * x;
             mpfr_mul_d(t.v, t.v, x, MPFR_RNDN);
             if (!Identical(p, FromMpfr(t.v)))
-                QFAIL(qPrintable(QString("%1 * %2^%3: %4, MPFR %5").arg(c, 0, 'g', 17).arg(x, 0, 'g', 17).arg(k)
+                QFAIL(qPrintable(QString("%1 * %2^%3: %4, MPFR %5")
+                                     .arg(c, 0, 'g', 17)
+                                     .arg(x, 0, 'g', 17)
+                                     .arg(k)
                                      .arg(Describe(p).c_str(), Describe(FromMpfr(t.v)).c_str())));
         }
     }
@@ -512,7 +564,8 @@ void TestExtended::edgeCases_data()
         {"min subnormal / 2 ties to 0", '/', minSub, 2.0},
         {"min subnormal * 0.75 rounds up", '*', minSub, 0.75},
         {"min subnormal * 1.5 ties to 2", '*', minSub, 1.5},
-        {"subnormal sum becomes normal", '+', E::FromParts(false, E::kMinExponent - 1, ~std::uint64_t(0)),
+        {"subnormal sum becomes normal", '+',
+         E::FromParts(false, E::kMinExponent - 1, ~std::uint64_t(0)),
          E::FromParts(false, E::kMinExponent - 1, ~std::uint64_t(0))},
         {"min normal - min subnormal", '-', minNormal, minSub},
         {"1 - ulp", '-', one, E::FromParts(false, -64, kTop)},
@@ -522,8 +575,10 @@ void TestExtended::edgeCases_data()
         {"1 - 2^-200", '-', one, E::FromParts(false, -200, kTop)},
         {"1 + 2^-200", '+', one, E::FromParts(false, -200, kTop)},
         {"1 / 3", '/', one, three},
-        {"2^64-1 / 2^64-1", '/', E::FromParts(false, 0, ~std::uint64_t(0)), E::FromParts(false, 0, ~std::uint64_t(0))},
-        {"(2^64-1)^2", '*', E::FromParts(false, 0, ~std::uint64_t(0)), E::FromParts(false, 0, ~std::uint64_t(0))},
+        {"2^64-1 / 2^64-1", '/', E::FromParts(false, 0, ~std::uint64_t(0)),
+         E::FromParts(false, 0, ~std::uint64_t(0))},
+        {"(2^64-1)^2", '*', E::FromParts(false, 0, ~std::uint64_t(0)),
+         E::FromParts(false, 0, ~std::uint64_t(0))},
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << row.op << row.a << row.b;
@@ -568,7 +623,8 @@ void TestExtended::toDouble_data()
         {"far below", false, -5000, kTop},
     };
     for (const Row &row : rows)
-        QTest::newRow(row.name) << PortableExtended::FromParts(row.negative, row.exponent, row.significand);
+        QTest::newRow(row.name) << PortableExtended::FromParts(row.negative, row.exponent,
+                                                               row.significand);
     QTest::newRow("-0") << PortableExtended(-0.0);
     QTest::newRow("-inf") << PortableExtended::Infinity(true);
 }
@@ -594,8 +650,10 @@ void TestExtended::toDoubleRandom()
         ToMpfr(m.v, v);
         const double want = mpfr_get_d(m.v, MPFR_RNDN);
         if (Bits(static_cast<double>(v)) != Bits(want))
-            QFAIL(qPrintable(QString("%1 gives %2, MPFR %3").arg(Describe(v).c_str())
-                                 .arg(static_cast<double>(v), 0, 'g', 17).arg(want, 0, 'g', 17)));
+            QFAIL(qPrintable(QString("%1 gives %2, MPFR %3")
+                                 .arg(Describe(v).c_str())
+                                 .arg(static_cast<double>(v), 0, 'g', 17)
+                                 .arg(want, 0, 'g', 17)));
         const double d = std::bit_cast<double>(g.Bits());
         if (!std::isnan(d) && Bits(static_cast<double>(PortableExtended(d))) != Bits(d))
             QFAIL(qPrintable(QString("double %1 does not survive").arg(d, 0, 'g', 17)));
@@ -608,7 +666,8 @@ void TestExtended::comparison()
     const E nan = E::NaN();
     QVERIFY(E(-0.0) == E(0.0));
     QVERIFY(!(E(-0.0) < E(0.0)));
-    QVERIFY(E(-1.0) < E(-0.5) && E(-0.5) < E(0.0) && E(0.0) < E(1e-300) && E(1e300) < E::Infinity(false));
+    QVERIFY(E(-1.0) < E(-0.5) && E(-0.5) < E(0.0) && E(0.0) < E(1e-300)
+            && E(1e300) < E::Infinity(false));
     QVERIFY(E::Infinity(true) < E(-1e300));
     QVERIFY(E::FromParts(false, 0, kTop) < E::FromParts(false, 0, kTop | 1));
     QVERIFY(E::FromParts(true, 0, kTop | 1) < E::FromParts(true, 0, kTop));
@@ -662,7 +721,9 @@ void TestExtended::hardwareAgrees()
         const PortableExtended want = FromLong(Hardware(op, ToLong(a), ToLong(b)));
         if (!Identical(got, want))
             QFAIL(qPrintable(QString("%1 %2 %3: %4, x87 %5")
-                                 .arg(Describe(a).c_str()).arg(op).arg(Describe(b).c_str())
+                                 .arg(Describe(a).c_str())
+                                 .arg(op)
+                                 .arg(Describe(b).c_str())
                                  .arg(Describe(got).c_str(), Describe(want).c_str())));
         if (Bits(static_cast<double>(got)) != Bits(static_cast<double>(ToLong(want))))
             QFAIL(qPrintable(QString("to double: %1").arg(Describe(got).c_str())));
@@ -674,7 +735,8 @@ void TestExtended::hardwareEdgeCases()
     QFETCH(char, op);
     QFETCH(PortableExtended, a);
     QFETCH(PortableExtended, b);
-    QCOMPARE(Describe(OperationOf(op).op(a, b)), Describe(FromLong(Hardware(op, ToLong(a), ToLong(b)))));
+    QCOMPARE(Describe(OperationOf(op).op(a, b)),
+             Describe(FromLong(Hardware(op, ToLong(a), ToLong(b)))));
 }
 
 void TestExtended::hardwareToDouble()
@@ -692,9 +754,11 @@ void TestExtended::pathsAgreeOnTheModel()
     for (int i = 0; i < 200000; ++i)
         xs.push_back(g.Real(-3.0, 3.0));
     for (double x : xs) {
-        if (Bits(obrylan::PolyValueIn<PortableExtended>(x)) != Bits(obrylan::PolyValueIn<NativeExtended>(x)))
+        if (Bits(obrylan::PolyValueIn<PortableExtended>(x))
+            != Bits(obrylan::PolyValueIn<NativeExtended>(x)))
             QFAIL(qPrintable(QString("PolyValue(%1)").arg(x, 0, 'g', 17)));
-        if (Bits(obrylan::PolyDerivativeIn<PortableExtended>(x)) != Bits(obrylan::PolyDerivativeIn<NativeExtended>(x)))
+        if (Bits(obrylan::PolyDerivativeIn<PortableExtended>(x))
+            != Bits(obrylan::PolyDerivativeIn<NativeExtended>(x)))
             QFAIL(qPrintable(QString("PolyDerivative(%1)").arg(x, 0, 'g', 17)));
     }
 }

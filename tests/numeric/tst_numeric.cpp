@@ -94,12 +94,17 @@ void TestNumeric::valueAtZeros_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("printed");
     QTest::addColumn<double>("plainDouble");
-    QTest::newRow("2") << 2.0 << 1.4210854715202004e-14 << "0.000000000000014" << 1.7763568394002505e-14;
-    QTest::newRow("-2") << -2.0 << -5.684341886080802e-14 << "-0.000000000000057" << -5.3290705182007514e-14;
-    QTest::newRow("-1.2") << -1.2 << -2.9776528465141894e-15 << "-0.000000000000003" << 5.329070518200751e-15;
+    QTest::newRow("2") << 2.0 << 1.4210854715202004e-14 << "0.000000000000014"
+                       << 1.7763568394002505e-14;
+    QTest::newRow("-2") << -2.0 << -5.684341886080802e-14 << "-0.000000000000057"
+                        << -5.3290705182007514e-14;
+    QTest::newRow("-1.2") << -1.2 << -2.9776528465141894e-15 << "-0.000000000000003"
+                          << 5.329070518200751e-15;
     QTest::newRow("-1") << -1.0 << -1.1102230246251565e-15 << "-0.000000000000001" << 0.0;
-    QTest::newRow("1") << 1.0 << 2.4424906541753444e-15 << "0.000000000000002" << 3.552713678800501e-15;
-    QTest::newRow("1.2") << 1.2 << 4.21624540836163e-15 << "0.000000000000004" << 1.7763568394002505e-15;
+    QTest::newRow("1") << 1.0 << 2.4424906541753444e-15 << "0.000000000000002"
+                       << 3.552713678800501e-15;
+    QTest::newRow("1.2") << 1.2 << 4.21624540836163e-15 << "0.000000000000004"
+                         << 1.7763568394002505e-15;
 }
 
 void TestNumeric::valueAtZeros()
@@ -214,7 +219,8 @@ void TestNumeric::bisectionOnZeroTwo()
 {
     double a = StartX0(0);
     double b = StartX1(0);
-    const char *left[] = {"1.90222222", "1.95111111", "1.97555556", "1.98777778", "1.99388889", "1.99694444"};
+    const char *left[] = {"1.90222222", "1.95111111", "1.97555556",
+                          "1.98777778", "1.99388889", "1.99694444"};
     for (int k = 1; k <= 6; ++k) {
         const auto step = BisectionStep(a, b);
         QCOMPARE(step.moved, k == 1 ? MovedEnd::Right : MovedEnd::Left);
@@ -235,9 +241,11 @@ void TestNumeric::bisectionRuns_data()
     QTest::addColumn<QString>("xp");
     QTest::addColumn<bool>("sixthMovedRight");
     QTest::newRow("-2") << 1 << "-2.07222222 -1.96250000 5.689158251418498"
-                        << "-2.00021701 -1.99678819 0.457425769335512" << "-1.9985026034" << false;
+                        << "-2.00021701 -1.99678819 0.457425769335512"
+                        << "-1.9985026034" << false;
     QTest::newRow("1.2") << 5 << "1.11833333 1.27233333 0.012795118188643"
-                         << "1.19533333 1.20014583 0.006278807782474" << "1.1977395800" << true;
+                         << "1.19533333 1.20014583 0.006278807782474"
+                         << "1.1977395800" << true;
 }
 
 void TestNumeric::bisectionRuns()
@@ -249,7 +257,9 @@ void TestNumeric::bisectionRuns()
     QFETCH(bool, sixthMovedRight);
     double a = StartX0(index);
     double b = StartX1(index);
-    auto row = [&] { return Fixed(a, 8) + ' ' + Fixed(b, 8) + ' ' + Fixed(MidpointResidual(a, b), 15); };
+    auto row = [&] {
+        return Fixed(a, 8) + ' ' + Fixed(b, 8) + ' ' + Fixed(MidpointResidual(a, b), 15);
+    };
     MovedEnd moved{};
     for (int k = 1; k <= 6; ++k) {
         const auto step = BisectionStep(a, b);
@@ -266,7 +276,8 @@ void TestNumeric::bisectionRuns()
 
 void TestNumeric::secantOnMinusTwo()
 {
-    const char *iterates[] = {"-1.95491122", "-2.04335504", "-1.99271155", "-1.99890877", "-2.00003037", "-1.99999988"};
+    const char *iterates[] = {"-1.95491122", "-2.04335504", "-1.99271155",
+                              "-1.99890877", "-2.00003037", "-1.99999988"};
     double a = StartX0(1);
     double b = StartX1(1);
     for (int k = 1; k <= 6; ++k) {
@@ -365,10 +376,14 @@ void TestNumeric::formatGeneral_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("dot");
     QTest::addColumn<QString>("comma");
-    QTest::newRow("xp 1.2") << Midpoint(1.19533333, 1.20014583) << "1.19773958" << "1,19773958";
-    QTest::newRow("15 digits") << -1.9985026034375 << "-1.9985026034375" << "-1,9985026034375";
-    QTest::newRow("round") << 1.0 / 3.0 << "0.333333333333333" << "0,333333333333333";
-    QTest::newRow("integer") << 2.0 << "2" << "2";
+    QTest::newRow("xp 1.2") << Midpoint(1.19533333, 1.20014583) << "1.19773958"
+                            << "1,19773958";
+    QTest::newRow("15 digits") << -1.9985026034375 << "-1.9985026034375"
+                               << "-1,9985026034375";
+    QTest::newRow("round") << 1.0 / 3.0 << "0.333333333333333"
+                           << "0,333333333333333";
+    QTest::newRow("integer") << 2.0 << "2"
+                             << "2";
 }
 
 void TestNumeric::formatGeneral()

@@ -83,10 +83,10 @@ struct FormFixture {
                    .arg(form->stepCounter());
         if (withIterates)
             out += QStringLiteral("A=%1 B=%2 PA=%3 PB=%4\n")
-                   .arg(form->pointA(), 0, 'g', 17)
-                   .arg(form->pointB(), 0, 'g', 17)
-                   .arg(form->prevA(), 0, 'g', 17)
-                   .arg(form->prevB(), 0, 'g', 17);
+                       .arg(form->pointA(), 0, 'g', 17)
+                       .arg(form->pointB(), 0, 'g', 17)
+                       .arg(form->prevA(), 0, 'g', 17)
+                       .arg(form->prevB(), 0, 'g', 17);
         return out;
     }
 };

@@ -24,7 +24,10 @@ using namespace obrylan;
 
 namespace {
 
-QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 // Sends a right-click's context menu event to `widget` and returns the items of the menu
 // that opened, closing it again.
@@ -46,7 +49,9 @@ QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {})
 
 bool NearRange(const QRectF &a, const QRectF &b)
 {
-    auto near = [](double u, double v) { return std::abs(u - v) <= 1e-12 * std::max(1.0, std::abs(v)); };
+    auto near = [](double u, double v) {
+        return std::abs(u - v) <= 1e-12 * std::max(1.0, std::abs(v));
+    };
     return near(a.left(), b.left()) && near(a.right(), b.right()) && near(a.top(), b.top())
            && near(a.bottom(), b.bottom());
 }
@@ -93,10 +98,12 @@ QString TestClipboard::expectedTable() const
     QStringList lines{QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
     for (int k = 1; k <= 6; ++k)
         if (!f.text(4 + k).isEmpty())
-            lines.append(QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}
-                             .join(QLatin1Char('\t')));
+            lines.append(
+                QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}.join(
+                    QLatin1Char('\t')));
     if (!f.text(20).isEmpty())
-        lines.append(f.text(20) + QLatin1Char('\t') + f.text(27) + QStringLiteral("\t\t") + f.text(34));
+        lines.append(f.text(20) + QLatin1Char('\t') + f.text(27) + QStringLiteral("\t\t")
+                     + f.text(34));
     return lines.join(QLatin1Char('\n'));
 }
 

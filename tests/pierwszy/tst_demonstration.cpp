@@ -121,7 +121,8 @@ void TestDemonstration::methodView()
     const bool bisection = mode == TForm1::DemoBisection;
     QCOMPARE(f.text(11), bisection ? QStringLiteral("ak") : QStringLiteral("x"));
     QCOMPARE(f.text(12), bisection ? QStringLiteral("bk") : QString());
-    QCOMPARE(f.text(13), bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"));
+    QCOMPARE(f.text(13),
+             bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"));
     for (int n = 5; n <= 34; ++n)
         if (n < 11 || n > 13)
             QVERIFY2(f.text(n).isEmpty(), qPrintable(QString::number(n)));
@@ -229,19 +230,45 @@ void TestDemonstration::rows_data()
     QTest::addColumn<QString>("column3");
     QTest::addColumn<QString>("column4");
 
-    QTest::newRow("bisection -2, 1") << 0 << 1 << 1 << "-2.07222222" << "-1.96250000" << "5.689158251418498";
-    QTest::newRow("bisection -2, 2") << 0 << 1 << 2 << "-2.01736111" << "-1.96250000" << "2.978375511076297";
-    QTest::newRow("bisection -2, 6") << 0 << 1 << 6 << "-2.00021701" << "-1.99678819" << "0.457425769335512";
-    QTest::newRow("bisection 1.2, 1") << 0 << 5 << 1 << "1.11833333" << "1.27233333" << "0.012795118188643";
-    QTest::newRow("bisection 1.2, 6") << 0 << 5 << 6 << "1.19533333" << "1.20014583" << "0.006278807782474";
-    QTest::newRow("secant -2, 1") << 1 << 1 << 1 << "-1.95491122" << "" << "11.662065092569399";
-    QTest::newRow("secant -2, 2") << 1 << 1 << 2 << "-2.04335504" << "" << "15.624408119467761";
-    QTest::newRow("secant -2, 3") << 1 << 1 << 3 << "-1.99271155" << "" << "2.178537365879694";
-    QTest::newRow("secant -2, 4") << 1 << 1 << 4 << "-1.99890877" << "" << "0.333859044009361";
-    QTest::newRow("secant -2, 6") << 1 << 1 << 6 << "-1.99999988" << "" << "0.000038226935609";
-    QTest::newRow("Newton -2, 1") << 2 << 1 << 1 << "-2.01471986" << "" << "4.776739431365545";
-    QTest::newRow("Newton -2, 5") << 2 << 1 << 5 << "-2.00000000" << "" << "0.000000000000057";
-    QTest::newRow("Newton 1.2, 6") << 2 << 5 << 6 << "1.20000000" << "" << "0.000000000709904";
+    QTest::newRow("bisection -2, 1") << 0 << 1 << 1 << "-2.07222222"
+                                     << "-1.96250000"
+                                     << "5.689158251418498";
+    QTest::newRow("bisection -2, 2") << 0 << 1 << 2 << "-2.01736111"
+                                     << "-1.96250000"
+                                     << "2.978375511076297";
+    QTest::newRow("bisection -2, 6") << 0 << 1 << 6 << "-2.00021701"
+                                     << "-1.99678819"
+                                     << "0.457425769335512";
+    QTest::newRow("bisection 1.2, 1") << 0 << 5 << 1 << "1.11833333"
+                                      << "1.27233333"
+                                      << "0.012795118188643";
+    QTest::newRow("bisection 1.2, 6") << 0 << 5 << 6 << "1.19533333"
+                                      << "1.20014583"
+                                      << "0.006278807782474";
+    QTest::newRow("secant -2, 1") << 1 << 1 << 1 << "-1.95491122"
+                                  << ""
+                                  << "11.662065092569399";
+    QTest::newRow("secant -2, 2") << 1 << 1 << 2 << "-2.04335504"
+                                  << ""
+                                  << "15.624408119467761";
+    QTest::newRow("secant -2, 3") << 1 << 1 << 3 << "-1.99271155"
+                                  << ""
+                                  << "2.178537365879694";
+    QTest::newRow("secant -2, 4") << 1 << 1 << 4 << "-1.99890877"
+                                  << ""
+                                  << "0.333859044009361";
+    QTest::newRow("secant -2, 6") << 1 << 1 << 6 << "-1.99999988"
+                                  << ""
+                                  << "0.000038226935609";
+    QTest::newRow("Newton -2, 1") << 2 << 1 << 1 << "-2.01471986"
+                                  << ""
+                                  << "4.776739431365545";
+    QTest::newRow("Newton -2, 5") << 2 << 1 << 5 << "-2.00000000"
+                                  << ""
+                                  << "0.000000000000057";
+    QTest::newRow("Newton 1.2, 6") << 2 << 5 << 6 << "1.20000000"
+                                   << ""
+                                   << "0.000000000709904";
 }
 
 // Six presses: every row as the table shows it, the final row, and the counter.
@@ -357,7 +384,8 @@ void TestDemonstration::secantMarks()
     // The even step's line reaches the axis at the new iterate, plus two ordinates.
     const auto &grey = f.layer(6)->points();
     QCOMPARE(grey.size(), std::size_t(8));
-    QCOMPARE(std::count_if(grey.begin(), grey.end(), [](const LayerPoint &p) { return p.isNull; }), 1);
+    QCOMPARE(std::count_if(grey.begin(), grey.end(), [](const LayerPoint &p) { return p.isNull; }),
+             1);
     QVERIFY(std::any_of(grey.begin(), grey.end(),
                         [&](const LayerPoint &p) { return p.x == yellow && p.y == 0.0; }));
     QCOMPARE(f.layer(1)->count(), 2295);

@@ -13,7 +13,10 @@ using namespace obrylan;
 
 namespace {
 
-QString Digits(double x) { return QString::number(x, 'g', 17); }
+QString Digits(double x)
+{
+    return QString::number(x, 'g', 17);
+}
 
 } // namespace
 

@@ -638,10 +638,15 @@ void TestPlot::dragDuringAnimationUsesTarget()
     const QRectF during = zoomedDrag(false);
     const QRectF after = zoomedDrag(true);
     QVERIFY(!during.isNull() && !after.isNull());
-    QVERIFY2(SameRange(during, after),
-             qPrintable(QStringLiteral("%1 %2 %3 %4 instead of %5 %6 %7 %8")
-                            .arg(during.left()).arg(during.right()).arg(during.top()).arg(during.bottom())
-                            .arg(after.left()).arg(after.right()).arg(after.top()).arg(after.bottom())));
+    QVERIFY2(SameRange(during, after), qPrintable(QStringLiteral("%1 %2 %3 %4 instead of %5 %6 %7 %8")
+                                                      .arg(during.left())
+                                                      .arg(during.right())
+                                                      .arg(during.top())
+                                                      .arg(during.bottom())
+                                                      .arg(after.left())
+                                                      .arg(after.right())
+                                                      .arg(after.top())
+                                                      .arg(after.bottom())));
 }
 
 QTEST_MAIN(TestPlot)

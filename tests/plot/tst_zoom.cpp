@@ -56,7 +56,10 @@ void Drag(ChartWidget &chart, QPoint from, QPoint to)
     QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
 }
 
-bool Near(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); }
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
 
 bool NearRange(const QRectF &a, const QRectF &b)
 {
@@ -196,7 +199,8 @@ void TestZoom::contextMenu()
     chart->addMenuAction(&own);
     {
         const std::unique_ptr<QMenu> menu(chart->createContextMenu());
-        QCOMPARE(Texts(*menu), QStringList({"Kopiuj wykres", "Przywróć skalę", "Własna pozycja okna"}));
+        QCOMPARE(Texts(*menu),
+                 QStringList({"Kopiuj wykres", "Przywróć skalę", "Własna pozycja okna"}));
         QVERIFY(Item(*menu, "Kopiuj wykres")->isEnabled());
         QVERIFY(!Item(*menu, "Przywróć skalę")->isEnabled());
     }
@@ -211,7 +215,8 @@ void TestZoom::contextMenu()
         if (opened)
             opened->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), chart->mapToGlobal(QPoint(100, 100)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
+                            chart->mapToGlobal(QPoint(100, 100)));
     QCoreApplication::sendEvent(chart.get(), &event);
     QVERIFY(opened);
     QVERIFY(chart->isZoomed());
@@ -231,7 +236,8 @@ void TestZoom::copiedPicture()
     chart->copyChart();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), full.size());
-    QVERIFY(copied.convertToFormat(QImage::Format_RGB32) != full.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(copied.convertToFormat(QImage::Format_RGB32)
+            != full.convertToFormat(QImage::Format_RGB32));
     QVERIFY(copied.convertToFormat(QImage::Format_RGB32)
             == chart->chartImage().convertToFormat(QImage::Format_RGB32));
 }

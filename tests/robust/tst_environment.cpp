@@ -107,7 +107,8 @@ double Contrast(const QColor &a, const QColor &b)
         auto channel = [](double v) {
             return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+               + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -233,7 +234,8 @@ void TestEnvironment::decimalSeparator()
         for (int i = 0; i < 9; ++i) {
             form2.Button2Click();
             for (int n = 1; n <= 7; ++n) {
-                const QString t = form2.findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n))->text();
+                const QString t =
+                    form2.findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n))->text();
                 if (!printfStyle.match(t).hasMatch())
                     wrong << QStringLiteral("comparison MaskEdit%1 \"%2\"").arg(n).arg(t);
             }
@@ -308,7 +310,8 @@ void TestEnvironment::pixelDensity()
     // The scale factor multiplies the ratio a font resolution above 96 dpi already gives.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         const double dpi = qEnvironmentVariableIsSet("QT_FONT_DPI")
-                               ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96.0;
+                               ? qEnvironmentVariableIntValue("QT_FONT_DPI")
+                               : 96.0;
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() * dpi / 96.0);
     }
 
@@ -410,7 +413,8 @@ void TestEnvironment::axisLineAndBracketAreCrisp()
                         || image.pixel(x, DeviceSpan(row + 1, ratio).second) == green;
     }
     if (columns < 10 || notGreen > 0 || greenOutside > 0)
-        wrong << QStringLiteral("interval over %1 columns: %2 pixels not green, %3 green beyond three rows")
+        wrong << QStringLiteral(
+                     "interval over %1 columns: %2 pixels not green, %3 green beyond three rows")
                      .arg(columns)
                      .arg(notGreen)
                      .arg(greenOutside);
@@ -471,9 +475,11 @@ void TestEnvironment::tooWideTextsKeepTheirStart()
             const QRect shown = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             const int unscrolled = empty.inputMethodQuery(Qt::ImCursorRectangle).toRect().left()
                                    + QFontMetrics(field->font())
-                                         .horizontalAdvance(field->text().left(field->cursorPosition()));
+                                         .horizontalAdvance(
+                                             field->text().left(field->cursorPosition()));
             if (std::abs(shown.left() - unscrolled) > 1)
-                wrong << QStringLiteral("%1: %2 \"%3\" is scrolled").arg(when, field->objectName(), field->text());
+                wrong << QStringLiteral("%1: %2 \"%3\" is scrolled")
+                             .arg(when, field->objectName(), field->text());
         }
     };
     form->Metodabisekcji1Click();
@@ -530,7 +536,8 @@ void TestEnvironment::contrastUnderAnyTheme()
                         label->palette().color(QPalette::Active, label->foregroundRole()),
                         Background(label, QPalette::Window));
         for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
-            const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active
+                                                                  : QPalette::Disabled;
             require(field, QStringLiteral("text"), field->palette().color(group, QPalette::Text),
                     field->palette().color(group, QPalette::Base));
         }
@@ -552,7 +559,8 @@ void TestEnvironment::contrastUnderAnyTheme()
             const QPointF origin = chart->mapToPixel({chart->visibleRange().left(), 0});
             const int x = qRound((origin.x() + chart->plotArea().width() * 0.02) * ratio);
             const int row = qFloor(origin.y());
-            require(chart, QStringLiteral("axis line"), image.pixelColor(x, qFloor((row + 0.5) * ratio)),
+            require(chart, QStringLiteral("axis line"),
+                    image.pixelColor(x, qFloor((row + 0.5) * ratio)),
                     image.pixelColor(x, qRound((row - 8) * ratio)));
         }
     }

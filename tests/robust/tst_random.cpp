@@ -70,7 +70,10 @@ long long EnvNumber(const char *name, long long fallback)
     return ok ? value : fallback;
 }
 
-QString Fixed(double value, int decimals) { return QString::fromStdString(FormatFixed(value, decimals)); }
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, decimals));
+}
 
 bool FiniteRect(const QRectF &r)
 {
@@ -78,10 +81,10 @@ bool FiniteRect(const QRectF &r)
            && std::isfinite(r.bottom());
 }
 
-const char *const InformationItems[] = {"Wasnociwielomianu1", "Skalowaniewykresu1",
-                                        "Oznaczenianawykresie1", "Metodyiteracyjne2",
-                                        "Metodapoowienia1", "Metodasiecznych2",
-                                        "MetodaNewtona2", "Pomoc1", "Oautorze1"};
+const char *const InformationItems[] = {
+    "Wasnociwielomianu1", "Skalowaniewykresu1", "Oznaczenianawykresie1", "Metodyiteracyjne2",
+    "Metodapoowienia1",   "Metodasiecznych2",   "MetodaNewtona2",        "Pomoc1",
+    "Oautorze1"};
 const char *const MethodItems[] = {"Metodabisekcji1", "Metodasiecznych1", "MetodaNewtona1"};
 
 // The most points a layer of the main chart can hold in any view or step.
@@ -94,8 +97,7 @@ int MainLayerLimit(int series)
 // The same for the comparison window, by layer number.
 int ComparisonLayerLimit(int series)
 {
-    static constexpr int limits[] = {0,    3914, 2, 1, 3914, 1, 2, 1, 8,
-                                     3914, 1,    9, 1, 4,    2, 2, 2};
+    static constexpr int limits[] = {0, 3914, 2, 1, 3914, 1, 2, 1, 8, 3914, 1, 9, 1, 4, 2, 2, 2};
     return limits[series];
 }
 
@@ -209,7 +211,8 @@ ComparisonExpected ReplayComparison(int zero, int steps)
 class RandomSession
 {
 public:
-    RandomSession(unsigned long long seed, long actions) : m_seed(seed), m_total(actions), m_rng(seed)
+    RandomSession(unsigned long long seed, long actions)
+        : m_seed(seed), m_total(actions), m_rng(seed)
     {
         m_responder.setInterval(0);
         QObject::connect(&m_responder, &QTimer::timeout, [this] { respond(); });
@@ -218,7 +221,8 @@ public:
     // Runs the whole sequence; returns the first failure, empty if there was none.
     QString run()
     {
-        SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
+        SetMessageHandler(
+            [this](QWidget *, const MessageRequest &request) { return answer(request); });
         start();
         while (m_done < m_total && m_failure.isEmpty())
             mainAction();
@@ -310,7 +314,10 @@ private:
             m_trail.pop_front();
     }
 
-    QAction *action(const char *name) const { return m_form1->findChild<QAction *>(QLatin1String(name)); }
+    QAction *action(const char *name) const
+    {
+        return m_form1->findChild<QAction *>(QLatin1String(name));
+    }
     QPushButton *button(QWidget *window, const char *name) const
     {
         return window->findChild<QPushButton *>(QLatin1String(name));
@@ -359,11 +366,12 @@ private:
         // and Cancel, in a button box.
         auto *box = qobject_cast<QDialog *>(modal);
         auto *buttons = box && box->objectName() == QLatin1String("MessageBox")
-            ? box->findChild<QDialogButtonBox *>()
-            : nullptr;
+                            ? box->findChild<QDialogButtonBox *>()
+                            : nullptr;
         auto *text = box ? box->findChild<QLabel *>(QStringLiteral("MessageText")) : nullptr;
         if (!buttons || !text) {
-            noteUnexpected(QStringLiteral("a modal %1").arg(QLatin1String(modal->metaObject()->className())));
+            noteUnexpected(
+                QStringLiteral("a modal %1").arg(QLatin1String(modal->metaObject()->className())));
             QTest::keyClick(modal, Qt::Key_Escape);
             return;
         }
@@ -374,7 +382,8 @@ private:
         const bool icon = std::any_of(labels.begin(), labels.end(),
                                       [](const QLabel *label) { return !label->pixmap().isNull(); });
         if (!ok || others != 0 || icon)
-            fail(QStringLiteral("a message box with other buttons than OK and Cancel, or an icon: \"%1\"")
+            fail(QStringLiteral(
+                     "a message box with other buttons than OK and Cancel, or an icon: \"%1\"")
                      .arg(box->windowTitle()));
         m_messages.append({box->windowTitle(), text->text(),
                            cancel ? MessageButtons::OkCancel : MessageButtons::Ok});
@@ -399,7 +408,8 @@ private:
                 m_lastAnswer = button == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
                 QTest::keyClick(button, Qt::Key_Space);
             } else {
-                m_trail.push_back(QStringLiteral("   (box \"%1\": Return, nothing focused)").arg(box->windowTitle()));
+                m_trail.push_back(
+                    QStringLiteral("   (box \"%1\": Return, nothing focused)").arg(box->windowTitle()));
                 m_lastAnswer = MessageAnswer::Ok;
                 QTest::keyClick(box, Qt::Key_Return);
             }
@@ -412,7 +422,8 @@ private:
             break;
         default: {
             QAbstractButton *target = cancel && pick(2) == 0 ? cancel : ok;
-            m_trail.push_back(QStringLiteral("   (box \"%1\": click %2)").arg(box->windowTitle(), target->text()));
+            m_trail.push_back(
+                QStringLiteral("   (box \"%1\": click %2)").arg(box->windowTitle(), target->text()));
             m_lastAnswer = target == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
             QTest::mouseClick(target, Qt::LeftButton);
             break;
@@ -433,7 +444,8 @@ private:
             QWidget *popup = QApplication::activePopupWidget();
             if (!popup)
                 break;
-            noteUnexpected(QStringLiteral("a popup (%1) left open").arg(QLatin1String(popup->metaObject()->className())));
+            noteUnexpected(QStringLiteral("a popup (%1) left open")
+                               .arg(QLatin1String(popup->metaObject()->className())));
             QTest::keyClick(popup, Qt::Key_Escape);
         }
         if (QApplication::activePopupWidget())
@@ -548,21 +560,30 @@ private:
                 how = QStringLiteral("Alt+%1").arg(Mnemonic(item->text()));
                 activate(m_form1.get());
                 begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
-                deliver([&] { QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier); });
+                deliver([&] {
+                    QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier);
+                });
                 break;
             case 1: {
                 begin(QStringLiteral("menu %1 by a click on the bar").arg(QLatin1String(name)));
                 const int before = int(m_messages.size());
                 int triggered = 0;
-                const auto counter = QObject::connect(item, &QAction::triggered, item, [&triggered] { ++triggered; });
-                deliver([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center()); });
+                const auto counter = QObject::connect(item, &QAction::triggered, item,
+                                                      [&triggered] { ++triggered; });
+                deliver([&] {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+                });
                 QObject::disconnect(counter);
                 if (triggered == 0 && int(m_messages.size()) == before) {
                     // As for the menus above: the rare ignored click, then the keyboard.
                     ++m_ignoredBarClicks;
-                    m_trail.push_back(QStringLiteral("   (the click was ignored; Alt+%1)").arg(Mnemonic(item->text())));
+                    m_trail.push_back(QStringLiteral("   (the click was ignored; Alt+%1)")
+                                          .arg(Mnemonic(item->text())));
                     activate(m_form1.get());
-                    deliver([&] { QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())), Qt::AltModifier); });
+                    deliver([&] {
+                        QTest::keyClick(m_form1.get(), KeyOf(Mnemonic(item->text())),
+                                        Qt::AltModifier);
+                    });
                 }
                 break;
             }
@@ -587,7 +608,9 @@ private:
         if (way == 0 && sharing == 1) {
             how += QStringLiteral(", %1").arg(key);
             begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
-            deliver([&] { QTest::keyClick(menu, key.toLower().toLatin1() ? key.toLower().toLatin1() : 'x'); });
+            deliver([&] {
+                QTest::keyClick(menu, key.toLower().toLatin1() ? key.toLower().toLatin1() : 'x');
+            });
         } else if (way <= 1) {
             int downs = 0;
             while (menu->activeAction() != item && downs < 12) {
@@ -603,7 +626,9 @@ private:
         } else {
             how += QStringLiteral(", click on \"%1\"").arg(item->text());
             begin(QStringLiteral("menu %1 by %2").arg(QLatin1String(name), how));
-            deliver([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center()); });
+            deliver([&] {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            });
         }
         if (QApplication::activePopupWidget() == menu)
             fail(QStringLiteral("the menu stayed open after its item was chosen"));
@@ -649,10 +674,11 @@ private:
             fail(QStringLiteral("one press clicked %1 %2 times").arg(QLatin1String(name)).arg(clicks));
         const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
         if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
-        if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
-            fail(QStringLiteral("%1 was not pressed").arg(QLatin1String(name)));
+            if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
+                fail(QStringLiteral("%1 was not pressed").arg(QLatin1String(name)));
         if (clicks == 0 && dialog)
-            fail(QStringLiteral("Return did not press the focused %1 of a dialog").arg(QLatin1String(name)));
+            fail(QStringLiteral("Return did not press the focused %1 of a dialog")
+                     .arg(QLatin1String(name)));
         if (clicks == 0)
             ++m_returnIgnored;
         return clicks == 1;
@@ -667,7 +693,8 @@ private:
         if (m_realMessages)
             SetMessageHandler({});
         else
-            SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
+            SetMessageHandler(
+                [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
         switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2})) {
         case 0: { // a method item
@@ -701,8 +728,8 @@ private:
         }
         case 3:
             // Presses come in runs, as in class: a demonstration often reaches its end.
-            for (int presses = between(1, 8); presses > 0 && m_failure.isEmpty() && m_done < m_total;
-                 --presses)
+            for (int presses = between(1, 8);
+                 presses > 0 && m_failure.isEmpty() && m_done < m_total; --presses)
                 pressNextStep();
             break;
         case 4: {
@@ -718,7 +745,8 @@ private:
             // The parent item of the descriptions runs its handler as it opens.
             QString how;
             const QString before = mainSnapshot();
-            const bool open = openMenu(m_form1->findChild<QMenu *>(QStringLiteral("Opismetod2")), how);
+            const bool open = openMenu(m_form1->findChild<QMenu *>(QStringLiteral("Opismetod2")),
+                                       how);
             begin(QStringLiteral("menu Opismetod2 opened by %1 and closed by Esc").arg(how));
             if (!open)
                 return fail(QStringLiteral("the menu \"Opis metod\" did not open"));
@@ -852,7 +880,8 @@ private:
             size = QSize(between(2000, 3840), between(1500, 2400));
             break;
         case 2:
-            size = window == m_form2 ? QSize(785, 740 + between(-40, 40)) : QSize(854, 585 + between(0, 40));
+            size = window == m_form2 ? QSize(785, 740 + between(-40, 40))
+                                     : QSize(854, 585 + between(0, 40));
             break;
         default:
             size = QSize(between(200, 1600), between(150, 1200));
@@ -926,8 +955,9 @@ private:
         }
         default: {
             const int notches = between(-3, 3);
-            const Qt::KeyboardModifiers modifiers =
-                pick(3) == 0 ? Qt::ControlModifier : pick(2) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            const Qt::KeyboardModifiers modifiers = pick(3) == 0   ? Qt::ControlModifier
+                                                    : pick(2) == 0 ? Qt::ShiftModifier
+                                                                   : Qt::NoModifier;
             begin(QStringLiteral("wheel %1 notches on %2 at (%3,%4)%5")
                       .arg(notches)
                       .arg(name)
@@ -960,7 +990,9 @@ private:
         switch (pick(5)) {
         case 0:
             kind = QStringLiteral("zoom");
-            to = from + QPoint(between(5, std::max(5, w - from.x())), between(5, std::max(5, h - from.y())));
+            to = from
+                 + QPoint(between(5, std::max(5, w - from.x())),
+                          between(5, std::max(5, h - from.y())));
             break;
         case 1:
             kind = QStringLiteral("tiny zoom");
@@ -994,8 +1026,9 @@ private:
         const QRectF before = chart->visibleRange();
         const bool zoomedBefore = chart->isZoomed();
         const bool scaled = zoomedBefore || chart->isZoomAnimating() || !chart->autoRange().isNull()
-                            || chart->layers().end() != std::find_if(chart->layers().begin(), chart->layers().end(),
-                                                                     [](const Layer *l) { return l->count() > 0; });
+                            || chart->layers().end()
+                                   != std::find_if(chart->layers().begin(), chart->layers().end(),
+                                                   [](const Layer *l) { return l->count() > 0; });
         const QPointF topLeft = chart->mapToData(QPointF(from));
         const QPointF bottomRight = chart->mapToData(QPointF(to));
         deliver([&] { QTest::mouseRelease(chart, Qt::LeftButton, {}, to); });
@@ -1006,12 +1039,15 @@ private:
             return hi - lo > std::max(std::abs(lo), std::abs(hi)) * 1e-12;
         };
         const auto same = [](const QRectF &a, const QRectF &b) {
-            return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+            return a.x() == b.x() && a.y() == b.y() && a.width() == b.width()
+                   && a.height() == b.height();
         };
-        const QRectF target =
-            QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())).normalized();
-        const bool zooms = dx >= ChartWidget::MinimumDragPixels && dy >= ChartWidget::MinimumDragPixels && scaled
-                           && FiniteRect(target) && extent(target.left(), target.right())
+        const QRectF target = QRectF(QPointF(topLeft.x(), bottomRight.y()),
+                                     QPointF(bottomRight.x(), topLeft.y()))
+                                  .normalized();
+        const bool zooms = dx >= ChartWidget::MinimumDragPixels
+                           && dy >= ChartWidget::MinimumDragPixels && scaled && FiniteRect(target)
+                           && extent(target.left(), target.right())
                            && extent(target.top(), target.bottom());
         const bool undoes = dx < 0 && dy < 0 && std::max(-dx, -dy) >= ChartWidget::MinimumDragPixels;
         if (zooms) {
@@ -1051,9 +1087,8 @@ private:
             check(QStringLiteral("comparison window opened"));
             activate(m_form2);
             const int planned = between(1, 30);
-            for (int i = 0; i < planned && m_failure.isEmpty() && m_form2->isVisible()
-                            && m_done < m_total;
-                 ++i)
+            for (int i = 0;
+                 i < planned && m_failure.isEmpty() && m_form2->isVisible() && m_done < m_total; ++i)
                 comparisonAction();
             if (m_form2->isVisible()) {
                 // However the session ended (also by a failure), the window closes.
@@ -1079,7 +1114,8 @@ private:
         if (m_realMessages)
             SetMessageHandler({});
         else
-            SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
+            SetMessageHandler(
+                [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
         switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1})) {
         case 0: {
@@ -1089,8 +1125,8 @@ private:
             break;
         }
         case 1:
-            for (int presses = between(1, 11); presses > 0 && m_failure.isEmpty() && m_done < m_total;
-                 --presses)
+            for (int presses = between(1, 11);
+                 presses > 0 && m_failure.isEmpty() && m_done < m_total; --presses)
                 pressComparisonStep();
             break;
         case 2: {
@@ -1298,7 +1334,8 @@ private:
             if (!curve)
                 continue;
             if (p.isNull || p.y != PolyValue(p.x)
-                || (i > 0 && p.x != static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)))
+                || (i > 0
+                    && p.x != static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)))
                 return fail(QStringLiteral("%1 holds %2 at %3, not a point of the curve")
                                 .arg(name, Describe(p))
                                 .arg(i));
@@ -1321,8 +1358,9 @@ private:
         m_mainEnds += method && step == 7;
 
         // The status field and the fields of the zero follow the mode.
-        static const char *const status[] = {"Metoda połowienia", "Metoda siecznych", "Metoda Newtona",
-                                             "Prezentacja wielomianu", "Wybierz metodę z menu"};
+        static const char *const status[] = {"Metoda połowienia", "Metoda siecznych",
+                                             "Metoda Newtona", "Prezentacja wielomianu",
+                                             "Wybierz metodę z menu"};
         if (text1(1) != QString::fromUtf8(status[mode]))
             fail(QStringLiteral("status field \"%1\" in mode %2").arg(text1(1)).arg(mode));
         const double z = ExactZero(zero);
@@ -1340,14 +1378,18 @@ private:
         if (!m_headingsTyped) {
             QStringList headings;
             if (mode == TForm1::DemoBisection)
-                headings = {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("abs( f ((ak+bk)/2))")};
+                headings = {QStringLiteral("ak"), QStringLiteral("bk"),
+                            QStringLiteral("abs( f ((ak+bk)/2))")};
             else if (method)
                 headings = {QStringLiteral("x"), QString(), QStringLiteral("abs( f (x))")};
             else
                 headings = {QString(), QString(), QString()};
             for (int n = 11; n <= 13; ++n)
                 if (text1(n) != headings[n - 11])
-                    fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3").arg(n).arg(text1(n)).arg(mode));
+                    fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3")
+                             .arg(n)
+                             .arg(text1(n))
+                             .arg(mode));
         }
 
         // Every cell is what the model gives for the state: the steps done are replayed from
@@ -1355,15 +1397,18 @@ private:
         const MainExpected expected = ReplayMain(mode, zero, step);
         for (int n = 5; n <= 34; ++n)
             if ((n < 11 || n > 13) && text1(n) != expected.cells[n])
-                fail(QStringLiteral("MaskEdit%1 reads \"%2\", the model gives \"%3\" (mode %4, zero %5, step %6)")
+                fail(QStringLiteral(
+                         "MaskEdit%1 reads \"%2\", the model gives \"%3\" (mode %4, zero %5, step %6)")
                          .arg(n)
                          .arg(text1(n), expected.cells[n])
                          .arg(mode)
                          .arg(zero)
                          .arg(step));
         if (method && step > 1
-            && (f->pointA() != expected.pointA || (mode != TForm1::DemoNewton && f->pointB() != expected.pointB)))
-            fail(QStringLiteral("the iterates are %1, %2; the model gives %3, %4 (mode %5, zero %6, step %7)")
+            && (f->pointA() != expected.pointA
+                || (mode != TForm1::DemoNewton && f->pointB() != expected.pointB)))
+            fail(QStringLiteral(
+                     "the iterates are %1, %2; the model gives %3, %4 (mode %5, zero %6, step %7)")
                      .arg(f->pointA(), 0, 'g', 17)
                      .arg(f->pointB(), 0, 'g', 17)
                      .arg(expected.pointA, 0, 'g', 17)
@@ -1410,7 +1455,10 @@ private:
                 ok = ok && counts[2] == 2 && counts[4] == 0 && counts[5] == 0 && counts[6] == 0;
             else if (mode == TForm1::DemoSecant)
                 ok = ok && counts[2] == 0 && counts[4] == 2 && counts[5] == (k > 0 ? 1 : 0)
-                     && counts[6] == (k == 0 ? 5 : k % 2 != 0 ? 7 : 8);
+                     && counts[6]
+                            == (k == 0       ? 5
+                                : k % 2 != 0 ? 7
+                                             : 8);
             else
                 ok = ok && counts[2] == 0 && counts[4] == k && counts[5] == 1
                      && counts[6] == (k == 0 ? 0 : 4);
@@ -1452,7 +1500,8 @@ private:
             return fail(QStringLiteral("comparison StepCounter %1").arg(step));
         m_comparisonEnds += f->isVisible() && f->zeroChosen() && step == 10;
         if (m_comparisonOpen != f->isVisible())
-            return fail(QStringLiteral("the comparison window is %1").arg(f->isVisible() ? "shown" : "hidden"));
+            return fail(
+                QStringLiteral("the comparison window is %1").arg(f->isVisible() ? "shown" : "hidden"));
 
         int total = 0;
         for (int n = 1; n <= 16; ++n) {
@@ -1472,29 +1521,35 @@ private:
         if (!f->zeroChosen()) {
             for (int n = 1; n <= 8; ++n)
                 if (!text2(n).isEmpty())
-                    fail(QStringLiteral("comparison MaskEdit%1 \"%2\" without a chosen zero").arg(n).arg(text2(n)));
+                    fail(QStringLiteral("comparison MaskEdit%1 \"%2\" without a chosen zero")
+                             .arg(n)
+                             .arg(text2(n)));
             if (total != 0)
-                fail(QStringLiteral("the comparison charts hold %1 points without a chosen zero").arg(total));
+                fail(QStringLiteral("the comparison charts hold %1 points without a chosen zero")
+                         .arg(total));
         } else {
             const double e = ExactZero(zero);
             if (text2(1) != Fixed(e, 1))
                 fail(QStringLiteral("comparison MaskEdit1 \"%1\" on zero %2").arg(text2(1)).arg(zero));
             const QString number = step > 1 ? QString::number(step - 1) : QString();
             if (text2(8) != number)
-                fail(QStringLiteral("comparison MaskEdit8 \"%1\" at StepCounter %2").arg(text2(8)).arg(step));
+                fail(QStringLiteral("comparison MaskEdit8 \"%1\" at StepCounter %2")
+                         .arg(text2(8))
+                         .arg(step));
             // The numbers of the last step, replayed from the catalogue's starting points.
             const ComparisonExpected expected = ReplayComparison(zero, step - 1);
             for (int n = 2; n <= 7; ++n)
                 if (text2(n) != expected.fields[n])
-                    fail(QStringLiteral("comparison MaskEdit%1 reads \"%2\", the model gives \"%3\" (zero %4, step %5)")
+                    fail(QStringLiteral(
+                             "comparison MaskEdit%1 reads \"%2\", the model gives \"%3\" (zero %4, step %5)")
                              .arg(n)
                              .arg(text2(n), expected.fields[n])
                              .arg(zero)
                              .arg(step - 1));
             if (step > 1
-                && (f->bisectLeft() != expected.bisectLeft || f->bisectRight() != expected.bisectRight
-                    || f->secantA() != expected.secantA || f->secantB() != expected.secantB
-                    || f->newtonX() != expected.newtonX))
+                && (f->bisectLeft() != expected.bisectLeft
+                    || f->bisectRight() != expected.bisectRight || f->secantA() != expected.secantA
+                    || f->secantB() != expected.secantB || f->newtonX() != expected.newtonX))
                 fail(QStringLiteral("the comparison iterates differ from the model's (zero %1, step %2)")
                          .arg(zero)
                          .arg(step - 1));
@@ -1579,9 +1634,8 @@ void TestRandom::randomSequence()
           "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
           "popups or dialogs closed, %ld clicks on the menu bar ignored",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
-          session.comparisonEnds(), session.restarts(), session.realBoxes(),
-          session.leftAnimating(), session.returnIgnored(), session.unexpected(),
-          session.ignoredBarClicks());
+          session.comparisonEnds(), session.restarts(), session.realBoxes(), session.leftAnimating(),
+          session.returnIgnored(), session.unexpected(), session.ignoredBarClicks());
     // QtTest shortens long messages: the whole report, the last actions included, goes out
     // line by line first.
     for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
