@@ -195,6 +195,9 @@ void TestClipboard::contextMenus()
     QGuiApplication::clipboard()->clear();
     QCOMPARE(OpenedMenu(f.field(16), QPoint(5, 5), table), QStringList{table});
     QCOMPARE(ClipboardText(), expectedTable());
+    // An editable heading keeps its own edit menu and offers the table below it.
+    const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
+    QVERIFY2(heading.size() > 1 && heading.last() == table, qPrintable(heading.join(u'|')));
     // Away from the table the window offers none.
     QVERIFY(OpenedMenu(f.form->findChild<QWidget *>("StaticText1"), QPoint(5, 5)).isEmpty());
 
