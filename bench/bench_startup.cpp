@@ -72,9 +72,13 @@ ChildResult RunChild(const char *self, const char *which)
     int out[2];
     if (pipe(out) != 0)
         std::exit(1);
+    // The child starts on this run's platform, however this run was given it (-platform
+    // or the environment).
+    const std::string platform = QGuiApplication::platformName().toStdString();
     const std::string spawn = std::to_string(NowNanos());
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
