@@ -865,6 +865,14 @@ bool TForm1::InResultsTable(const QPoint &pos) const
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
+    // From the keyboard (the Menu key, Shift+F10) the chart's menu opens over the chart: it
+    // holds every item the window offers, the table's among them.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const std::unique_ptr<QMenu> menu(ui->Chart1->createContextMenu());
+        menu->exec(ui->Chart1->mapToGlobal(ui->Chart1->rect().center()));
+        event->accept();
+        return;
+    }
     if (!InResultsTable(event->pos())) {
         QMainWindow::contextMenuEvent(event);
         return;

@@ -31,7 +31,8 @@ QString ClipboardText()
 
 // Sends a right-click's context menu event to `widget` and returns the items of the menu
 // that opened, closing it again.
-QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {})
+QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {},
+                       QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
     QStringList texts;
     QTimer::singleShot(0, [&] {
@@ -42,7 +43,7 @@ QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {})
             menu->close();
         }
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
     QCoreApplication::sendEvent(widget, &event);
     return texts;
 }
@@ -198,6 +199,10 @@ void TestClipboard::contextMenus()
     // An editable heading keeps its own edit menu and offers the table below it.
     const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
     QVERIFY2(heading.size() > 1 && heading.last() == table, qPrintable(heading.join(u'|')));
+    // Without a mouse the Menu key opens the chart's menu, whatever has the focus.
+    QCOMPARE(OpenedMenu(f.form->findChild<QWidget *>("Button2"), QPoint(5, 5), {},
+                        QContextMenuEvent::Keyboard),
+             QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
     // Away from the table the window offers none.
     QVERIFY(OpenedMenu(f.form->findChild<QWidget *>("StaticText1"), QPoint(5, 5)).isEmpty());
 
