@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace bench {
@@ -257,6 +260,19 @@ void Row(const char *what, const Stats &measured, const Stats &floor)
 {
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10.1f %6.2fx\n", what, measured.median,
                 measured.low, measured.high, floor.median, measured.median / floor.median);
+}
+
+// Resident memory of this process now, in KiB (from /proc/self/statm).
+long ResidentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 } // namespace bench

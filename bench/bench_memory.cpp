@@ -16,19 +16,6 @@
 
 namespace {
 
-// Resident memory of this process now, in KiB (from /proc/self/statm).
-long ResidentKiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // Growth from the tenth to the last repetition that still counts as flat: the allocator
 // keeps some freed blocks, and the first painting of a new size may add a cache entry,
 // but a leak of even one curve (42,000 points) per repetition would pass it in a few

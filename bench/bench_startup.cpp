@@ -31,19 +31,6 @@ long long NowNanos()
         .count();
 }
 
-// Resident memory of this process now, in KiB (from /proc/self/statm).
-long ResidentKiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 void WaitPainted(const std::vector<QWidget *> &widgets)
 {
     QElapsedTimer guard;
