@@ -16,7 +16,11 @@
 // A share of the message boxes are real ones, answered with the keyboard or the mouse from
 // inside their own event loop; the others are answered through the message seam. Zoom
 // animations are left running in a share of the drags, so that steps, new zeros, method
-// items, resizes, second drags and closing happen in the middle of one.
+// items, resizes, second drags and closing happen in the middle of one. The right button
+// and the menu key open the context menus of the charts, the results table and the
+// comparison window: their items are checked against the zoom, and a share of them are
+// chosen; every copy (also by Ctrl+C) must give the model's texts, or the chart's picture at
+// its size. Ctrl++, Ctrl+= and Ctrl+- must zoom by two around the centre, Ctrl+0 restore.
 //
 // The comparison window is opened as the user opens it: through the menu, whose handler runs
 // the modal loop of exec(). The actions inside the window are run from a timer that fires in
@@ -36,6 +40,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
@@ -49,6 +55,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -79,6 +86,51 @@ bool FiniteRect(const QRectF &r)
 {
     return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
            && std::isfinite(r.bottom());
+}
+
+// Wide enough for a scale: narrower ranges are refused by a zoom.
+bool HasExtent(double lo, double hi)
+{
+    return hi - lo > std::max(std::abs(lo), std::abs(hi)) * 1e-12;
+}
+
+bool SameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+// Where a zoom key by `factor` leads: around the centre of the range shown.
+QRectF KeyZoomTarget(const QRectF &shown, double factor)
+{
+    const QPointF c = shown.center();
+    return QRectF(QPointF(c.x() + (shown.left() - c.x()) / factor,
+                          c.y() + (shown.top() - c.y()) / factor),
+                  QPointF(c.x() + (shown.right() - c.x()) / factor,
+                          c.y() + (shown.bottom() - c.y()) / factor));
+}
+
+// Whether a chart has a scale a zoom can start from.
+bool HasScale(const ChartWidget *chart)
+{
+    return chart->isZoomed() || chart->isZoomAnimating() || !chart->autoRange().isNull()
+           || std::any_of(chart->layers().begin(), chart->layers().end(),
+                          [](const Layer *l) { return l->count() > 0; });
+}
+
+// The headings of the results table as a method item sets them.
+QStringList ExpectedHeadings(int mode)
+{
+    if (mode == TForm1::DemoBisection)
+        return {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("abs( f ((ak+bk)/2))")};
+    if (mode == TForm1::DemoSecant || mode == TForm1::DemoNewton)
+        return {QStringLiteral("x"), QString(), QStringLiteral("abs( f (x))")};
+    return {QString(), QString(), QString()};
+}
+
+// Marks nothing copied yet, so that a copy that does not happen is seen.
+void ClearClipboard()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
 }
 
 const char *const InformationItems[] = {
@@ -242,6 +294,10 @@ public:
     long returnIgnored() const { return m_returnIgnored; }
     long leftAnimating() const { return m_leftAnimating; }
     long ignoredBarClicks() const { return m_ignoredBarClicks; }
+    long contextMenus() const { return m_contextMenus; }
+    long menuItemsChosen() const { return m_menuItemsChosen; }
+    long zoomKeys() const { return m_zoomKeys; }
+    long copiesChecked() const { return m_copiesChecked; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -348,6 +404,12 @@ private:
     void respond()
     {
         if (QWidget *popup = QApplication::activePopupWidget()) {
+            auto *menu = qobject_cast<QMenu *>(popup);
+            if (menu && m_menuExpected) {
+                m_menuExpected = false;
+                answerContextMenu(menu);
+                return;
+            }
             noteUnexpected(QStringLiteral("a popup (%1) opened inside an action")
                                .arg(QLatin1String(popup->metaObject()->className())));
             QTest::keyClick(popup, Qt::Key_Escape);
@@ -696,7 +758,7 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2})) {
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 1})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
             chooseItem(item);
@@ -808,8 +870,14 @@ private:
         case 14:
             waitForAnimation();
             break;
-        default:
+        case 15:
             otherButton(m_form1.get(), QStringLiteral("the main window"));
+            break;
+        case 16:
+            zoomKey(m_form1.get(), {m_form1->chart()}, QStringLiteral("the main window"));
+            break;
+        default:
+            copyKey(m_form1.get(), QStringLiteral("the main window"));
             break;
         }
     }
@@ -924,7 +992,12 @@ private:
     // open is closed again, and every invariant still holds.
     void otherButton(QWidget *target, const QString &name)
     {
-        const QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+        QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+        // On the main window the right button is often aimed at the results table.
+        if (target == m_form1.get() && pick(2) == 0) {
+            const QLineEdit *cell = field(m_form1.get(), between(5, 34));
+            at = cell->mapTo(target, cell->rect().center());
+        }
         switch (pick(4)) {
         case 0:
         case 1: {
@@ -934,6 +1007,8 @@ private:
                       .arg(at.x())
                       .arg(at.y()));
             const Qt::MouseButton b = middle ? Qt::MiddleButton : Qt::RightButton;
+            if (!middle)
+                expectContextMenu(target, at);
             deliver([&] {
                 QTest::mousePress(target, b, {}, at);
                 if (pick(2) == 0)
@@ -945,12 +1020,16 @@ private:
                     QApplication::sendEvent(target, &menu);
                 }
             });
+            if (!middle)
+                contextMenuDone(target, name);
             break;
         }
         case 2: {
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-            begin(QStringLiteral("the menu key on %1").arg(name));
+            begin(QStringLiteral("the menu key on %1 at (%2,%3)").arg(name).arg(at.x()).arg(at.y()));
+            expectContextMenu(target, at);
             deliver([&] { QApplication::sendEvent(target, &menu); });
+            contextMenuDone(target, name);
             break;
         }
         default: {
@@ -974,6 +1053,276 @@ private:
         }
         }
         check(QString());
+    }
+
+    // --- context menus, copying and the zoom keys -----------------------------------------
+
+    // The items (a disabled one in parentheses) of the menu a right click at `at` on
+    // `target` opens; empty where it opens none.
+    QStringList contextMenuItems(QWidget *target, const QPoint &at) const
+    {
+        if (auto *chart = qobject_cast<ChartWidget *>(target)) {
+            QStringList items{QStringLiteral("Kopiuj wykres"),
+                              chart->isZoomed() ? QStringLiteral("Przywróć skalę")
+                                                : QStringLiteral("(Przywróć skalę)")};
+            if (chart == m_form1->chart())
+                items.append(QStringLiteral("Kopiuj tabelę wyników"));
+            return items;
+        }
+        if (target == m_form2)
+            return {QStringLiteral("Kopiuj wyniki")};
+        // The main window: only over the results table (the disabled fields and the label
+        // of the iterations' column).
+        QRect table = m_form1->findChild<QWidget *>(QStringLiteral("StaticText3"))->geometry();
+        for (int n = 5; n <= 34; ++n)
+            table |= field(m_form1.get(), n)->geometry();
+        if (table.contains(m_form1->centralWidget()->mapFrom(m_form1.get(), at)))
+            return {QStringLiteral("Kopiuj tabelę wyników")};
+        return {};
+    }
+
+    void expectContextMenu(QWidget *target, const QPoint &at)
+    {
+        m_menuItems = contextMenuItems(target, at);
+        m_menuExpected = !m_menuItems.isEmpty();
+        m_menuChoice.clear();
+        ClearClipboard();
+    }
+
+    // Inside the menu's own loop: its items are checked, then one of them is chosen by a
+    // click or by the arrow keys and Return, or the menu is closed with Esc.
+    void answerContextMenu(QMenu *menu)
+    {
+        ++m_contextMenus;
+        QStringList shown;
+        QList<QAction *> enabled;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QString text = a->text().remove(QLatin1Char('&'));
+            shown.append(a->isEnabled() ? text : QStringLiteral("(%1)").arg(text));
+            if (a->isEnabled())
+                enabled.append(a);
+        }
+        if (shown != m_menuItems)
+            fail(QStringLiteral("the context menu offers \"%1\", expected \"%2\"")
+                     .arg(shown.join(QStringLiteral("\", \"")),
+                          m_menuItems.join(QStringLiteral("\", \""))));
+        const int way = enabled.isEmpty() ? 0 : weighted({2, 1, 1});
+        if (way == 0) {
+            m_trail.push_back(QStringLiteral("   (context menu: Esc)"));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QAction *item = enabled[pick(int(enabled.size()))];
+        m_menuChoice = item->text().remove(QLatin1Char('&'));
+        if (way == 1) {
+            m_trail.push_back(QStringLiteral("   (context menu: click \"%1\")").arg(m_menuChoice));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        } else {
+            int downs = 0;
+            while (menu->activeAction() != item && downs < 6) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                ++downs;
+            }
+            m_trail.push_back(QStringLiteral("   (context menu: %1 x Down, Return on \"%2\")")
+                                  .arg(downs)
+                                  .arg(m_menuChoice));
+            if (menu->activeAction() != item) {
+                fail(QStringLiteral("the arrow keys do not reach \"%1\"").arg(m_menuChoice));
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    }
+
+    // After the right click: the menu opened where one is expected, and its item did its work.
+    void contextMenuDone(QWidget *target, const QString &name)
+    {
+        const bool missed = m_menuExpected;
+        m_menuExpected = false;
+        if (missed)
+            return fail(QStringLiteral("no context menu opened on %1").arg(name));
+        const QString choice = std::exchange(m_menuChoice, {});
+        if (choice.isEmpty())
+            return;
+        ++m_menuItemsChosen;
+        auto *chart = qobject_cast<ChartWidget *>(target);
+        if (choice == QLatin1String("Kopiuj wykres")) {
+            const QImage image = QGuiApplication::clipboard()->image();
+            const QSize expected = chart->size() * chart->devicePixelRatioF();
+            ++m_copiesChecked;
+            if (image.size() != expected)
+                fail(QStringLiteral("the copied picture of %1 is %2 x %3, the chart %4 x %5")
+                         .arg(name)
+                         .arg(image.width())
+                         .arg(image.height())
+                         .arg(expected.width())
+                         .arg(expected.height()));
+        } else if (choice == QStringLiteral("Przywróć skalę")) {
+            if (chart->isZoomed())
+                fail(QStringLiteral("%1 is still zoomed after \"Przywróć skalę\"").arg(name));
+            settleAnimations({chart});
+        } else if (choice == QStringLiteral("Kopiuj tabelę wyników")) {
+            expectCopied(expectedMainTable(), QStringLiteral("the main window's table"));
+        } else if (choice == QLatin1String("Kopiuj wyniki")) {
+            expectCopied(expectedComparisonText(), QStringLiteral("the comparison"));
+        } else {
+            fail(QStringLiteral("the context menu's item \"%1\" is unknown").arg(choice));
+        }
+    }
+
+    void expectCopied(const QString &expected, const QString &what)
+    {
+        ++m_copiesChecked;
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (copied != expected)
+            fail(QStringLiteral("the copy of %1 reads\n  \"%2\"\n  the model gives\n  \"%3\"")
+                     .arg(what, copied, expected));
+    }
+
+    // The user often waits for a zoom's short animation, and sometimes goes on at once.
+    void settleAnimations(const QList<ChartWidget *> &charts)
+    {
+        if (pick(2) == 0) {
+            for (ChartWidget *chart : charts)
+                chart->finishZoomAnimation();
+        } else {
+            ++m_leftAnimating;
+        }
+    }
+
+    // The table as the copy puts it on the clipboard, built from the model's cells: the
+    // headings, the filled rows and the final row, tab-separated.
+    QString expectedMainTable() const
+    {
+        const MainExpected e = ReplayMain(m_form1->demoMode(), m_form1->zeroCounter(),
+                                          m_form1->stepCounter());
+        // Headings the user typed are the user's own input, taken as typed.
+        const QStringList headings = m_headingsTyped ? QStringList{text1(11), text1(12), text1(13)}
+                                                     : ExpectedHeadings(m_form1->demoMode());
+        QStringList lines{
+            (QStringList{QStringLiteral("Iteracja")} + headings).join(QLatin1Char('\t'))};
+        for (int row = 0; row < 6; ++row)
+            if (!e.cells[5 + row].isEmpty())
+                lines.append(QStringList{e.cells[5 + row], e.cells[14 + row], e.cells[21 + row],
+                                         e.cells[28 + row]}
+                                 .join(QLatin1Char('\t')));
+        if (!e.cells[20].isEmpty())
+            lines.append(QStringList{e.cells[20], e.cells[27], QString(), e.cells[34]}.join(
+                QLatin1Char('\t')));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    QString expectedComparisonText() const
+    {
+        const auto f = comparisonFields();
+        const QString approximation = QStringLiteral("Przybliżenie:");
+        const QString error = QStringLiteral("Błąd:");
+        const QList<QStringList> rows{
+            {QStringLiteral("Wartość dokładna:"), f[1]},
+            {QStringLiteral("Liczba iteracji:"), f[8]},
+            {QStringLiteral("Metoda połowienia"), approximation, f[2], error, f[5]},
+            {QStringLiteral("Metoda siecznych"), approximation, f[3], error, f[6]},
+            {QStringLiteral("Metoda Newtona"), approximation, f[4], error, f[7]}};
+        QStringList lines;
+        for (const QStringList &row : rows)
+            lines.append(row.join(QLatin1Char('\t')));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // Ctrl+C in either window copies its results.
+    void copyKey(QWidget *window, const QString &name)
+    {
+        begin(QStringLiteral("Ctrl+C in %1").arg(name));
+        const bool main = window == m_form1.get();
+        const QString before = main ? mainSnapshot() : comparisonSnapshot();
+        activate(window);
+        ClearClipboard();
+        deliver([&] { QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier); });
+        expectCopied(main ? expectedMainTable() : expectedComparisonText(), name);
+        expectUnchanged(before, main ? mainSnapshot() : comparisonSnapshot());
+        check(QString());
+    }
+
+    // Ctrl++ (or Ctrl+=) zooms in by two around the centre of the range shown, Ctrl+- out,
+    // Ctrl+0 restores the automatic scale; in the comparison window on all three charts.
+    void zoomKey(QWidget *window, const QList<ChartWidget *> &charts, const QString &name)
+    {
+        static const struct {
+            Qt::Key key;
+            const char *label;
+            double factor; // 0: restore
+        } keys[] = {{Qt::Key_Plus, "Ctrl++", 2.0},
+                    {Qt::Key_Equal, "Ctrl+=", 2.0},
+                    {Qt::Key_Minus, "Ctrl+-", 0.5},
+                    {Qt::Key_0, "Ctrl+0", 0.0}};
+        const auto &k = keys[weighted({3, 1, 3, 2})];
+        ++m_zoomKeys;
+        const bool animating = std::any_of(charts.begin(), charts.end(), [](const ChartWidget *c) {
+            return c->isZoomAnimating();
+        });
+        begin(QStringLiteral("%1 in %2%3")
+                  .arg(QLatin1String(k.label), name)
+                  .arg(animating ? QStringLiteral(" during a zoom animation") : QString()));
+        struct Before {
+            bool scaled, zoomed;
+            QRectF range, target;
+        };
+        QList<Before> before;
+        for (ChartWidget *chart : charts) {
+            // The key zooms from where a running animation is heading, as the chart does.
+            if (k.factor != 0.0)
+                chart->finishZoomAnimation();
+            before.append({HasScale(chart), chart->isZoomed(), chart->visibleRange(),
+                           KeyZoomTarget(chart->displayedRange(), k.factor != 0.0 ? k.factor : 1.0)});
+        }
+        activate(window);
+        deliver([&] { QTest::keyClick(window, k.key, Qt::ControlModifier); });
+        for (int i = 0; i < charts.size() && m_failure.isEmpty(); ++i) {
+            const ChartWidget *chart = charts[i];
+            const Before &b = before[i];
+            const QRectF &t = b.target;
+            const bool unchanged = chart->isZoomed() == b.zoomed
+                                   && SameRect(chart->visibleRange(), b.range);
+            const bool refused = !FiniteRect(t) || !HasExtent(t.left(), t.right())
+                                 || !HasExtent(t.top(), t.bottom());
+            const bool onTarget = chart->isZoomed() && SameRect(chart->visibleRange(), t);
+            const QRectF full = chart->autoRange();
+            bool ok;
+            if (k.factor == 0.0)
+                ok = !chart->isZoomed();
+            else if (!b.scaled)
+                ok = unchanged;
+            else if (k.factor > 1.0)
+                ok = refused ? unchanged : onTarget;
+            else // out: to the target, or back to the automatic scale once it covers it
+                ok = onTarget || (refused && unchanged)
+                     || (!chart->isZoomed() && t.width() >= full.width() * (1.0 - 1e-9)
+                         && t.height() >= full.height() * (1.0 - 1e-9));
+            if (!ok)
+                fail(QStringLiteral("%1 %2 x %3..%4, y %5..%6 after %7 from x %8..%9, y %10..%11")
+                         .arg(chart->objectName(), chart->isZoomed() ? "shows" : "shows unzoomed")
+                         .arg(chart->visibleRange().left(), 0, 'g', 17)
+                         .arg(chart->visibleRange().right(), 0, 'g', 17)
+                         .arg(chart->visibleRange().top(), 0, 'g', 17)
+                         .arg(chart->visibleRange().bottom(), 0, 'g', 17)
+                         .arg(QLatin1String(k.label))
+                         .arg(b.range.left(), 0, 'g', 17)
+                         .arg(b.range.right(), 0, 'g', 17)
+                         .arg(b.range.top(), 0, 'g', 17)
+                         .arg(b.range.bottom(), 0, 'g', 17));
+        }
+        settleAnimations(charts);
+        check(QString());
+    }
+
+    QList<ChartWidget *> comparisonCharts() const
+    {
+        return {m_form2->findChild<ChartWidget *>(QStringLiteral("Chart1")),
+                m_form2->findChild<ChartWidget *>(QStringLiteral("Chart2")),
+                m_form2->findChild<ChartWidget *>(QStringLiteral("Chart3"))};
     }
 
     // A press, a move or two and a release of the left button: to the lower right (zoom),
@@ -1025,33 +1374,23 @@ private:
         QTest::mouseMove(chart, to);
         const QRectF before = chart->visibleRange();
         const bool zoomedBefore = chart->isZoomed();
-        const bool scaled = zoomedBefore || chart->isZoomAnimating() || !chart->autoRange().isNull()
-                            || chart->layers().end()
-                                   != std::find_if(chart->layers().begin(), chart->layers().end(),
-                                                   [](const Layer *l) { return l->count() > 0; });
+        const bool scaled = HasScale(chart);
         const QPointF topLeft = chart->mapToData(QPointF(from));
         const QPointF bottomRight = chart->mapToData(QPointF(to));
         deliver([&] { QTest::mouseRelease(chart, Qt::LeftButton, {}, to); });
 
         const int dx = to.x() - from.x();
         const int dy = to.y() - from.y();
-        const auto extent = [](double lo, double hi) {
-            return hi - lo > std::max(std::abs(lo), std::abs(hi)) * 1e-12;
-        };
-        const auto same = [](const QRectF &a, const QRectF &b) {
-            return a.x() == b.x() && a.y() == b.y() && a.width() == b.width()
-                   && a.height() == b.height();
-        };
         const QRectF target = QRectF(QPointF(topLeft.x(), bottomRight.y()),
                                      QPointF(bottomRight.x(), topLeft.y()))
                                   .normalized();
         const bool zooms = dx >= ChartWidget::MinimumDragPixels
                            && dy >= ChartWidget::MinimumDragPixels && scaled && FiniteRect(target)
-                           && extent(target.left(), target.right())
-                           && extent(target.top(), target.bottom());
+                           && HasExtent(target.left(), target.right())
+                           && HasExtent(target.top(), target.bottom());
         const bool undoes = dx < 0 && dy < 0 && std::max(-dx, -dy) >= ChartWidget::MinimumDragPixels;
         if (zooms) {
-            if (!chart->isZoomed() || !same(chart->visibleRange(), target))
+            if (!chart->isZoomed() || !SameRect(chart->visibleRange(), target))
                 fail(QStringLiteral("%1 shows x %2..%3, y %4..%5 after a drag over x %6..%7, y %8..%9")
                          .arg(name)
                          .arg(chart->visibleRange().left(), 0, 'g', 17)
@@ -1065,7 +1404,7 @@ private:
         } else if (undoes) {
             if (chart->isZoomed())
                 fail(QStringLiteral("%1 is still zoomed after a reverse drag").arg(name));
-        } else if (chart->isZoomed() != zoomedBefore || !same(chart->visibleRange(), before)) {
+        } else if (chart->isZoomed() != zoomedBefore || !SameRect(chart->visibleRange(), before)) {
             fail(QStringLiteral("%1 changed its scale after a drag that is no zoom").arg(name));
         }
         // The user often waits for the zoom's short animation, and sometimes goes on at once.
@@ -1117,7 +1456,7 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1})) {
+        switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1, 3, 1, 1})) {
         case 0: {
             press(m_form2, "Button1", QStringLiteral("comparison: Następne zero"));
             expectMessages(0, QString());
@@ -1176,13 +1515,22 @@ private:
         case 9:
             waitForAnimation();
             break;
-        default: {
+        case 10: {
             // Alt+F4 is the window manager's; without one the window stays as it is.
             begin(QStringLiteral("comparison: Alt+F4"));
             deliver([&] { QTest::keyClick(m_form2, Qt::Key_F4, Qt::AltModifier); });
             check(QString());
             break;
         }
+        case 11:
+            zoomKey(m_form2, comparisonCharts(), QStringLiteral("the comparison window"));
+            break;
+        case 12:
+            copyKey(m_form2, QStringLiteral("the comparison window"));
+            break;
+        default:
+            otherButton(m_form2, QStringLiteral("the comparison window"));
+            break;
         }
     }
 
@@ -1376,14 +1724,7 @@ private:
                          .arg(zero));
 
         if (!m_headingsTyped) {
-            QStringList headings;
-            if (mode == TForm1::DemoBisection)
-                headings = {QStringLiteral("ak"), QStringLiteral("bk"),
-                            QStringLiteral("abs( f ((ak+bk)/2))")};
-            else if (method)
-                headings = {QStringLiteral("x"), QString(), QStringLiteral("abs( f (x))")};
-            else
-                headings = {QString(), QString(), QString()};
+            const QStringList headings = ExpectedHeadings(mode);
             for (int n = 11; n <= 13; ++n)
                 if (text1(n) != headings[n - 11])
                     fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3")
@@ -1489,6 +1830,24 @@ private:
         checkChart(f->chart(), QStringLiteral("Chart1"));
     }
 
+    // The texts of MaskEdit1 to MaskEdit8 the model gives for the comparison window's state:
+    // the exact zero, the numbers of the last step replayed from the catalogue's starting
+    // points, and the number of iterations; all empty before a zero is chosen.
+    std::array<QString, 9> comparisonFields() const
+    {
+        std::array<QString, 9> out{};
+        if (!m_form2->zeroChosen())
+            return out;
+        const int zero = m_form2->zeroCounter();
+        const int step = m_form2->stepCounter();
+        out[1] = Fixed(ExactZero(zero), 1);
+        out[8] = step > 1 ? QString::number(step - 1) : QString();
+        const ComparisonExpected expected = ReplayComparison(zero, step - 1);
+        for (int n = 2; n <= 7; ++n)
+            out[n] = expected.fields[n];
+        return out;
+    }
+
     void checkComparison()
     {
         TForm2 *f = m_form2;
@@ -1528,24 +1887,16 @@ private:
                 fail(QStringLiteral("the comparison charts hold %1 points without a chosen zero")
                          .arg(total));
         } else {
-            const double e = ExactZero(zero);
-            if (text2(1) != Fixed(e, 1))
-                fail(QStringLiteral("comparison MaskEdit1 \"%1\" on zero %2").arg(text2(1)).arg(zero));
-            const QString number = step > 1 ? QString::number(step - 1) : QString();
-            if (text2(8) != number)
-                fail(QStringLiteral("comparison MaskEdit8 \"%1\" at StepCounter %2")
-                         .arg(text2(8))
-                         .arg(step));
-            // The numbers of the last step, replayed from the catalogue's starting points.
-            const ComparisonExpected expected = ReplayComparison(zero, step - 1);
-            for (int n = 2; n <= 7; ++n)
-                if (text2(n) != expected.fields[n])
+            const auto fields = comparisonFields();
+            for (int n = 1; n <= 8; ++n)
+                if (text2(n) != fields[n])
                     fail(QStringLiteral(
                              "comparison MaskEdit%1 reads \"%2\", the model gives \"%3\" (zero %4, step %5)")
                              .arg(n)
-                             .arg(text2(n), expected.fields[n])
+                             .arg(text2(n), fields[n])
                              .arg(zero)
                              .arg(step - 1));
+            const ComparisonExpected expected = ReplayComparison(zero, step - 1);
             if (step > 1
                 && (f->bisectLeft() != expected.bisectLeft
                     || f->bisectRight() != expected.bisectRight || f->secantA() != expected.secantA
@@ -1571,6 +1922,14 @@ private:
     long m_returnIgnored = 0;
     long m_leftAnimating = 0;
     long m_ignoredBarClicks = 0;
+    long m_contextMenus = 0;
+    long m_menuItemsChosen = 0;
+    long m_zoomKeys = 0;
+    long m_copiesChecked = 0;
+    // The context menu the action in progress means to open, with its items as expected.
+    bool m_menuExpected = false;
+    QStringList m_menuItems;
+    QString m_menuChoice;
     bool m_realMessages = false;
     QTimer m_responder;
     // The actions to run once the comparison window's modal loop has started.
@@ -1632,10 +1991,13 @@ void TestRandom::randomSequence()
     qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
           "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
           "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
-          "popups or dialogs closed, %ld clicks on the menu bar ignored",
+          "popups or dialogs closed, %ld clicks on the menu bar ignored; %ld context menus "
+          "(%ld items chosen), %ld zoom keys, %ld copies checked",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
-          session.comparisonEnds(), session.restarts(), session.realBoxes(), session.leftAnimating(),
-          session.returnIgnored(), session.unexpected(), session.ignoredBarClicks());
+          session.comparisonEnds(), session.restarts(), session.realBoxes(),
+          session.leftAnimating(), session.returnIgnored(), session.unexpected(),
+          session.ignoredBarClicks(), session.contextMenus(), session.menuItemsChosen(),
+          session.zoomKeys(), session.copiesChecked());
     // QtTest shortens long messages: the whole report, the last actions included, goes out
     // line by line first.
     for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
