@@ -1027,9 +1027,12 @@ private:
         case 2: {
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
             begin(QStringLiteral("the menu key on %1 at (%2,%3)").arg(name).arg(at.x()).arg(at.y()));
-            expectContextMenu(target, at);
+            // The main window answers the menu key with its chart's menu, wherever the
+            // focus is.
+            QWidget *owner = target == m_form1.get() ? m_form1->chart() : target;
+            expectContextMenu(owner, at);
             deliver([&] { QApplication::sendEvent(target, &menu); });
-            contextMenuDone(target, name);
+            contextMenuDone(owner, name);
             break;
         }
         default: {
