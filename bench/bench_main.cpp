@@ -3,6 +3,8 @@
 // chosen, or else once offscreen and once on the X display when there is one.
 #include "bench.h"
 
+#include "quietoffscreen.h"
+
 #include <QApplication>
 
 #include <sys/wait.h>
@@ -12,18 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// The offscreen platform says these on every resize, menu and modal box; they say nothing
-// about the program and would bury the tables.
-QtMessageHandler g_previousHandler = nullptr;
-void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))
-        || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing the keyboard")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 // Every section, in the order printed; each is one function in its own file.
 void RunSections()
@@ -81,7 +71,7 @@ int main(int argc, char *argv[])
     }
     // Line by line, so that a pipe shows each table as it is finished.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    g_previousHandler = qInstallMessageHandler(QuietHandler);
+    quiet::SilenceOffscreenNotes();
     QApplication application(argc, argv);
     std::printf("Obrylan benchmark on the %s platform: medians and ranges, ratios to floors "
                 "measured in the same run\n",

@@ -38,6 +38,8 @@
 #include "numeric/extended.h"
 #include "numeric/steps.h"
 
+#include "quietoffscreen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -1962,21 +1964,9 @@ private:
     long m_actions = DefaultActions;
 };
 
-// The offscreen platform says these on every resize, menu and modal box; they say nothing
-// about the program.
-QtMessageHandler g_previousHandler = nullptr;
-void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))
-        || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing the keyboard")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
 void TestRandom::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(QuietHandler);
+    quiet::SilenceOffscreenNotes();
     m_seed = static_cast<unsigned long long>(EnvNumber("OBRYLAN_SEED", DefaultSeed));
     m_actions = static_cast<long>(EnvNumber("OBRYLAN_ACTIONS", DefaultActions));
     // A confirmed exit closes the main window; the sequence then starts a new program
