@@ -122,13 +122,20 @@ def main():
             activate(main_window)
             xdo("key", "--clearmodifiers", "alt+F4")
         if closed_or_asked(app, main_window) == "asked":
-            box = other_window(app, main_window)
-            activate(box, check=False)
-            xdo("key", "--window", box, "Return", check=False)
-            try:
-                app.wait(timeout=ANSWER_SECONDS)
-            except subprocess.TimeoutExpired:
-                raise SystemExit("HANG: the program did not end after OK to the exit question")
+            # Return on the question's OK, typed into the box once the window manager has
+            # given it the focus; a key that arrived before the focus is typed again.
+            deadline = time.monotonic() + ANSWER_SECONDS
+            while app.poll() is None:
+                if time.monotonic() > deadline:
+                    raise SystemExit("HANG: the program did not end after OK to the exit question")
+                box = other_window(app, main_window)
+                if box:
+                    activate(box, check=False)
+                    xdo("key", "--clearmodifiers", "Return", check=False)
+                try:
+                    app.wait(timeout=2)
+                except subprocess.TimeoutExpired:
+                    pass
         err.close()
         print(f"  {starts} start(s) of the program", flush=True)
     finally:
@@ -246,15 +253,18 @@ def sequence(app, main_window, done, actions, rng):
             x0, y0 = rng.randrange(width), rng.randrange(height // 3, height)
             x1 = max(0, min(width - 1, x0 + rng.randint(-300, 300)))
             y1 = max(0, min(height - 1, y0 + rng.randint(-200, 200)))
-            xdo("mousemove", "--window", target, str(x0), str(y0))
+            # The window may have closed since it was found (a box answered, the comparison
+            # window ended): the pointer then stays where it is, as a user's hand would.
+            xdo("mousemove", "--window", target, str(x0), str(y0), check=False)
             xdo("mousedown", "1")
-            xdo("mousemove", "--window", target, str((x0 + x1) // 2), str((y0 + y1) // 2))
-            xdo("mousemove", "--window", target, str(x1), str(y1))
+            xdo("mousemove", "--window", target, str((x0 + x1) // 2), str((y0 + y1) // 2), check=False)
+            xdo("mousemove", "--window", target, str(x1), str(y1), check=False)
             xdo("mouseup", "1")
             if rng.random() < 0.5:
                 time.sleep(0.25)  # the zoom animation
         elif choice < 0.72:
-            xdo("mousemove", "--window", target, str(rng.randrange(width)), str(rng.randrange(height)))
+            xdo("mousemove", "--window", target, str(rng.randrange(width)), str(rng.randrange(height)),
+                check=False)
             xdo("click", rng.choice(["3", "4", "5", "4", "5"]))
             time.sleep(0.05)
             xdo("key", "--clearmodifiers", "Escape", check=False)  # a context menu, if any
