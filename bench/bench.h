@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -107,6 +109,19 @@ void Form2();
 void Startup();
 void Memory();
 void Wheel();
+
+// The process on the core it runs on now, alone; restored when this goes out of scope.
+class OneCore
+{
+public:
+    OneCore();
+    ~OneCore();
+    bool ok() const { return m_ok; }
+
+private:
+    cpu_set_t m_saved{};
+    bool m_ok = false;
+};
 
 // Resident memory of this process now, in KiB.
 long ResidentKiB();

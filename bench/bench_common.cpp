@@ -275,4 +275,19 @@ long ResidentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+OneCore::OneCore()
+{
+    m_ok = sched_getaffinity(0, sizeof m_saved, &m_saved) == 0;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    m_ok = m_ok && sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+OneCore::~OneCore()
+{
+    if (m_ok)
+        sched_setaffinity(0, sizeof m_saved, &m_saved);
+}
+
 } // namespace bench

@@ -11,36 +11,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <sched.h>
-
-namespace {
-
-// The process on the core it runs on now, alone; restored when this goes out of scope.
-class OneCore
-{
-public:
-    OneCore()
-    {
-        m_ok = sched_getaffinity(0, sizeof m_saved, &m_saved) == 0;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(sched_getcpu(), &one);
-        m_ok = m_ok && sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    ~OneCore()
-    {
-        if (m_ok)
-            sched_setaffinity(0, sizeof m_saved, &m_saved);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    cpu_set_t m_saved{};
-    bool m_ok = false;
-};
-
-} // namespace
-
 void bench::Plot()
 {
     constexpr int zooms = 15;

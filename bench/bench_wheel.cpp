@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of one wheel notch on the main chart with the 42,000-point presentation shown,
-// including the repaint, against one frame (16 ms). Times only; asserts nothing.
+// Benchmark of one wheel notch on the main chart with the 42,000-point presentation shown:
+// from the wheel event to the end of the chart's repaint in the shown window, against the
+// repaint at a new scale of the same points and against one frame (16 ms), the process on
+// one core. Times only.
 #include "bench.h"
 
 #include "app/messageseam.h"
@@ -8,21 +10,12 @@
 #include "plot/chartwidget.h"
 
 #include <QCoreApplication>
-#include <QImage>
+#include <QTest>
 #include <QWheelEvent>
-
-namespace bench {
-void Wheel();
-}
 
 namespace {
 
 constexpr double FrameMicros = 16000.0;
-
-void Report(const char *what, double micros)
-{
-    std::printf("  %-52s %9.1f us  %5.2f x frame\n", what, micros, micros / FrameMicros);
-}
 
 void Notch(obrylan::ChartWidget *chart, int angle)
 {
@@ -32,57 +25,53 @@ void Notch(obrylan::ChartWidget *chart, int angle)
     QCoreApplication::sendEvent(chart, &event);
 }
 
+void Restore(obrylan::ChartWidget *chart)
+{
+    chart->undoZoom();
+    chart->finishZoomAnimation();
+    bench::Settle();
+}
+
 } // namespace
 
 void bench::Wheel()
 {
     constexpr int runs = 31;
+    OneCore core;
     obrylan::SetMessageHandler(
         [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
 
     TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "benchmark: the main window was not exposed\n");
     obrylan::ChartWidget *chart = form.chart();
     form.Prezentacjawielomianu1Click();
-    QImage image(chart->size(), QImage::Format_ARGB32_Premultiplied);
-    const auto repaint = [&] { chart->render(&image); };
-    repaint();
+    Settle();
+    const Stats scaleFloor = ViewFloor(runs, chart->size(), chart->devicePixelRatioF(), false);
+    const auto changed = [&]() -> std::vector<QWidget *> { return {chart}; };
 
-    std::printf("wheel on the main chart, 42,000 points (frame %.0f us):\n", FrameMicros);
-    // Each notch starts from the automatic scale, so nearly the whole curve stays in view.
-    Report("notch in + repaint", MedianAfter(
-                                     runs,
-                                     [&] {
-                                         chart->undoZoom();
-                                         chart->finishZoomAnimation();
-                                         repaint();
-                                     },
-                                     [&] {
-                                         Notch(chart, 120);
-                                         repaint();
-                                     }));
-    Report("notch out to the automatic scale + repaint", MedianAfter(
-                                                             runs,
-                                                             [&] {
-                                                                 Notch(chart, 120);
-                                                                 repaint();
-                                                             },
-                                                             [&] {
-                                                                 Notch(chart, -120);
-                                                                 repaint();
-                                                             }));
-    Report("three notches in a row + repaint each", MedianAfter(
-                                                        runs,
-                                                        [&] {
-                                                            chart->undoZoom();
-                                                            chart->finishZoomAnimation();
-                                                            repaint();
-                                                        },
-                                                        [&] {
-                                                            for (int i = 0; i < 3; ++i) {
-                                                                Notch(chart, 120);
-                                                                repaint();
-                                                            }
-                                                        }));
+    // Each notch in starts from the automatic scale, so nearly the whole curve stays in view;
+    // each notch out starts one notch in and returns to it.
+    const ClickResult in = MeasureClick(
+        runs, [&] { Restore(chart); }, [&] { Notch(chart, 120); }, changed);
+    const ClickResult out = MeasureClick(
+        runs,
+        [&] {
+            Restore(chart);
+            Notch(chart, 120);
+            Settle();
+        },
+        [&] { Notch(chart, -120); }, changed);
+    Restore(chart);
 
-    obrylan::SetMessageHandler({});
+    Heading(core.ok() ? "main window, shown: wheel notch to the end of the chart's repaint "
+                        "(42,000 points), on one core"
+                      : "main window, shown: wheel notch to the end of the chart's repaint "
+                        "(42,000 points), NOT pinned to one core",
+            "the same points mapped at a new scale, thinned polyline, axes and labels");
+    Row("notch in", in.click, scaleFloor);
+    Row("notch out to the automatic scale", out.click, scaleFloor);
+    std::printf("  against one frame of %.0f us: notch in %.2f, notch out %.2f\n", FrameMicros,
+                in.click.median / FrameMicros, out.click.median / FrameMicros);
 }
