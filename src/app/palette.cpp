@@ -25,8 +25,10 @@ QPalette LightPalette()
 
 void UseLightPalette(QWidget *window)
 {
-    // Menus and message boxes are windows of their own: they take the palette only when
-    // it is told to travel to windows.
+    // The window keeps the light look even where the application's palette is another
+    // (start-up sets it light too, for the menus and message boxes, which are windows of
+    // their own); a window with a parent window inherits from it, as the comparison window
+    // does from the main window.
     window->setAttribute(Qt::WA_WindowPropagation);
     window->setPalette(LightPalette());
 }
