@@ -5,6 +5,8 @@
 #include "plot/chartwidget.h"
 #include "plot/curve.h"
 
+#include "diagonalchart.h"
+
 #include <QAccessible>
 #include <QImage>
 #include <QSignalSpy>
@@ -438,20 +440,6 @@ void TestPlot::accessibleRole()
 
 namespace {
 
-// A diagonal from (0, 0) to (10, 10) on a visible chart, ready for the mouse.
-std::unique_ptr<ChartWidget> ZoomChart()
-{
-    auto chart = std::make_unique<ChartWidget>();
-    chart->resize(400, 300);
-    Layer *line = chart->addLayer("line", LayerKind::Line, XOrder::Ascending, Red);
-    line->AddPoint(0, 0);
-    line->AddPoint(10, 10);
-    chart->show();
-    if (!QTest::qWaitForWindowExposed(chart.get()))
-        return nullptr;
-    return chart;
-}
-
 // Whether the range is the one from (x0, y0) to (x1, y1), give or take a pixel of the
 // scale `before` in which the mouse picked the corners.
 bool NearRange(const ChartWidget &chart, const QRectF &before, const QRectF &range, double x0,
@@ -468,7 +456,7 @@ bool NearRange(const ChartWidget &chart, const QRectF &before, const QRectF &ran
 
 void TestPlot::zoomNestAndRestore()
 {
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     const QRectF automatic = chart->visibleRange();
     QVERIFY(SameRange(automatic, QRectF(0, 0, 10, 10)));
@@ -491,7 +479,7 @@ void TestPlot::zoomNestAndRestore()
 
 void TestPlot::zoomPersistsAcrossRefill()
 {
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     Drag(*chart, Pixel(*chart, 2, 8), Pixel(*chart, 6, 4));
     const QRectF zoomed = chart->visibleRange();
@@ -513,7 +501,7 @@ void TestPlot::zoomBeyondResolutionKeepsZoom()
 {
     // Nested drags shrink the range about 8 times each; once a double cannot give it a
     // scale, a further drag must keep the zoom, not jump out around the centre.
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     QRectF previous = chart->visibleRange();
     for (int i = 0; i < 30; ++i) {
@@ -539,7 +527,7 @@ void TestPlot::smallDragIgnored_data()
 void TestPlot::smallDragIgnored()
 {
     QFETCH(QPoint, move);
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     // Once unzoomed, once zoomed: neither zooms further nor restores.
     for (int pass = 0; pass < 2; ++pass) {
@@ -555,7 +543,7 @@ void TestPlot::smallDragIgnored()
 
 void TestPlot::rubberBandWhileDragging()
 {
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     chart->setGridVisible(false);
     const QImage before = chart->grab().toImage();
@@ -579,7 +567,7 @@ void TestPlot::rubberBandWhileDragging()
 
 void TestPlot::animatedZoomEndsOnTarget()
 {
-    auto chart = ZoomChart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     chart->setAnimatedZoom(true);
     const QRectF automatic = chart->displayedRange();
@@ -618,7 +606,7 @@ void TestPlot::dragDuringAnimationUsesTarget()
 {
     QFETCH(bool, restoring);
     auto zoomedDrag = [restoring](bool waitForEnd) {
-        auto chart = ZoomChart();
+        auto chart = DiagonalChart();
         if (!chart)
             return QRectF();
         chart->setAnimatedZoom(true);

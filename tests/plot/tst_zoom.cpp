@@ -7,6 +7,8 @@
 
 #include "menuitems.h"
 
+#include "diagonalchart.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -27,20 +29,6 @@
 using namespace obrylan;
 
 namespace {
-
-// A diagonal from (0, 0) to (10, 10) on a visible chart.
-std::unique_ptr<ChartWidget> Chart()
-{
-    auto chart = std::make_unique<ChartWidget>();
-    chart->resize(400, 300);
-    Layer *line = chart->addLayer("line", LayerKind::Line, XOrder::Ascending, Qt::red);
-    line->AddPoint(0, 0);
-    line->AddPoint(10, 10);
-    chart->show();
-    if (!QTest::qWaitForWindowExposed(chart.get()))
-        return nullptr;
-    return chart;
-}
 
 void Wheel(ChartWidget &chart, QPointF at, int angle)
 {
@@ -98,7 +86,7 @@ void TestZoom::wheelKeepsThePointUnderThePointer()
 {
     QFETCH(QPointF, pixel);
     QFETCH(int, angle);
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     const QRectF full = chart->visibleRange();
     const QPointF under = chart->mapToData(pixel);
@@ -123,7 +111,7 @@ void TestZoom::wheelKeepsThePointUnderThePointer()
 
 void TestZoom::keyZoomAroundTheCentre()
 {
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     chart->setAnimatedZoom(true);
     chart->zoomIn();
@@ -144,7 +132,7 @@ void TestZoom::keyZoomAroundTheCentre()
 
 void TestZoom::zoomInStopsAtTheResolutionGuard()
 {
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     const QPointF centre = chart->plotArea().center();
     QRectF previous = chart->visibleRange();
@@ -174,7 +162,7 @@ void TestZoom::everyWayEndsTheZoom_data()
 void TestZoom::everyWayEndsTheZoom()
 {
     QFETCH(int, way);
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     Wheel(*chart, QPointF(150, 100), 240);
     chart->zoomIn();
@@ -193,7 +181,7 @@ void TestZoom::everyWayEndsTheZoom()
 
 void TestZoom::contextMenu()
 {
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     QAction own(QStringLiteral("Własna pozycja okna"));
     chart->addMenuAction(&own);
@@ -224,7 +212,7 @@ void TestZoom::contextMenu()
 
 void TestZoom::copiedPicture()
 {
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     const QImage full = chart->chartImage();
     const double dpr = chart->devicePixelRatioF();
@@ -244,7 +232,7 @@ void TestZoom::copiedPicture()
 
 void TestZoom::stateForTools()
 {
-    auto chart = Chart();
+    auto chart = DiagonalChart();
     QVERIFY(chart);
     chart->setAccessibleDescription(QStringLiteral("Przekątna."));
     const QMetaObject *meta = chart->metaObject();
