@@ -6,13 +6,19 @@
 #include <QMenu>
 #include <QStringList>
 
+// An item's text as it reads: without the access key's '&'.
+inline QString Shown(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&'));
+}
+
 // The texts of the menu's items, separators left out.
 inline QStringList Texts(const QMenu &menu)
 {
     QStringList texts;
     for (const QAction *action : menu.actions())
         if (!action->isSeparator())
-            texts.append(action->text());
+            texts.append(Shown(action));
     return texts;
 }
 
@@ -20,7 +26,7 @@ inline QStringList Texts(const QMenu &menu)
 inline QAction *Item(const QMenu &menu, const QString &text)
 {
     for (QAction *action : menu.actions())
-        if (action->text() == text)
+        if (Shown(action) == text)
             return action;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts a table of texts on the clipboard, as tab-separated lines and as an HTML table, for
-// both windows' copy commands. Writes nothing anywhere else and never changes a cell.
+// Puts a results table on the clipboard, as tab-separated lines and as an HTML table, for
+// both windows' copy commands, as shown or for a spreadsheet. Writes nothing anywhere else
+// and never changes a cell of a window.
 #pragma once
 
 #include <QList>
@@ -13,12 +14,35 @@ namespace obrylan {
 
 using TextTable = QList<QStringList>;
 
-// Cells separated by a tab, lines by '\n', no line break after the last.
-QString TabSeparatedText(const TextTable &rows);
-// The same cells as an HTML table; the first `headingRows` rows are headings.
-QString HtmlTable(const TextTable &rows, int headingRows);
+// A results table as a window shows it, with what its numbers belong to; every text as
+// the window shows it.
+struct ResultsTable {
+    QString method; // the method, or what the window compares
+    QString zero;   // the exact zero; empty where none is shown
+    QString x0, x1; // the starting points; an empty one is left out
+    QStringList headings;
+    TextTable rows;
+};
+
+// The line a copy begins with: "Metoda siecznych; wartość dokładna: -2.0; x0 = -2.07222222;
+// x1 = -1.85277778".
+QString TableCaption(const ResultsTable &table);
+// The caption, the headings and the rows: cells separated by a tab, lines by '\n', no line
+// break after the last.
+QString TabSeparatedText(const ResultsTable &table);
+// The caption above a bordered HTML table whose first row holds the headings (<th>).
+QString HtmlTable(const ResultsTable &table);
 // Both forms together; the caller owns the result.
-QMimeData *TableMimeData(const TextTable &rows, int headingRows);
-void CopyTable(const TextTable &rows, int headingRows);
+QMimeData *TableMimeData(const ResultsTable &table);
+// Puts the table on the clipboard; a table without rows puts nothing there.
+void CopyTable(const ResultsTable &table);
+
+// Whether a text is a number as the windows print one: an optional minus, digits, and a
+// decimal point with digits.
+bool IsNumberText(const QString &text);
+// The same table for a spreadsheet: every number, in the cells and in the caption, with
+// `decimalPoint` in place of the point and its digits unchanged, so that a spreadsheet of
+// that locale reads it as a number.
+ResultsTable ForWorksheet(ResultsTable table, const QString &decimalPoint);
 
 } // namespace obrylan

@@ -12,6 +12,7 @@
 #include "app/messageseam.h"
 #include "app/zoomkeys.h"
 #include "app/clipboardtable.h"
+#include "handout/handout.h"
 #include "app/palette.h"
 #include "app/placement.h"
 #include "plot/chartwidget.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 
 using obrylan::Layer;
@@ -444,27 +446,49 @@ void TForm2::SetUpCopyAndZoom()
 void TForm2::Zbieznoscmetod2Click() {}
 
 // The PDF and the worksheet copy of the comparison.
-void TForm2::ZapiszPDF2Click() {}
-
-void TForm2::Kopiujdlaarkusza2Click() {}
-
-QList<QStringList> TForm2::ResultsCells() const
+void TForm2::ZapiszPDF2Click()
 {
-    return {
-        {ui->StaticText1->text(), ui->MaskEdit1->text()},
-        {ui->StaticText8->text(), ui->MaskEdit8->text()},
-        {ui->Chart1->title(), ui->StaticText5->text(), ui->MaskEdit2->text(),
-         ui->StaticText2->text(), ui->MaskEdit5->text()},
-        {ui->Chart2->title(), ui->StaticText6->text(), ui->MaskEdit3->text(),
-         ui->StaticText3->text(), ui->MaskEdit6->text()},
-        {ui->Chart3->title(), ui->StaticText7->text(), ui->MaskEdit4->text(),
-         ui->StaticText4->text(), ui->MaskEdit7->text()},
-    };
+    obrylan::SaveHandoutAsPdf(this, PageContents());
+}
+
+void TForm2::Kopiujdlaarkusza2Click()
+{
+    obrylan::CopyTable(obrylan::ForWorksheet(CopiedResults(), QLocale().decimalPoint()));
+}
+
+obrylan::ResultsTable TForm2::CopiedResults() const
+{
+    obrylan::ResultsTable table{windowTitle(), ui->MaskEdit1->text(), {}, {}, {}, StepRows()};
+    if (ZeroChosen) {
+        table.x0 = Fixed(obrylan::StartX0(ZeroCounter), 8);
+        table.x1 = Fixed(obrylan::StartX1(ZeroCounter), 8);
+    }
+    const QString approximation = QStringLiteral("%1: przybliżenie");
+    const QString error = QStringLiteral("%1: błąd");
+    table.headings = QStringList{QStringLiteral("Iteracja")};
+    for (const QString &label : {approximation, error})
+        for (const obrylan::ChartWidget *chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+            table.headings.append(label.arg(chart->title()));
+    return table;
+}
+
+// The comparison's page: its three charts one below the other as in the window, the
+// convergence window's below them while it is open, the steps taken and the three rules.
+obrylan::Handout TForm2::PageContents() const
+{
+    obrylan::Handout page{CopiedResults(),
+                          {obrylan::UpdateRule::Bisection, obrylan::UpdateRule::Secant,
+                           obrylan::UpdateRule::Newton},
+                          {{ui->Chart1}, {ui->Chart2}, {ui->Chart3}}};
+    const QList<obrylan::ChartWidget *> convergence = obrylan::ConvergenceCharts(this);
+    if (!convergence.isEmpty())
+        page.charts.append(convergence);
+    return page;
 }
 
 void TForm2::Kopiujwyniki1Click()
 {
-    obrylan::CopyTable(ResultsCells(), 0);
+    obrylan::CopyTable(CopiedResults());
 }
 
 // The methods stay at one magnification: the keys act on the three charts together.

@@ -20,6 +20,8 @@ class TForm2;
 
 namespace obrylan {
 class ChartWidget;
+struct Handout;
+struct ResultsTable;
 class Layer;
 } // namespace obrylan
 
@@ -51,6 +53,11 @@ public:
     // Every step taken on the current zero: its number, the three approximations and the
     // three errors, as the fields showed them.
     QList<QStringList> StepRows() const;
+    // Every step taken, as shown, with the exact zero and the starting points: for the
+    // copies and the handout.
+    obrylan::ResultsTable CopiedResults() const;
+    // The page the handout prints: the three charts, the steps and the three rules.
+    obrylan::Handout PageContents() const;
 
 signals:
     // A new zero, a step, a step back or "Zakończ": what the window shows of its steps changed.
@@ -95,9 +102,6 @@ private:
 
     // Copying the results.
     void SetUpCopyAndZoom();
-    // The exact value, the number of iterations and each method's approximation and error,
-    // as shown.
-    QList<QStringList> ResultsCells() const;
     // The window's context menu as it opens now; the caller owns it.
     QMenu *CreateResultsMenu();
 

@@ -10,6 +10,7 @@
 
 #include "drugi/drugi.h"
 #include "app/clipboardtable.h"
+#include "handout/handout.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
 #include "app/zoomkeys.h"
@@ -824,6 +825,7 @@ void TForm1::SetUpCopyAndZoom()
                     const std::unique_ptr<QMenu> menu(heading->createStandardContextMenu());
                     menu->addSeparator();
                     menu->addAction(Kopiujtabelwynikw1);
+                    menu->addAction(ui->Kopiujdlaarkusza1);
                     menu->exec(heading->mapToGlobal(pos));
                 });
     }
@@ -847,17 +849,44 @@ QList<QStringList> TForm1::ResultsTableCells() const
     return rows;
 }
 
+ResultsTable TForm1::CopiedResults() const
+{
+    QList<QStringList> cells = ResultsTableCells();
+    ResultsTable table{ui->MaskEdit1->text(), ui->MaskEdit2->text(), ui->MaskEdit3->text(),
+                       ui->MaskEdit4->text(), cells.takeFirst(),     cells};
+    return table;
+}
+
+Handout TForm1::PageContents() const
+{
+    Handout page{CopiedResults(), {}, {{ui->Chart1}}};
+    if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton)
+        page.rules = {DemoMode == DemoBisection ? UpdateRule::Bisection
+                      : DemoMode == DemoSecant  ? UpdateRule::Secant
+                                                : UpdateRule::Newton};
+    return page;
+}
+
 void TForm1::Kopiujtabelwynikw1Click()
 {
-    CopyTable(ResultsTableCells(), 1);
+    CopyTable(CopiedResults());
 }
 
 // Printing, the PDF and the worksheet copy of what the window shows.
-void TForm1::Drukuj1Click() {}
+void TForm1::Drukuj1Click()
+{
+    PrintHandout(this, PageContents());
+}
 
-void TForm1::ZapiszPDF1Click() {}
+void TForm1::ZapiszPDF1Click()
+{
+    SaveHandoutAsPdf(this, PageContents());
+}
 
-void TForm1::Kopiujdlaarkusza1Click() {}
+void TForm1::Kopiujdlaarkusza1Click()
+{
+    CopyTable(ForWorksheet(CopiedResults(), QLocale().decimalPoint()));
+}
 
 void TForm1::Powiksz1Click()
 {
@@ -876,6 +905,7 @@ QMenu *TForm1::CreateTableMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujtabelwynikw1);
+    menu->addAction(ui->Kopiujdlaarkusza1);
     return menu;
 }
 

@@ -24,6 +24,8 @@ class TForm1;
 namespace obrylan {
 class ChartWidget;
 struct ConstructionLayers;
+struct Handout;
+struct ResultsTable;
 class Layer;
 } // namespace obrylan
 
@@ -60,6 +62,12 @@ public:
     double prevB() const { return PrevB; }
 
     obrylan::ChartWidget *chart() const;
+
+    // The table with what it belongs to (the status, the zero, the starting points), as
+    // shown: for the copies and the handout.
+    obrylan::ResultsTable CopiedResults() const;
+    // The page the handout prints: the table, the chart and the method's update rule.
+    obrylan::Handout PageContents() const;
 
     // Table operations, and the polynomial view the benchmark times on its own.
     void ShowTableHeader();

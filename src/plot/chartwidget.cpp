@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QVariantAnimation>
@@ -583,16 +584,56 @@ QSize ChartWidget::minimumSizeHint() const
 void ChartWidget::paintEvent(QPaintEvent *)
 {
     m_updatePending = false;
-    const Layout &l = layout();
     QPainter painter(this);
-    if (m_plotBackground.isValid())
-        painter.fillRect(l.plot.adjusted(0, 0, 1, 1), m_plotBackground);
+    paintLayout(painter, layout(), Look::Window);
 
-    const QColor text = palette().color(QPalette::WindowText);
+    if (m_dragging) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
+    }
+}
+
+void ChartWidget::paintChart(QPainter &painter, const QRectF &target, Look look)
+{
+    const QSizeF own(size());
+    if (own.isEmpty() || target.isEmpty())
+        return;
+    // The widget's own layout, scaled: ticks, labels and marks stand where the user sees them,
+    // and the decorations, which paint in widget coordinates, need no change.
+    const double scale = std::min(target.width() / own.width(), target.height() / own.height());
+    painter.save();
+    painter.translate(target.center() - QPointF(own.width(), own.height()) * (scale / 2));
+    painter.scale(scale, scale);
+    paintLayout(painter, layout(), look);
+    painter.restore();
+}
+
+// A point size is another length on a device of another resolution (a printer, a PDF): the
+// texts keep the size they have on the screen, in the chart's own coordinates.
+QFont ChartWidget::fontOn(const QPainter &painter, QFont font) const
+{
+    const QPaintDevice *device = painter.device();
+    if (font.pointSizeF() > 0 && device && device->logicalDpiY() != logicalDpiY())
+        font.setPointSizeF(font.pointSizeF() * logicalDpiY() / device->logicalDpiY());
+    return font;
+}
+
+// The one paint path of the screen, the copies and the paper.
+void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
+{
+    const bool paper = look == Look::Paper;
+    painter.setFont(fontOn(painter, font()));
+    if (paper)
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(l.size)), Qt::white);
+    const QColor background = paper ? QColor(Qt::white) : m_plotBackground;
+    if (background.isValid())
+        painter.fillRect(l.plot.adjusted(0, 0, 1, 1), background);
+
+    const QColor text = paper ? QColor(Qt::black) : palette().color(QPalette::WindowText);
     if (m_gridVisible) {
         // Mixed opaque: translucent dotted lines cost more than the whole curve.
-        const QColor back = m_plotBackground.isValid() ? m_plotBackground
-                                                       : palette().color(QPalette::Window);
+        const QColor back = background.isValid() ? background : palette().color(QPalette::Window);
         const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
                                              back.greenF() * 0.75f + text.greenF() * 0.25f,
                                              back.blueF() * 0.75f + text.blueF() * 0.25f);
@@ -613,7 +654,7 @@ void ChartWidget::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
         for (const Layer *layer : m_layers) {
             if (layer->kind() == LayerKind::Point)
-                drawPointLayer(painter, l, *layer);
+                drawPointLayer(painter, l, *layer, paper);
             else
                 drawLineLayer(painter, l, *layer);
         }
@@ -625,18 +666,11 @@ void ChartWidget::paintEvent(QPaintEvent *)
         painter.restore();
     }
 
-    drawAxes(painter, l);
-
-    if (m_dragging) {
-        painter.setPen(QPen(text, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
-    }
+    drawAxes(painter, l, text);
 }
 
-void ChartWidget::drawAxes(QPainter &painter, const Layout &l) const
+void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &text) const
 {
-    const QColor text = palette().color(QPalette::WindowText);
     painter.setPen(QPen(text, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(l.plot);
@@ -653,9 +687,9 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l) const
     if (!m_title.isEmpty()) {
         QFont titleFont = font();
         titleFont.setBold(true);
-        painter.setFont(titleFont);
+        painter.setFont(fontOn(painter, titleFont));
         painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title);
-        painter.setFont(font());
+        painter.setFont(fontOn(painter, font()));
     }
 }
 
@@ -696,7 +730,9 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // Device pixels per unit: the screen's ratio, times the scale of a print or a copy.
+    const double dpr = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+                       * std::sqrt(std::abs(painter.worldTransform().determinant()));
     const double y0 = m_run.front().y();
     if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr);
@@ -755,6 +791,15 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
     if (left > right || y < clip.top() || y > clip.bottom())
         return;
     const double top = std::floor(y) - (width - 1) / 2;
+    if (const QPaintEngine *engine = painter.paintEngine();
+        engine && engine->type() != QPaintEngine::Raster) {
+        // On paper (a PDF, a printer, the print preview) a stroke, which a viewer showing the
+        // page small still draws, where it may drop a thin filled rectangle.
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        const double centre = top + width / 2.0;
+        painter.drawLine(QPointF(std::floor(left), centre), QPointF(std::floor(right) + 1, centre));
+        return;
+    }
     const QRectF row(QPointF(DeviceEdge(std::floor(left), dpr), DeviceEdge(top, dpr)),
                      QPointF(DeviceEdge(std::floor(right) + 1, dpr), DeviceEdge(top + width, dpr)));
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
@@ -763,13 +808,18 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
-void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer) const
+void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer,
+                                 bool outlined) const
 {
     const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth);
     const double halfWidth = DefaultMarkerHalfWidth;
     const double margin = halfWidth + h;
     const QRectF reach = l.plot.adjusted(-margin, -margin, margin, margin);
-    painter.setPen(Qt::NoPen); // markers have no outline
+    // Markers have no outline on the screen; on white a white or yellow one would vanish.
+    if (outlined)
+        painter.setPen(QPen(QColor(64, 64, 64), 0.5));
+    else
+        painter.setPen(Qt::NoPen);
     for (const LayerPoint &p : layer.points()) {
         if (!IsDrawable(p))
             continue;
@@ -938,7 +988,13 @@ void ChartWidget::wheelEvent(QWheelEvent *event)
 QImage ChartWidget::chartImage()
 {
     finishZoomAnimation();
-    return grab().toImage();
+    const double ratio = 2.0 * devicePixelRatioF();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(size())), Look::Paper);
+    return image;
 }
 
 void ChartWidget::copyChart()

@@ -10,6 +10,7 @@
 
 #include "layer.h"
 
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -157,7 +158,15 @@ public:
     // By KeyZoomFactor around the centre of the range shown, animated like a drag.
     void zoomIn();
     void zoomOut();
-    // The chart as it is shown, zoom included, at the screen's device pixel ratio.
+    // How paintChart colours the picture: as the window shows it, or on white paper with
+    // black texts and outlined marks (a white or a yellow mark would vanish on white).
+    enum class Look { Window, Paper };
+    // Paints the chart as it is shown now (layers, zoom, decorations, axes and title) into
+    // `target` of any painter, a printer's, a PDF's or an image's: the widget's own layout
+    // scaled to fit, in proportion and centred. On a printer or a PDF it stays vectors.
+    void paintChart(QPainter &painter, const QRectF &target, Look look = Look::Paper);
+    // The chart as it is shown, zoom included, on white, at twice the screen's device pixel
+    // ratio, so that it stays sharp on a handout.
     QImage chartImage();
     // Puts chartImage() on the clipboard.
     void copyChart();
@@ -188,12 +197,15 @@ private:
     bool hasScale() const;
     // From the range shown before a zoom change to the one it leads to.
     void animateTo(const QRectF &from);
-    void drawAxes(QPainter &painter, const Layout &layout) const;
+    void paintLayout(QPainter &painter, const Layout &layout, Look look);
+    QFont fontOn(const QPainter &painter, QFont font) const;
+    void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
                  double dpr) const;
-    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer) const;
+    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer,
+                        bool outlined) const;
 
     std::vector<Layer *> m_layers;
     QString m_title;

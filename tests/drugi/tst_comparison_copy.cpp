@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -65,26 +66,35 @@ void TestComparisonCopy::showActive()
 void TestComparisonCopy::copyAfterThreeSteps()
 {
     showActive();
+    // Before a step there is nothing to copy: the clipboard keeps what it held.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     form->Button1Click();
-    for (int i = 0; i < 3; ++i)
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // Every step as its fields showed it, one row each, below the caption and the headings.
+    QStringList expected{
+        QStringLiteral("Porównanie metod; wartość dokładna: -1.2; x0 = -1.34583333; x1 = -1.10750000"),
+        QStringList{"Iteracja", "Metoda połowienia: przybliżenie", "Metoda siecznych: przybliżenie",
+                    "Metoda Newtona: przybliżenie", "Metoda połowienia: błąd",
+                    "Metoda siecznych: błąd", "Metoda Newtona: błąd"}
+            .join(QLatin1Char('\t'))};
+    for (int i = 0; i < 3; ++i) {
         form->Button2Click();
+        QStringList row;
+        for (const char *name : {"MaskEdit8", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5",
+                                 "MaskEdit6", "MaskEdit7"})
+            row.append(text(name));
+        expected.append(row.join(QLatin1Char('\t')));
+    }
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-
-    const QString expected =
-        QStringList{
-            QStringLiteral("Wartość dokładna:\t-1.2"),
-            QStringLiteral("Liczba iteracji:\t3"),
-            QStringLiteral("Metoda połowienia\tPrzybliżenie:\t%1\tBłąd:\t%2")
-                .arg(text("MaskEdit2"), text("MaskEdit5")),
-            QStringLiteral("Metoda siecznych\tPrzybliżenie:\t%1\tBłąd:\t%2")
-                .arg(text("MaskEdit3"), text("MaskEdit6")),
-            QStringLiteral("Metoda Newtona\tPrzybliżenie:\t%1\tBłąd:\t%2")
-                .arg(text("MaskEdit4"), text("MaskEdit7")),
-        }
-            .join(QLatin1Char('\n'));
-    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-    QVERIFY(!text("MaskEdit2").isEmpty() && !text("MaskEdit7").isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QLatin1Char('\n')));
+    QVERIFY(expected.last().startsWith(QStringLiteral("3\t-1.")));
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QCOMPARE(html.count(QStringLiteral("<th>")), 7);
+    QCOMPARE(html.count(QStringLiteral("<td>")), 3 * 7);
 }
 
 void TestComparisonCopy::contextMenus()
@@ -109,7 +119,8 @@ void TestComparisonCopy::contextMenus()
     QCoreApplication::sendEvent(field, &event);
     QCOMPARE(items, (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Poprzedni krok",
                                  "Zbieżność metod", "Zapisz jako PDF…"}));
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Wartość dokładna:\t")));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("Porównanie metod; wartość dokładna: -1.2;")));
 
     // The charts keep their own two items.
     for (ChartWidget *chart : charts()) {

@@ -96,7 +96,10 @@ void TestClipboard::initTestCase()
 
 QString TestClipboard::expectedTable() const
 {
-    QStringList lines{QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
+    // The caption names the method, the zero and the starting points as the fields show them.
+    QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
+                          .arg(f.text(1), f.text(2), f.text(3), f.text(4)),
+                      QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
     for (int k = 1; k <= 6; ++k)
         if (!f.text(4 + k).isEmpty())
             lines.append(
@@ -121,11 +124,14 @@ void TestClipboard::tableText_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<int>("lines");
-    QTest::newRow("nothing chosen: just the headings") << -1 << 0 << QString() << 1;
+    // A table without a filled row is no result: the clipboard keeps what it held.
+    QTest::newRow("nothing chosen: nothing copied") << -1 << 0 << QString() << 0;
+    QTest::newRow("a method, no step yet: nothing copied")
+        << int(TForm1::DemoNewton) << 0 << QString() << 0;
     QTest::newRow("bisection, three steps")
-        << int(TForm1::DemoBisection) << 3 << QStringLiteral("1\t-2.07222222\t-1.96250000\t") << 4;
+        << int(TForm1::DemoBisection) << 3 << QStringLiteral("1\t-2.07222222\t-1.96250000\t") << 5;
     // The secant method leaves column 3 empty; the sixth step adds the final row.
-    QTest::newRow("secant, six steps") << int(TForm1::DemoSecant) << 6 << QStringLiteral("1\t") << 8;
+    QTest::newRow("secant, six steps") << int(TForm1::DemoSecant) << 6 << QStringLiteral("1\t") << 9;
 }
 
 void TestClipboard::tableText()
@@ -138,37 +144,51 @@ void TestClipboard::tableText()
         (f.form.get()->*MethodItem(mode))();
     f.press(steps);
 
-    QGuiApplication::clipboard()->clear();
+    const QString before = QStringLiteral("(before the copy)");
+    QGuiApplication::clipboard()->setText(before);
     f.form->Kopiujtabelwynikw1Click();
     const QString text = ClipboardText();
+    if (lines == 0) {
+        QCOMPARE(text, before);
+        return;
+    }
     QCOMPARE(text, expectedTable());
     const QStringList got = text.split(QLatin1Char('\n'));
     QCOMPARE(got.size(), lines);
-    QVERIFY(got.value(1).startsWith(firstRow));
+    QVERIFY(got[0].startsWith(QStringLiteral("Metoda ")));
+    QVERIFY(got[2].startsWith(firstRow));
     if (mode == TForm1::DemoSecant) {
-        QVERIFY(got[1].contains(QStringLiteral("\t\t"))); // the empty third column
+        QVERIFY(got[2].contains(QStringLiteral("\t\t"))); // the empty third column
         QVERIFY(got.last().startsWith(QStringLiteral("xp =\t-1.9999998756\t\t")));
     }
 
-    // The same cells as an HTML table, headings first.
+    // The caption over a bordered HTML table: one row of headings, then cells alone.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasHtml());
     const QString html = data->html();
-    QCOMPARE(html.count(QStringLiteral("<tr>")), lines);
-    QVERIFY(html.contains(QStringLiteral("<th>Iteracja</th>")));
+    QVERIFY(html.contains(QStringLiteral("<p>%1</p>").arg(got[0].toHtmlEscaped())));
+    QVERIFY(html.contains(QStringLiteral("<table border=\"1\"")));
+    QCOMPARE(html.count(QStringLiteral("<tr>")), lines - 1);
+    QCOMPARE(html.count(QStringLiteral("<th>")), 4);
+    QVERIFY(html.contains(QStringLiteral("<tr><th>Iteracja</th>")));
     int cells = 0;
-    for (const QString &line : got)
+    for (const QString &line : got.mid(2))
         for (const QString &cell : line.split(QLatin1Char('\t'))) {
             ++cells;
-            QVERIFY2(html.contains(QLatin1Char('>') + cell.toHtmlEscaped() + QLatin1Char('<')),
+            QVERIFY2(html.contains(QStringLiteral("<td>") + cell.toHtmlEscaped()
+                                   + QStringLiteral("</td>")),
                      qPrintable(cell));
         }
-    QCOMPARE(html.count(QStringLiteral("<td>")) + html.count(QStringLiteral("<th>")), cells);
+    QCOMPARE(html.count(QStringLiteral("<td>")), cells);
 }
 
 void TestClipboard::ctrlCAndTheHeadingsOwnCopy()
 {
     showActive();
+    // Nothing in the table: nothing copied, not even the headings.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(f.form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QStringLiteral("kept"));
     f.form->Metodabisekcji1Click();
     f.press(2);
     QGuiApplication::clipboard()->clear();
@@ -191,14 +211,20 @@ void TestClipboard::contextMenus()
     f.form->MetodaNewtona1Click();
     f.press(3);
     const QString table = QStringLiteral("Kopiuj tabelę wyników");
+    const QString worksheet = QStringLiteral("Kopiuj dla arkusza");
 
     // A disabled result field passes the right-click on to the window's table menu.
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(OpenedMenu(f.field(16), QPoint(5, 5), table), QStringList{table});
+    QCOMPARE(OpenedMenu(f.field(16), QPoint(5, 5), table), QStringList({table, worksheet}));
     QCOMPARE(ClipboardText(), expectedTable());
-    // An editable heading keeps its own edit menu and offers the table below it.
+    // With a decimal point for the user the worksheet's copy is the same text.
+    QGuiApplication::clipboard()->clear();
+    OpenedMenu(f.field(30), QPoint(5, 5), worksheet);
+    QCOMPARE(ClipboardText(), expectedTable());
+    // An editable heading keeps its own edit menu and offers the table's items below it.
     const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
-    QVERIFY2(heading.size() > 1 && heading.last() == table, qPrintable(heading.join(u'|')));
+    QVERIFY2(heading.size() > 2 && heading.mid(heading.size() - 2) == QStringList({table, worksheet}),
+             qPrintable(heading.join(u'|')));
     // Without a mouse the Menu key opens the chart's menu, whatever has the focus.
     QCOMPARE(OpenedMenu(f.form->findChild<QWidget *>("Button2"), QPoint(5, 5), {},
                         QContextMenuEvent::Keyboard),
@@ -219,7 +245,7 @@ void TestClipboard::contextMenus()
     QVERIFY(Item(*menu, "Przywróć skalę")->isEnabled());
     Item(*menu, "Kopiuj wykres")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->image().size(),
-             (QSizeF(chart->size()) * chart->devicePixelRatioF()).toSize());
+             (QSizeF(chart->size()) * 2 * chart->devicePixelRatioF()).toSize());
     Item(*menu, "Przywróć skalę")->trigger();
     QVERIFY(!chart->isZoomed());
 }

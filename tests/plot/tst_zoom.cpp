@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,7 @@ private slots:
     void everyWayEndsTheZoom();
     void contextMenu();
     void copiedPicture();
+    void onePaintPathForEveryPicture();
     void stateForTools();
 };
 
@@ -216,7 +218,10 @@ void TestZoom::copiedPicture()
     QVERIFY(chart);
     const QImage full = chart->chartImage();
     const double dpr = chart->devicePixelRatioF();
-    QCOMPARE(full.size(), (QSizeF(chart->size()) * dpr).toSize());
+    // Twice the screen's density, on white whatever the window's palette.
+    QCOMPARE(full.size(), (QSizeF(chart->size()) * 2 * dpr).toSize());
+    QCOMPARE(full.devicePixelRatio(), 2 * dpr);
+    QCOMPARE(full.pixelColor(1, 1), QColor(Qt::white));
 
     // As shown: zoom included.
     chart->zoomIn();
@@ -228,6 +233,46 @@ void TestZoom::copiedPicture()
             != full.convertToFormat(QImage::Format_RGB32));
     QVERIFY(copied.convertToFormat(QImage::Format_RGB32)
             == chart->chartImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A tool's mark over the plot: a blue square at the centre of the plot area.
+class CentreMark : public ChartDecoration
+{
+public:
+    void paint(QPainter &painter, const ChartWidget &chart) const override
+    {
+        painter.fillRect(QRectF(chart.plotArea().center() - QPointF(4, 4), QSizeF(8, 8)), Qt::blue);
+    }
+};
+
+void TestZoom::onePaintPathForEveryPicture()
+{
+    auto chart = DiagonalChart();
+    QVERIFY(chart);
+    CentreMark mark;
+    chart->addDecoration(&mark);
+    chart->zoomIn();
+    chart->finishZoomAnimation();
+
+    // Painted into an image of the screen's own density with the window's look, the chart is
+    // the picture on the screen, pixel for pixel.
+    const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage painted(shown.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(chart->devicePixelRatioF());
+    painted.fill(chart->palette().color(QPalette::Window));
+    {
+        QPainter painter(&painted);
+        chart->paintChart(painter, QRectF(QPointF(0, 0), QSizeF(chart->size())),
+                          ChartWidget::Look::Window);
+    }
+    QVERIFY(painted == shown);
+
+    // The copy, at twice the density, carries the decoration and the zoom as well.
+    const QImage copy = chart->chartImage();
+    const QPointF centre = chart->plotArea().center() * copy.devicePixelRatio();
+    QCOMPARE(copy.pixelColor(centre.toPoint()), QColor(Qt::blue));
+    chart->removeDecoration(&mark);
+    QVERIFY(chart->chartImage().pixelColor(centre.toPoint()) != QColor(Qt::blue));
 }
 
 void TestZoom::stateForTools()

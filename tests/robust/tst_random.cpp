@@ -130,9 +130,22 @@ QStringList ExpectedHeadings(int mode)
 }
 
 // Marks nothing copied yet, so that a copy that does not happen is seen.
+const QString NothingCopied = QStringLiteral("(nothing copied)");
 void ClearClipboard()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    QGuiApplication::clipboard()->setText(NothingCopied);
+}
+
+// A copy as a worksheet takes it: every number with the user's decimal separator.
+QString Worksheet(const QString &copy)
+{
+    static const QRegularExpression number(QStringLiteral(
+                                               "(^|[\\t ])(-?[0-9]+)\\.([0-9]+)(?=$|[\\t;])"),
+                                           QRegularExpression::MultilineOption);
+    if (copy == NothingCopied)
+        return copy;
+    QString out = copy;
+    return out.replace(number, QStringLiteral("\\1\\2%1\\3").arg(QLocale().decimalPoint()));
 }
 
 const char *const InformationItems[] = {
@@ -492,6 +505,17 @@ private:
             QTest::mouseClick(target, Qt::LeftButton);
             break;
         }
+        }
+    }
+
+    void closeFileDialog(int tries = 0)
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String("PlikPDF") && modal->isVisible()) {
+            m_trail.push_back(QStringLiteral("   (file dialog: Esc)"));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        } else if (tries < 100) {
+            QTimer::singleShot(0, [this, tries] { closeFileDialog(tries + 1); });
         }
     }
 
@@ -1084,7 +1108,7 @@ private:
         for (int n = 5; n <= 34; ++n)
             table |= field(m_form1.get(), n)->geometry();
         if (table.contains(m_form1->centralWidget()->mapFrom(m_form1.get(), at)))
-            return {QStringLiteral("Kopiuj tabelę wyników")};
+            return {QStringLiteral("Kopiuj tabelę wyników"), QStringLiteral("Kopiuj dla arkusza")};
         return {};
     }
 
@@ -1123,6 +1147,10 @@ private:
         }
         QAction *item = enabled[pick(int(enabled.size()))];
         m_menuChoice = item->text().remove(QLatin1Char('&'));
+        // The PDF's file dialog opens inside this answer, where the responder cannot fire
+        // again: a timer of its own closes it, as a user who thinks better of it does.
+        if (m_menuChoice == QStringLiteral("Zapisz jako PDF…"))
+            QTimer::singleShot(0, [this] { closeFileDialog(); });
         if (way == 1) {
             m_trail.push_back(QStringLiteral("   (context menu: click \"%1\")").arg(m_menuChoice));
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -1158,7 +1186,7 @@ private:
         auto *chart = qobject_cast<ChartWidget *>(target);
         if (choice == QLatin1String("Kopiuj wykres")) {
             const QImage image = QGuiApplication::clipboard()->image();
-            const QSize expected = chart->size() * chart->devicePixelRatioF();
+            const QSize expected = chart->size() * 2 * chart->devicePixelRatioF();
             ++m_copiesChecked;
             if (image.size() != expected)
                 fail(QStringLiteral("the copied picture of %1 is %2 x %3, the chart %4 x %5")
@@ -1175,8 +1203,12 @@ private:
             expectCopied(expectedMainTable(), QStringLiteral("the main window's table"));
         } else if (choice == QLatin1String("Kopiuj wyniki")) {
             expectCopied(expectedComparisonText(), QStringLiteral("the comparison"));
+        } else if (choice == QStringLiteral("Kopiuj dla arkusza")) {
+            const bool main = target != m_form2;
+            expectCopied(Worksheet(main ? expectedMainTable() : expectedComparisonText()),
+                         main ? QStringLiteral("the main window's table for a worksheet")
+                              : QStringLiteral("the comparison for a worksheet"));
         } else if (choice == QStringLiteral("Poprzedni krok")
-                   || choice == QStringLiteral("Kopiuj dla arkusza")
                    || choice == QStringLiteral("Zbieżność metod")
                    || choice == QStringLiteral("Zapisz jako PDF…")) {
             // The tools' own work is checked by the invariants after every action.
@@ -1214,8 +1246,9 @@ private:
         // Headings the user typed are the user's own input, taken as typed.
         const QStringList headings = m_headingsTyped ? QStringList{text1(11), text1(12), text1(13)}
                                                      : ExpectedHeadings(m_form1->demoMode());
-        QStringList lines{
-            (QStringList{QStringLiteral("Iteracja")} + headings).join(QLatin1Char('\t'))};
+        QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
+                              .arg(text1(1), text1(2), text1(3), text1(4)),
+                          (QStringList{QStringLiteral("Iteracja")} + headings).join(QLatin1Char('\t'))};
         for (int row = 0; row < 6; ++row)
             if (!e.cells[5 + row].isEmpty())
                 lines.append(QStringList{e.cells[5 + row], e.cells[14 + row], e.cells[21 + row],
@@ -1224,23 +1257,32 @@ private:
         if (!e.cells[20].isEmpty())
             lines.append(QStringList{e.cells[20], e.cells[27], QString(), e.cells[34]}.join(
                 QLatin1Char('\t')));
-        return lines.join(QLatin1Char('\n'));
+        // A table without a filled row copies nothing.
+        return lines.size() > 2 ? lines.join(QLatin1Char('\n')) : NothingCopied;
     }
 
+    // Every step taken on the zero, replayed, below the caption and the headings.
     QString expectedComparisonText() const
     {
-        const auto f = comparisonFields();
-        const QString approximation = QStringLiteral("Przybliżenie:");
-        const QString error = QStringLiteral("Błąd:");
-        const QList<QStringList> rows{
-            {QStringLiteral("Wartość dokładna:"), f[1]},
-            {QStringLiteral("Liczba iteracji:"), f[8]},
-            {QStringLiteral("Metoda połowienia"), approximation, f[2], error, f[5]},
-            {QStringLiteral("Metoda siecznych"), approximation, f[3], error, f[6]},
-            {QStringLiteral("Metoda Newtona"), approximation, f[4], error, f[7]}};
-        QStringList lines;
-        for (const QStringList &row : rows)
+        const int zero = m_form2->zeroCounter();
+        const int steps = m_form2->zeroChosen() ? m_form2->stepCounter() - 1 : 0;
+        if (steps < 1)
+            return NothingCopied;
+        QStringList lines{QStringLiteral("Porównanie metod; wartość dokładna: %1; x0 = %2; x1 = %3")
+                              .arg(Fixed(ExactZero(zero), 1), Fixed(StartX0(zero), 8),
+                                   Fixed(StartX1(zero), 8)),
+                          QStringList{"Iteracja", "Metoda połowienia: przybliżenie",
+                                      "Metoda siecznych: przybliżenie",
+                                      "Metoda Newtona: przybliżenie", "Metoda połowienia: błąd",
+                                      "Metoda siecznych: błąd", "Metoda Newtona: błąd"}
+                              .join(QLatin1Char('\t'))};
+        for (int k = 1; k <= steps; ++k) {
+            const ComparisonExpected e = ReplayComparison(zero, k);
+            QStringList row{QString::number(k)};
+            for (int n = 2; n <= 7; ++n)
+                row.append(e.fields[n]);
             lines.append(row.join(QLatin1Char('\t')));
+        }
         return lines.join(QLatin1Char('\n'));
     }
 

@@ -1,0 +1,511 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handout: one page of what a window shows (its charts, its results table, the update
+// rule, the date) for the print preview and as a PDF. Reads the windows only through what
+// they hand over, and writes a file only where the user chose one in the file dialog.
+#include "handout.h"
+
+#include "formula.h"
+
+#include "app/messageseam.h"
+#include "plot/chartwidget.h"
+
+#include "version.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrylan {
+
+namespace {
+
+const QMarginsF PageMargins(15, 15, 15, 15); // millimetres
+const QColor HeadingShade(232, 232, 232);
+constexpr double SmallestTablePoints = 5.5;
+
+QString Utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Lengths on the page's device: points and millimetres in device pixels.
+struct PageUnits {
+    double pt;
+    double mm;
+    explicit PageUnits(const QPaintDevice *device)
+        : pt(device->logicalDpiY() / 72.0), mm(device->logicalDpiY() / 25.4)
+    {
+    }
+};
+
+QFont PageFont(double points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// One line of text at the top of `area`, which then begins below it.
+void TextLine(QPainter &painter, QRectF &area, const QFont &font, const QString &text, double gapBelow)
+{
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const QRectF box = metrics.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6),
+                                            Qt::TextWordWrap, text);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), box.height()),
+                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    area.setTop(area.top() + box.height() + gapBelow);
+}
+
+// The results table laid out for one width: column widths, row heights, the font.
+struct TableLayout {
+    QFont font;
+    QFont headingFont;
+    QList<double> widths;
+    double headingHeight = 0;
+    double rowHeight = 0;
+    double padX = 0;
+    double padY = 0;
+
+    double width() const
+    {
+        double w = 0;
+        for (double c : widths)
+            w += c;
+        return w;
+    }
+    double height(const ResultsTable &t) const { return headingHeight + rowHeight * t.rows.size(); }
+};
+
+TableLayout LayOutTable(const ResultsTable &table, const QPaintDevice *device, double available,
+                        double points, const PageUnits &u)
+{
+    TableLayout l;
+    const qsizetype columns = table.headings.size();
+    for (;;) {
+        l.font = PageFont(points);
+        l.headingFont = PageFont(points, true);
+        const QFontMetricsF body(l.font, device);
+        const QFontMetricsF heading(l.headingFont, device);
+        l.padX = 2.5 * u.pt * points / 10;
+        l.padY = 1.5 * u.pt * points / 10;
+        l.widths = QList<double>(columns, 0.0);
+        for (qsizetype c = 0; c < columns; ++c) {
+            double w = 0;
+            for (const QStringList &row : table.rows)
+                w = std::max(w, body.horizontalAdvance(row.value(c)));
+            // A heading may wrap at its spaces, never inside a word.
+            for (const QString &word : table.headings[c].split(QLatin1Char(' ')))
+                w = std::max(w, heading.horizontalAdvance(word));
+            l.widths[c] = std::ceil(w + 2 * l.padX);
+        }
+        if (l.width() <= available || points <= SmallestTablePoints)
+            break;
+        points = std::max(SmallestTablePoints, points * available / l.width() * 0.98);
+    }
+    const QFontMetricsF heading(l.headingFont, device);
+    l.headingHeight = 0;
+    for (qsizetype c = 0; c < columns; ++c) {
+        const QRectF box = heading.boundingRect(QRectF(0, 0, l.widths[c] - 2 * l.padX, 1e6),
+                                                Qt::TextWordWrap | Qt::AlignHCenter,
+                                                table.headings[c]);
+        l.headingHeight = std::max(l.headingHeight, box.height());
+    }
+    l.headingHeight += 2 * l.padY;
+    l.rowHeight = QFontMetricsF(l.font, device).height() + 2 * l.padY;
+    return l;
+}
+
+void PaintTable(QPainter &painter, const QPointF &topLeft, const ResultsTable &table,
+                const TableLayout &l, const PageUnits &u)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.5 * u.pt));
+    const double width = l.width();
+    painter.fillRect(QRectF(topLeft, QSizeF(width, l.headingHeight)), HeadingShade);
+    double x = topLeft.x();
+    painter.setFont(l.headingFont);
+    for (qsizetype c = 0; c < table.headings.size(); ++c) {
+        const QRectF cell(x, topLeft.y(), l.widths[c], l.headingHeight);
+        painter.drawText(cell.adjusted(l.padX, l.padY, -l.padX, -l.padY),
+                         Qt::TextWordWrap | Qt::AlignCenter, table.headings[c]);
+        x += l.widths[c];
+    }
+    painter.setFont(l.font);
+    double y = topLeft.y() + l.headingHeight;
+    for (const QStringList &row : table.rows) {
+        x = topLeft.x();
+        for (qsizetype c = 0; c < table.headings.size(); ++c) {
+            const QString text = row.value(c);
+            // Numbers to the right, so that their digits stand in columns.
+            const Qt::Alignment align = IsNumberText(text) ? Qt::AlignRight : Qt::AlignLeft;
+            const QRectF cell(x, y, l.widths[c], l.rowHeight);
+            painter.drawText(cell.adjusted(l.padX, l.padY, -l.padX, -l.padY),
+                             align | Qt::AlignVCenter, text);
+            x += l.widths[c];
+        }
+        y += l.rowHeight;
+    }
+    // The grid over the cells.
+    const double bottom = y;
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(topLeft, QPointF(topLeft.x() + width, bottom)));
+    x = topLeft.x();
+    for (qsizetype c = 0; c + 1 < table.headings.size(); ++c) {
+        x += l.widths[c];
+        painter.drawLine(QPointF(x, topLeft.y()), QPointF(x, bottom));
+    }
+    y = topLeft.y() + l.headingHeight;
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        painter.drawLine(QPointF(topLeft.x(), y), QPointF(topLeft.x() + width, y));
+        y += l.rowHeight;
+    }
+    painter.restore();
+}
+
+QString RuleName(UpdateRule rule)
+{
+    switch (rule) {
+    case UpdateRule::Bisection:
+        return Utf8("Metoda połowienia");
+    case UpdateRule::Secant:
+        return Utf8("Metoda siecznych");
+    case UpdateRule::Newton:
+        break;
+    }
+    return Utf8("Metoda Newtona");
+}
+
+Formula RuleFormula(UpdateRule rule)
+{
+    switch (rule) {
+    case UpdateRule::Bisection:
+        return BisectionFormula();
+    case UpdateRule::Secant:
+        return SecantFormula();
+    case UpdateRule::Newton:
+        break;
+    }
+    return NewtonFormula();
+}
+
+// The height a chart of this size takes at this width.
+double ChartHeightAt(const ChartWidget *chart, double width)
+{
+    const QSize size = chart->size();
+    return size.width() > 0 ? width * size.height() / size.width() : 0.0;
+}
+
+QString FileNamePart(const QString &text)
+{
+    QString out;
+    const QString plain = text.normalized(QString::NormalizationForm_D);
+    for (QChar c : plain) {
+        if (c == QChar(0x0142) || c == QChar(0x0141)) // ł and Ł do not decompose
+            c = QLatin1Char('l');
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            out += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !out.endsWith(QLatin1Char('-')))
+            out += QLatin1Char('-');
+    }
+    while (out.endsWith(QLatin1Char('-')))
+        out.chop(1);
+    while (out.startsWith(QLatin1Char('-')))
+        out.remove(0, 1);
+    return out;
+}
+
+QString FailureReason(const QString &path, const QFileDevice &file)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return Utf8("folder „%1” nie istnieje.").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return Utf8("„%1” nie jest folderem.").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (info.isDir())
+        return Utf8("pod tą nazwą jest folder, nie plik.");
+    if (!folder.isWritable())
+        return Utf8("brak prawa zapisu w folderze „%1”.")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (info.exists() && !info.isWritable())
+        return Utf8("brak prawa zapisu do tego pliku.");
+    if (file.error() == QFileDevice::ResourceError)
+        return Utf8("brak miejsca na dysku.");
+    return Utf8("zapis się nie powiódł (%1).").arg(file.errorString());
+}
+
+// The table without the columns that show nothing (the secant's and Newton's third).
+ResultsTable WithoutEmptyColumns(ResultsTable table)
+{
+    for (qsizetype c = table.headings.size() - 1; c >= 0; --c) {
+        bool empty = table.headings[c].isEmpty();
+        for (const QStringList &row : table.rows)
+            empty = empty && row.value(c).isEmpty();
+        if (!empty)
+            continue;
+        table.headings.removeAt(c);
+        for (QStringList &row : table.rows)
+            if (c < row.size())
+                row.removeAt(c);
+    }
+    return table;
+}
+
+void SetUpPage(QPagedPaintDevice &device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
+                                     QPageLayout::Millimeter));
+}
+
+// The page's own area in the painter's coordinates: the origin is the top-left corner
+// inside the margins.
+QRectF PaintArea(const QPagedPaintDevice &device, int resolution)
+{
+    return QRectF(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(resolution).size()));
+}
+
+} // namespace
+
+void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
+{
+    const QPaintDevice *device = painter.device();
+    const PageUnits u(device);
+    const ResultsTable &r = handout.results;
+    painter.save();
+    painter.setPen(Qt::black);
+    QRectF area = page;
+
+    // The footer first, so that everything else knows where the page ends.
+    const QFont footerFont = PageFont(8);
+    const QFontMetricsF footer(footerFont, device);
+    const QRectF footerLine(area.left(), area.bottom() - footer.height(), area.width(),
+                            footer.height());
+    painter.setFont(footerFont);
+    painter.drawText(footerLine, Qt::AlignLeft | Qt::AlignVCenter,
+                     Utf8("Data: %1")
+                         .arg(QLocale(QLocale::Polish, QLocale::Poland)
+                                  .toString(handout.date, QStringLiteral("d MMMM yyyy"))));
+    painter.drawText(footerLine, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Obrylan " OBRYLAN_VERSION));
+    area.setBottom(footerLine.top() - 3 * u.mm);
+
+    TextLine(painter, area, PageFont(16, true), Utf8(HandoutTitle), 1.5 * u.mm);
+    TextLine(painter, area, PageFont(11), Utf8(PolynomialText), 3 * u.mm);
+    if (!r.method.isEmpty())
+        TextLine(painter, area, PageFont(12, true), r.method, 1 * u.mm);
+    QStringList facts;
+    if (!r.zero.isEmpty())
+        facts.append(Utf8("Wartość dokładna: %1").arg(r.zero));
+    if (!r.x0.isEmpty())
+        facts.append(Utf8("Przybliżenie początkowe x0: %1").arg(r.x0));
+    if (!r.x1.isEmpty())
+        facts.append(Utf8("Przybliżenie początkowe x1: %1").arg(r.x1));
+    if (!facts.isEmpty())
+        TextLine(painter, area, PageFont(10), facts.join(QStringLiteral("      ")), 3 * u.mm);
+
+    // What follows the charts, measured first: the charts take the room that is left.
+    const ResultsTable shown = WithoutEmptyColumns(r);
+    const bool withTable = !shown.rows.isEmpty() && !shown.headings.isEmpty();
+    const TableLayout table = withTable ? LayOutTable(shown, device, area.width(), 10, u)
+                                        : TableLayout();
+    const double tableHeight = withTable ? table.height(shown) + 4 * u.mm : 0.0;
+    const QFont ruleLabelFont = PageFont(10, true);
+    const QFont formulaFont = PageFont(11);
+    const QFontMetricsF ruleLabel(ruleLabelFont, device);
+    double rulesHeight = 0;
+    for (UpdateRule rule : handout.rules)
+        rulesHeight += ruleLabel.height() + 1 * u.mm
+                       + FormulaSize(RuleFormula(rule), formulaFont, device).height() + 2 * u.mm;
+
+    const double gap = 4 * u.mm;
+    QList<double> rowHeights;
+    double chartsHeight = 0;
+    for (const QList<ChartWidget *> &row : handout.charts) {
+        const double each = (area.width() - gap * (row.size() - 1))
+                            / std::max<qsizetype>(1, row.size());
+        double h = 0;
+        for (const ChartWidget *chart : row)
+            h = std::max(h, ChartHeightAt(chart, each));
+        rowHeights.append(h);
+        chartsHeight += h;
+    }
+    const double room = area.height() - tableHeight - rulesHeight
+                        - gap * std::max<qsizetype>(0, handout.charts.size());
+    const double shrink = chartsHeight > room && chartsHeight > 0 ? std::max(0.0, room) / chartsHeight
+                                                                  : 1.0;
+    for (qsizetype i = 0; i < handout.charts.size(); ++i) {
+        const QList<ChartWidget *> &row = handout.charts[i];
+        const double h = rowHeights[i] * shrink;
+        const double each = (area.width() - gap * (row.size() - 1))
+                            / std::max<qsizetype>(1, row.size());
+        double x = area.left();
+        for (ChartWidget *chart : row) {
+            chart->finishZoomAnimation();
+            chart->paintChart(painter, QRectF(x, area.top(), each, h), ChartWidget::Look::Paper);
+            x += each + gap;
+        }
+        area.setTop(area.top() + h + gap);
+    }
+
+    if (withTable) {
+        PaintTable(painter, area.topLeft(), shown, table, u);
+        area.setTop(area.top() + tableHeight);
+    }
+
+    for (UpdateRule rule : handout.rules) {
+        TextLine(painter, area, ruleLabelFont, RuleName(rule) + QLatin1Char(':'), 1 * u.mm);
+        const Formula formula = RuleFormula(rule);
+        const double ascent = FormulaAscent(formula, formulaFont, device);
+        PaintFormula(painter, QPointF(area.left() + 5 * u.mm, area.top() + ascent), formula,
+                     formulaFont);
+        area.setTop(area.top() + FormulaSize(formula, formulaFont, device).height() + 2 * u.mm);
+    }
+    painter.restore();
+}
+
+QString DefaultPdfName(const ResultsTable &results)
+{
+    QStringList parts{QStringLiteral("obrylan")};
+    const QString method = FileNamePart(results.method);
+    if (!method.isEmpty())
+        parts.append(method);
+    if (IsNumberText(results.zero))
+        parts.append(QStringLiteral("zero") + results.zero);
+    return parts.join(QLatin1Char('-')) + QStringLiteral(".pdf");
+}
+
+QString DefaultPdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = FailureReason(path, file);
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        SetUpPage(pdf);
+        pdf.setTitle(Utf8(HandoutTitle));
+        pdf.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            file.cancelWriting();
+            *reason = Utf8("nie udało się utworzyć strony PDF.");
+            return false;
+        }
+        PaintHandout(painter, PaintArea(pdf, pdf.resolution()), handout);
+        painter.end();
+    }
+    if (!file.commit()) {
+        *reason = FailureReason(path, file);
+        return false;
+    }
+    return true;
+}
+
+bool SaveHandoutPdf(QWidget *parent, const Handout &handout, const QString &path)
+{
+    QString reason;
+    if (WriteHandoutPdf(handout, path, &reason))
+        return true;
+    ShowMessage(
+        parent, Utf8("Zapisz jako PDF"),
+        Utf8("Nie można zapisać pliku\n%1\n\nPowód: %2").arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+void SaveHandoutAsPdf(QWidget *parent, const Handout &handout)
+{
+    // Qt's file dialog writes its history into the user's settings as it closes; the program
+    // keeps nothing between runs, so the dialog's settings live in a folder that goes with it.
+    const QTemporaryDir settings;
+    if (settings.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QFileDialog dialog(parent, Utf8("Zapisz jako PDF"));
+    dialog.setObjectName(QStringLiteral("PlikPDF"));
+    // The question before replacing a file is the program's own box, like every other.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(Utf8("Dokument PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(DefaultPdfFolder());
+    dialog.selectFile(DefaultPdfName(handout.results));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        QString path = dialog.selectedFiles().constFirst();
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        // Cancel goes back to the dialog, for another name.
+        if (QFileInfo::exists(path)
+            && ShowMessage(
+                   parent, Utf8("Zapisz jako PDF"),
+                   Utf8("Plik\n%1\njuż istnieje. Zastąpić go?").arg(QDir::toNativeSeparators(path)),
+                   MessageButtons::OkCancel)
+                   != MessageAnswer::Ok) {
+            dialog.selectFile(QFileInfo(path).fileName());
+            continue;
+        }
+        SaveHandoutPdf(parent, handout, path);
+        return;
+    }
+}
+
+void PrintHandout(QWidget *parent, const Handout &handout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPage(printer);
+    printer.setDocName(Utf8(HandoutTitle));
+    printer.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PodgladWydruku"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&handout](QPrinter *target) {
+                         QPainter painter(target);
+                         PaintHandout(painter, PaintArea(*target, target->resolution()), handout);
+                     });
+    // Within the screen, whatever size the dialog would like.
+    if (const QScreen *screen = parent ? parent->screen() : nullptr) {
+        const QRect available = screen->availableGeometry();
+        dialog.resize(std::min(900, available.width() * 9 / 10),
+                      std::min(available.height() * 9 / 10, 1000));
+    }
+    dialog.exec();
+}
+
+QList<ChartWidget *> ConvergenceCharts(const QWidget *window)
+{
+    const auto *convergence = window ? window->findChild<QWidget *>(QStringLiteral("Form3"))
+                                     : nullptr;
+    if (!convergence || !convergence->isVisible())
+        return {};
+    return convergence->findChildren<ChartWidget *>();
+}
+
+} // namespace obrylan

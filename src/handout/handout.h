@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handout: one page of what a window shows (its charts, its results table, the update
+// rule, the date) for the print preview and as a PDF. Reads the windows only through what
+// they hand over, and writes a file only where the user chose one in the file dialog.
+#pragma once
+
+#include "app/clipboardtable.h"
+
+#include <QDate>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace obrylan {
+
+class ChartWidget;
+
+enum class UpdateRule { Bisection, Secant, Newton };
+
+// Everything the page shows, as the window shows it.
+struct Handout {
+    ResultsTable results; // the method, the zero, the starting points and the table
+    QList<UpdateRule> rules;
+    // Rows of charts, the charts of one row side by side: the window's own, then the
+    // pictures of a window beside it.
+    QList<QList<ChartWidget *>> charts;
+    QDate date = QDate::currentDate();
+};
+
+inline constexpr const char *HandoutTitle = "Obrylan – ilustracja metod iteracyjnych";
+inline constexpr const char *PolynomialText =
+    "f(x) = x⁸ − 2x⁷ − 4.44x⁶ + 12.88x⁵ − 1.68x⁴ − 22.4x³ + 16.64x² + 11.52x − 11.52";
+
+// Lays out and paints the page into `page`, in the device coordinates of `painter`
+// (a printer's, a PDF's or an image's); the charts as vectors.
+void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout);
+
+// "obrylan-metoda-newtona-zero-2.0.pdf": from the method and the zero as shown, letters
+// without diacritics, spaces as hyphens.
+QString DefaultPdfName(const ResultsTable &results);
+// The user's documents folder, the home folder where there is none.
+QString DefaultPdfFolder();
+
+// Writes the page, A4 portrait, as a PDF to `path` through QSaveFile: an existing file is
+// replaced only by a complete new one. On failure nothing is left behind and `reason`
+// says why, in words.
+bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reason);
+// The same; a failure is a message box that names the file and the reason.
+bool SaveHandoutPdf(QWidget *parent, const Handout &handout, const QString &path);
+// Qt's own file dialog (the same on every desktop), then SaveHandoutPdf.
+void SaveHandoutAsPdf(QWidget *parent, const Handout &handout);
+
+// Qt's print preview of the page, A4 portrait (landscape can be chosen there).
+void PrintHandout(QWidget *parent, const Handout &handout);
+
+// The charts of the convergence window (objectName "Form3") while it is open beside
+// `window`; empty otherwise.
+QList<ChartWidget *> ConvergenceCharts(const QWidget *window);
+
+} // namespace obrylan

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handout and the worksheet copy: the page of both windows written as a PDF and read back
+// with poppler's tools (one A4 page, every number as shown, no image), a file that cannot be
+// written, the save through Qt's own file dialog, and the worksheet copy read back as numbers.
+
+#include "pierwszy/formfixture.h"
+
+#include "drugi/drugi.h"
+#include "handout/handout.h"
+#include "numeric/polynomial.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace obrylan;
+
+namespace {
+
+// A poppler tool's standard output; fails the test where the tool is missing or fails.
+QString Poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        qWarning("%s not found: install poppler-utils (scripts/test does)", qPrintable(tool));
+        return QStringLiteral("<missing %1>").arg(tool);
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The worksheet copy's text rows below its caption and headings, split into cells.
+QList<QStringList> CopiedRows(QString *caption = nullptr, QStringList *headings = nullptr)
+{
+    QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    if (lines.size() < 2)
+        return {};
+    if (caption)
+        *caption = lines[0];
+    if (headings)
+        *headings = lines[1].split(QLatin1Char('\t'));
+    QList<QStringList> rows;
+    for (const QString &line : lines.mid(2))
+        rows.append(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+} // namespace
+
+class TestHandout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { f.setUp(); }
+    void cleanup();
+
+    void pdfPage_data();
+    void pdfPage();
+    void unwritableFolder();
+    void saveThroughTheFileDialog();
+    void worksheetCopy_data();
+    void worksheetCopy();
+
+private:
+    FormFixture f;
+    QTemporaryDir home;
+};
+
+void TestHandout::initTestCase()
+{
+    // The file dialog starts in the documents folder, else the home folder: both in here.
+    QVERIFY(home.isValid());
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(name, home.path().toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", QByteArray());
+}
+
+void TestHandout::cleanup()
+{
+    f.tearDown();
+    QLocale::setDefault(QLocale::c());
+    for (const QString &name : QDir(home.path()).entryList(QDir::Files))
+        QFile::remove(home.filePath(name));
+}
+
+void TestHandout::pdfPage_data()
+{
+    QTest::addColumn<int>("mode"); // a DemoMode, or -1 for the comparison window
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("zoomed");
+    // The sixth bisection step on 1.2 moves the right end: the final row in the general
+    // conversion.
+    QTest::newRow("bisection, six steps on 1.2") << int(TForm1::DemoBisection) << 5 << 6 << false;
+    QTest::newRow("secant, three steps, zoomed") << int(TForm1::DemoSecant) << 1 << 3 << true;
+    QTest::newRow("Newton, six steps on -1") << int(TForm1::DemoNewton) << 3 << 6 << false;
+    QTest::newRow("presentation: no table") << int(TForm1::DemoPresentation) << 1 << 0 << false;
+    QTest::newRow("comparison, nine steps on 2") << -1 << 0 << 9 << false;
+}
+
+void TestHandout::pdfPage()
+{
+    QFETCH(int, mode);
+    QFETCH(int, zero);
+    QFETCH(int, steps);
+    QFETCH(bool, zoomed);
+    std::unique_ptr<TForm2> comparison;
+    Handout page;
+    QStringList shown; // every text of the window that must reach the page as shown
+    if (mode >= 0) {
+        if (mode == TForm1::DemoPresentation)
+            f.form->Prezentacjawielomianu1Click();
+        else
+            (f.form.get()->*MethodItem(mode))();
+        if (mode != TForm1::DemoPresentation)
+            f.goToZero(zero);
+        f.press(steps);
+        if (zoomed)
+            f.form->Powiksz1Click();
+        page = f.form->PageContents();
+        for (int n = 1; n <= 34; ++n)
+            shown.append(f.text(n));
+    } else {
+        comparison = std::make_unique<TForm2>();
+        while (!comparison->zeroChosen() || comparison->zeroCounter() != zero)
+            comparison->Button1Click();
+        for (int k = 0; k < steps; ++k)
+            comparison->Button2Click();
+        page = comparison->PageContents();
+        QCOMPARE(page.charts.size(), 3);
+        shown.append(comparison->findChild<QLineEdit *>("MaskEdit1")->text());
+        for (const QStringList &row : comparison->StepRows())
+            shown += row;
+        QCOMPARE(comparison->StepRows().size(), steps);
+    }
+    // The charts at the window's scale, zoom included: their tick labels.
+    for (const QList<ChartWidget *> &row : page.charts)
+        for (const ChartWidget *chart : row)
+            for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+                QVERIFY(!chart->ticks(axis).empty());
+                for (const AxisTick &tick : chart->ticks(axis))
+                    shown.append(tick.label);
+            }
+    shown.removeAll(QString());
+    page.date = QDate(2026, 3, 2);
+
+    const QString path = home.filePath(QStringLiteral("strona.pdf"));
+    QString reason;
+    QVERIFY2(WriteHandoutPdf(page, path, &reason), qPrintable(reason));
+
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+
+    // The chart is vectors: no picture anywhere, only the listing's two heading lines.
+    const QString images = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QCOMPARE(images.trimmed().split(QLatin1Char('\n')).size(), 2);
+
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                         Qt::SkipEmptyParts);
+    const QString flat = words.join(QLatin1Char(' '));
+    for (const QString &cell : shown) {
+        // A number stands as a word of its own, every other text as it reads.
+        const bool found = IsNumberText(cell) ? words.contains(cell)
+                                              : flat.contains(cell.simplified());
+        QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" is not on the page:\n%2").arg(cell, text)));
+    }
+    for (const char *always : {HandoutTitle, "Data: 2 marca 2026"})
+        QVERIFY2(flat.contains(QString::fromUtf8(always)), qPrintable(text));
+}
+
+void TestHandout::unwritableFolder()
+{
+    f.form->MetodaNewtona1Click();
+    f.press(2);
+    const QString path = home.filePath(QStringLiteral("nie-ma/lekcja.pdf"));
+    QVERIFY(!SaveHandoutPdf(f.form.get(), f.form->PageContents(), path));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Zapisz jako PDF"));
+    QVERIFY2(f.messages[0].text.contains(path) && f.messages[0].text.contains("nie istnieje"),
+             qPrintable(f.messages[0].text));
+    // Nothing left behind, in the folder asked for or beside it; the window goes on.
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("nie-ma"))));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    f.press(1);
+    QCOMPARE(f.text(7), QStringLiteral("3"));
+}
+
+void TestHandout::saveThroughTheFileDialog()
+{
+    f.form->show();
+    f.form->MetodaNewtona1Click();
+    f.press(3);
+
+    // Each opening of the file dialog takes the next name, typed over the one proposed,
+    // and Return; an empty one is Esc.
+    QStringList names;
+    QStringList proposed;
+    QStringList folders;
+    QTimer responder;
+    responder.setInterval(0);
+    connect(&responder, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                            : nullptr;
+        if (!edit || !dialog->isVisible() || names.isEmpty())
+            return;
+        folders.append(dialog->directory().absolutePath());
+        proposed.append(edit->text());
+        const QString name = names.takeFirst();
+        if (name.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    responder.start();
+    const auto save = [&](const QStringList &answers) {
+        names = answers;
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(names.isEmpty());
+    };
+
+    // In the home folder (there is no documents folder), under the method's and the zero's
+    // name; ".pdf" is added to a name typed without it.
+    save({QStringLiteral("lekcja")});
+    QCOMPARE(folders.value(0), QDir(home.path()).absolutePath());
+    QCOMPARE(proposed.value(0), QStringLiteral("obrylan-metoda-newtona-zero-2.0.pdf"));
+    const QString path = home.filePath(QStringLiteral("lekcja.pdf"));
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("lekcja.pdf")});
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    written.close();
+    QVERIFY(f.messages.isEmpty());
+
+    // The same name again: the question first; Cancel goes back to the dialog and keeps the
+    // file, OK replaces it.
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write("stary");
+    written.close();
+    f.answer = MessageAnswer::Cancel;
+    save({QStringLiteral("lekcja"), QString()});
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);
+    QVERIFY2(f.messages[0].text.contains(QStringLiteral("już istnieje")),
+             qPrintable(f.messages[0].text));
+    QCOMPARE(proposed.value(2), QStringLiteral("lekcja.pdf"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("stary"));
+    written.close();
+    f.answer = MessageAnswer::Ok;
+    save({QStringLiteral("lekcja.pdf")});
+    QCOMPARE(f.messages.size(), 2);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    // Nothing else written: no settings of the dialog, no temporary file.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("lekcja.pdf")});
+}
+
+void TestHandout::worksheetCopy_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("pl_PL: decimal comma") << QStringLiteral("pl_PL") << QStringLiteral(",");
+    QTest::newRow("C: decimal point") << QStringLiteral("C") << QStringLiteral(".");
+}
+
+void TestHandout::worksheetCopy()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    QLocale::setDefault(QLocale(locale));
+    const QLocale reader(locale);
+    // Both windows: bisection on 1.2, whose final row is in the user's own notation, and
+    // the comparison's steps.
+    f.form->Metodabisekcji1Click();
+    f.goToZero(5);
+    f.press(6);
+    TForm2 comparison;
+    comparison.Button1Click();
+    for (int k = 0; k < 3; ++k)
+        comparison.Button2Click();
+
+    const struct {
+        const char *what;
+        std::function<void()> copy;
+        QList<QStringList> shown;
+    } copies[] = {
+        {"main window", [&] { f.form->Kopiujdlaarkusza1Click(); }, f.form->CopiedResults().rows},
+        {"comparison", [&] { comparison.Kopiujdlaarkusza2Click(); }, comparison.StepRows()},
+    };
+    for (const auto &c : copies) {
+        QGuiApplication::clipboard()->clear();
+        c.copy();
+        QString caption;
+        const QList<QStringList> rows = CopiedRows(&caption);
+        QVERIFY2(caption.contains(QStringLiteral("x0 = ")), c.what);
+        QCOMPARE(rows.size(), c.shown.size());
+        int numbers = 0;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            QCOMPARE(rows[r].size(), c.shown[r].size());
+            for (qsizetype col = 0; col < rows[r].size(); ++col) {
+                const QString &cell = rows[r][col];
+                const QString &as = c.shown[r][col];
+                // The shown text is a printf number, or in this locale's own notation.
+                bool shownOk = false;
+                const double value = IsNumberText(as) ? as.toDouble(&shownOk)
+                                                      : reader.toDouble(as, &shownOk);
+                if (!shownOk) {
+                    QCOMPARE(cell, as); // a label, or an empty cell, as shown
+                    continue;
+                }
+                ++numbers;
+                bool ok = false;
+                QCOMPARE(reader.toDouble(cell, &ok), value);
+                QVERIFY2(ok, qPrintable(cell));
+                QString digits = cell;
+                QCOMPARE(digits.replace(separator, QStringLiteral(".")),
+                         QString(as).replace(reader.decimalPoint(), QStringLiteral(".")));
+            }
+        }
+        QVERIFY2(numbers > 20, c.what);
+    }
+}
+
+QTEST_MAIN(TestHandout)
+#include "tst_handout.moc"
