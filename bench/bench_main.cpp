@@ -25,6 +25,7 @@ void RunSections()
     bench::Startup();
     bench::Memory();
     bench::Wheel();
+    bench::Handout();
 }
 
 bool PlatformChosen(int argc, char *argv[])

@@ -320,6 +320,9 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
         facts.append(Utf8("Przybliżenie początkowe x0: %1").arg(r.x0));
     if (!r.x1.isEmpty())
         facts.append(Utf8("Przybliżenie początkowe x1: %1").arg(r.x1));
+    // A narrow page wraps between the facts, never inside one.
+    for (QString &fact : facts)
+        fact.replace(QLatin1Char(' '), QChar::Nbsp);
     if (!facts.isEmpty())
         TextLine(painter, area, PageFont(10), facts.join(QStringLiteral("      ")), 3 * u.mm);
 

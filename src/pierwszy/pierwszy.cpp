@@ -860,6 +860,9 @@ ResultsTable TForm1::CopiedResults() const
 Handout TForm1::PageContents() const
 {
     Handout page{CopiedResults(), {}, {{ui->Chart1}}};
+    // "Wybierz metodę z menu" is an invitation, not what the page shows.
+    if (DemoMode == DemoNone)
+        page.results.method.clear();
     if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton)
         page.rules = {DemoMode == DemoBisection ? UpdateRule::Bisection
                       : DemoMode == DemoSecant  ? UpdateRule::Secant
