@@ -443,6 +443,23 @@ void ChartWidget::layerChanged()
     }
 }
 
+void ChartWidget::addDecoration(ChartDecoration *decoration)
+{
+    m_decorations.push_back(decoration);
+    update();
+}
+
+void ChartWidget::removeDecoration(ChartDecoration *decoration)
+{
+    std::erase(m_decorations, decoration);
+    update();
+}
+
+void ChartWidget::decorationChanged()
+{
+    update();
+}
+
 const ChartWidget::Layout &ChartWidget::layout() const
 {
     const QRectF range = displayedRange();
@@ -617,6 +634,11 @@ void ChartWidget::paintEvent(QPaintEvent *)
             else
                 drawLineLayer(painter, l, *layer);
         }
+        painter.restore();
+    }
+    for (const ChartDecoration *decoration : m_decorations) {
+        painter.save();
+        decoration->paint(painter, *this);
         painter.restore();
     }
 
