@@ -187,12 +187,20 @@ void TForm2::ClearAllSeries()
 void TForm2::Button1Click()
 {
     ZeroChosen = true;
+    ZeroCounter = obrylan::NextZeroCounter(ZeroCounter);
+    ShowZeroSetUp();
+    emit comparisonChanged();
+}
+
+// The current zero as "Następne zero" sets it up: no step taken yet.
+void TForm2::ShowZeroSetUp()
+{
     ClearAllSeries();
     for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
                              ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
         field->clear();
+    ShownSteps.clear();
     StepCounter = 1;
-    ZeroCounter = obrylan::NextZeroCounter(ZeroCounter);
     SetUpCharts(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
 }
 
@@ -203,6 +211,8 @@ void TForm2::Button3Click()
                              ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
         field->clear();
     ZeroChosen = false;
+    ShownSteps.clear();
+    emit comparisonChanged();
     close();
 }
 
@@ -275,9 +285,16 @@ void TForm2::Button2Click()
                              QStringLiteral("Nie wybrano zera.\n\nWybierz zero!"));
         return;
     }
-    const int k = StepCounter;
-    if (k >= 10)
+    if (StepCounter >= 10)
         return;
+    TakeStep();
+    emit comparisonChanged();
+}
+
+// One step of the three methods, from StepCounter; forward and back both go through here.
+void TForm2::TakeStep()
+{
+    const int k = StepCounter;
     if (k == 1) {
         BisectLeft = obrylan::StartX0(ZeroCounter);
         NewtonX = obrylan::StartX0(ZeroCounter);
@@ -299,8 +316,29 @@ void TForm2::Button2Click()
     ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
     ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
     ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
+    ShownSteps.append({ui->MaskEdit8->text(), ui->MaskEdit2->text(), ui->MaskEdit3->text(),
+                       ui->MaskEdit4->text(), ui->MaskEdit5->text(), ui->MaskEdit6->text(),
+                       ui->MaskEdit7->text()});
 
     AdvanceMethods(BisectLeft, BisectRight);
+}
+
+// Back one step: the zero's set-up again, then the steps before the last one replayed
+// through the forward path, so that back and forward can never disagree. The zoom stays.
+void TForm2::Poprzednikrok2Click()
+{
+    if (!ZeroChosen || StepCounter <= 1)
+        return;
+    const int target = StepCounter - 2;
+    ShowZeroSetUp();
+    for (int k = 1; k <= target; ++k)
+        TakeStep();
+    emit comparisonChanged();
+}
+
+QList<QStringList> TForm2::StepRows() const
+{
+    return ShownSteps;
 }
 
 void TForm2::AdvanceMethods(double a, double b)
@@ -375,7 +413,40 @@ void TForm2::SetUpCopyAndZoom()
 
     obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click,
                          &TForm2::Przywrskal1Click);
+
+    // The tools beside the comparison; their items sit in the window's context menu.
+    const struct {
+        QAction *&action;
+        const char *name;
+        const char *caption;
+        QKeySequence key;
+        void (TForm2::*handler)();
+    } tools[] = {
+        {Poprzednikrok2, "Poprzednikrok2", "&Poprzedni krok", QKeySequence(Qt::Key_Backspace),
+         &TForm2::Poprzednikrok2Click},
+        {Zbieznoscmetod2, "Zbieznoscmetod2", "Zbieżność &metod", QKeySequence(Qt::CTRL | Qt::Key_L),
+         &TForm2::Zbieznoscmetod2Click},
+        {ZapiszPDF2, "ZapiszPDF2", "&Zapisz jako PDF…",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::ZapiszPDF2Click},
+        {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", "&Kopiuj dla arkusza", QKeySequence(),
+         &TForm2::Kopiujdlaarkusza2Click},
+    };
+    for (const auto &tool : tools) {
+        tool.action = new QAction(QString::fromUtf8(tool.caption), this);
+        tool.action->setObjectName(QString::fromLatin1(tool.name));
+        tool.action->setShortcut(tool.key);
+        addAction(tool.action);
+        connect(tool.action, &QAction::triggered, this, tool.handler);
+    }
 }
+
+// The convergence window, beside this one.
+void TForm2::Zbieznoscmetod2Click() {}
+
+// The PDF and the worksheet copy of the comparison.
+void TForm2::ZapiszPDF2Click() {}
+
+void TForm2::Kopiujdlaarkusza2Click() {}
 
 QList<QStringList> TForm2::ResultsCells() const
 {
@@ -419,6 +490,11 @@ QMenu *TForm2::CreateResultsMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujwyniki1);
+    menu->addAction(Kopiujdlaarkusza2);
+    menu->addSeparator();
+    menu->addAction(Poprzednikrok2);
+    menu->addAction(Zbieznoscmetod2);
+    menu->addAction(ZapiszPDF2);
     return menu;
 }
 

@@ -48,6 +48,14 @@ public:
     double newtonX() const { return NewtonX; }
     bool zeroChosen() const { return ZeroChosen; }
 
+    // Every step taken on the current zero: its number, the three approximations and the
+    // three errors, as the fields showed them.
+    QList<QStringList> StepRows() const;
+
+signals:
+    // A new zero, a step, a step back or "Zakończ": what the window shows of its steps changed.
+    void comparisonChanged();
+
 public slots:
     void Button1Click(); // "Następne zero"
     void Button2Click(); // "Następny krok"
@@ -57,6 +65,12 @@ public slots:
     void Powiksz1Click();      // "Powiększ", Ctrl++ and Ctrl+=
     void Pomniejsz1Click();    // "Pomniejsz", Ctrl+-
     void Przywrskal1Click();   // "Przywróć skalę", Ctrl+0
+
+    // Tools beside the comparison, in the window's context menu.
+    void Poprzednikrok2Click();    // "Poprzedni krok"
+    void Zbieznoscmetod2Click();   // "Zbieżność metod"
+    void ZapiszPDF2Click();        // "Zapisz jako PDF…"
+    void Kopiujdlaarkusza2Click(); // "Kopiuj dla arkusza"
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -72,6 +86,8 @@ private:
     void DrawBracket(double a, double b);
     void DrawOrdinates(double a, double b);
 
+    void ShowZeroSetUp();
+    void TakeStep();
     void AdvanceMethods(double a, double b);
     void DrawSecantChord(double a, double b);
     void DrawSecantToAxis(double a, double b);
@@ -117,5 +133,11 @@ private:
     double NewtonX = 0.0;
     bool ZeroChosen = false;
 
+    QList<QStringList> ShownSteps;
+
     QAction *Kopiujwyniki1 = nullptr;
+    QAction *Poprzednikrok2 = nullptr;
+    QAction *Zbieznoscmetod2 = nullptr;
+    QAction *ZapiszPDF2 = nullptr;
+    QAction *Kopiujdlaarkusza2 = nullptr;
 };

@@ -70,6 +70,49 @@ double NewtonStep(double x)
     return NewtonPoint(x);
 }
 
+CheckedPoint SecantPointChecked(double a, double b)
+{
+    const double fa = PolyValue(a);
+    const double fb = PolyValue(b);
+    if (!std::isfinite(fa) || !std::isfinite(fb))
+        return {b, StepStop::OutOfRange};
+    if (fa == fb)
+        return {b, StepStop::EqualValues};
+    const double x = SecantPoint(a, b);
+    if (!std::isfinite(x))
+        return {b, StepStop::OutOfRange};
+    return {x, StepStop::None};
+}
+
+CheckedPoint NewtonPointChecked(double x)
+{
+    const double y = PolyValue(x);
+    const double dy = PolyDerivative(x);
+    if (!std::isfinite(y) || !std::isfinite(dy))
+        return {x, StepStop::OutOfRange};
+    if (dy == 0.0)
+        return {x, StepStop::ZeroDerivative};
+    const double r = NewtonPoint(x);
+    if (!std::isfinite(r))
+        return {x, StepStop::OutOfRange};
+    return {r, StepStop::None};
+}
+
+const char *StopReasonText(StepStop stop)
+{
+    switch (stop) {
+    case StepStop::EqualValues:
+        return "f(a) = f(b)";
+    case StepStop::ZeroDerivative:
+        return "f′(x) = 0";
+    case StepStop::OutOfRange:
+        return "wartość poza zakresem";
+    case StepStop::None:
+        break;
+    }
+    return "";
+}
+
 double ApproxError(double e, double x)
 {
     const Extended d = static_cast<Extended>(std::fabs(e)) - std::fabs(x);

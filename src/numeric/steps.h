@@ -34,6 +34,21 @@ SecantResult SecantStep(int k, double a, double b);
 
 double NewtonStep(double x);
 
+// The two divisions with their divisors checked, for starts that are not the catalogue's
+// and for steps past those the windows take: a step that cannot be taken says why instead of
+// returning a NaN or an infinity. Where it can be taken, x is bit for bit the unchecked point.
+enum class StepStop { None, EqualValues, ZeroDerivative, OutOfRange };
+struct CheckedPoint {
+    double x;
+    StepStop stop;
+};
+// EqualValues when f(a) == f(b); OutOfRange when f(a), f(b) or the point is not finite.
+CheckedPoint SecantPointChecked(double a, double b);
+// ZeroDerivative when f'(x) == 0; OutOfRange when f(x), f'(x) or the point is not finite.
+CheckedPoint NewtonPointChecked(double x);
+// The reason in words (UTF-8), as the windows show it; empty for StepStop::None.
+const char *StopReasonText(StepStop stop);
+
 // | |e| - |x| |: the difference of the absolute values, rounded to double before abs.
 double ApproxError(double e, double x);
 

@@ -218,6 +218,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         {ui->Pomoc1, &TForm1::Pomoc1Click},
         {ui->Oautorze1, &TForm1::Oautorze1Click},
         {ui->Koniecpracy1, &TForm1::Koniecpracy1Click},
+        {ui->Poprzednikrok1, &TForm1::Poprzednikrok1Click},
+        {ui->Wlasnystart1, &TForm1::Wlasnystart1Click},
+        {ui->Basenyprzyciagania1, &TForm1::Basenyprzyciagania1Click},
+        {ui->Zbieznoscmetod1, &TForm1::Zbieznoscmetod1Click},
+        {ui->Drukuj1, &TForm1::Drukuj1Click},
+        {ui->ZapiszPDF1, &TForm1::ZapiszPDF1Click},
+        {ui->Kopiujdlaarkusza1, &TForm1::Kopiujdlaarkusza1Click},
     };
     for (const auto &[action, handler] : items)
         connect(action, &QAction::triggered, this, handler);
@@ -521,6 +528,11 @@ void TForm1::Button2Click()
     UpdateChartDescription();
 }
 
+// Back one step, and a start of the user's own.
+void TForm1::Poprzednikrok1Click() {}
+
+void TForm1::Wlasnystart1Click() {}
+
 void TForm1::WriteRow(int k, const QString &column2, const QString &column3, const QString &column4)
 {
     RowField(k, 2)->setText(column2);
@@ -744,6 +756,12 @@ void TForm1::Porwnaniemetod1Click()
     Form2->ClearAllSeries();
 }
 
+// The basins of attraction along the bottom of the chart.
+void TForm1::Basenyprzyciagania1Click() {}
+
+// The convergence window, beside this one.
+void TForm1::Zbieznoscmetod1Click() {}
+
 bool TForm1::ExitConfirmed()
 {
     return ShowMessage(this, QStringLiteral("Obrylan"),
@@ -833,6 +851,13 @@ void TForm1::Kopiujtabelwynikw1Click()
 {
     CopyTable(ResultsTableCells(), 1);
 }
+
+// Printing, the PDF and the worksheet copy of what the window shows.
+void TForm1::Drukuj1Click() {}
+
+void TForm1::ZapiszPDF1Click() {}
+
+void TForm1::Kopiujdlaarkusza1Click() {}
 
 void TForm1::Powiksz1Click()
 {

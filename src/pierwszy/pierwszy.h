@@ -87,6 +87,15 @@ public slots:
     void Oautorze1Click();              // "O programie ..."
     void Koniecpracy1Click();           // "Zakończ"
 
+    // The program's own menu "Narzędzia": tools beside the demonstration.
+    void Poprzednikrok1Click();      // "Poprzedni krok"
+    void Wlasnystart1Click();        // "Własny start…"
+    void Basenyprzyciagania1Click(); // "Baseny przyciągania"
+    void Zbieznoscmetod1Click();     // "Zbieżność metod"
+    void Drukuj1Click();             // "Drukuj…"
+    void ZapiszPDF1Click();          // "Zapisz jako PDF…"
+    void Kopiujdlaarkusza1Click();   // "Kopiuj dla arkusza"
+
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
     void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
     void Pomniejsz1Click();         // "Pomniejsz", Ctrl+-

@@ -634,6 +634,11 @@ void ChartWidget::paintEvent(QPaintEvent *)
             else
                 drawLineLayer(painter, l, *layer);
         }
+        for (const ChartDecoration *decoration : m_decorations) {
+            painter.save();
+            decoration->paint(painter, *this);
+            painter.restore();
+        }
         painter.restore();
     }
     for (const ChartDecoration *decoration : m_decorations) {
@@ -997,6 +1002,34 @@ void ChartWidget::contextMenuEvent(QContextMenuEvent *event)
     const std::unique_ptr<QMenu> menu(createContextMenu());
     menu->exec(event->globalPos());
     event->accept();
+}
+
+void ChartWidget::addDecoration(ChartDecoration *decoration)
+{
+    if (!decoration
+        || std::find(m_decorations.begin(), m_decorations.end(), decoration) != m_decorations.end())
+        return;
+    m_decorations.push_back(decoration);
+    decorationChanged();
+}
+
+void ChartWidget::removeDecoration(ChartDecoration *decoration)
+{
+    const auto it = std::find(m_decorations.begin(), m_decorations.end(), decoration);
+    if (it == m_decorations.end())
+        return;
+    m_decorations.erase(it);
+    decorationChanged();
+}
+
+bool ChartWidget::hasDecoration(const ChartDecoration *decoration) const
+{
+    return std::find(m_decorations.begin(), m_decorations.end(), decoration) != m_decorations.end();
+}
+
+void ChartWidget::decorationChanged()
+{
+    update();
 }
 
 } // namespace obrylan

@@ -23,6 +23,7 @@
 
 class QAction;
 class QImage;
+class QPainter;
 class QMenu;
 class QPainter;
 class QVariantAnimation;
@@ -30,6 +31,17 @@ class QVariantAnimation;
 namespace obrylan {
 
 enum class AxisLabelStyle { Auto, Value };
+
+class ChartWidget;
+
+// Something a tool paints over the plot area, after the layers and clipped to the plot (a
+// band, a legend). The chart does not own it; it paints it in every repaint.
+class ChartDecoration
+{
+public:
+    virtual ~ChartDecoration() = default;
+    virtual void paint(QPainter &painter, const ChartWidget &chart) const = 0;
+};
 
 // Where an axis starts and ends, in percent of the length available to it: the data
 // range maps onto [start, end] percent of the plot area (measured from the left for the
@@ -234,6 +246,17 @@ private:
     void zoomAround(const QPointF &fixed, double factor, bool animated);
     void zoomStateChanged();
     QList<QPointer<QAction>> m_menuActions;
+
+public:
+    // Decorations are painted in the order added; adding or removing one repaints.
+    void addDecoration(ChartDecoration *decoration);
+    void removeDecoration(ChartDecoration *decoration);
+    bool hasDecoration(const ChartDecoration *decoration) const;
+    // A decoration's picture has changed: schedules one repaint.
+    void decorationChanged();
+
+private:
+    std::vector<ChartDecoration *> m_decorations;
 };
 
 } // namespace obrylan

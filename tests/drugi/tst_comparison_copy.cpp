@@ -97,7 +97,8 @@ void TestComparisonCopy::contextMenus()
     QTimer::singleShot(0, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             for (QAction *action : menu->actions())
-                items.append(action->text());
+                if (!action->isSeparator())
+                    items.append(action->text().remove(QLatin1Char('&')));
             if (!menu->actions().isEmpty())
                 menu->actions().first()->trigger();
             menu->close();
@@ -106,7 +107,8 @@ void TestComparisonCopy::contextMenus()
     QGuiApplication::clipboard()->clear();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), field->mapToGlobal(QPoint(3, 3)));
     QCoreApplication::sendEvent(field, &event);
-    QCOMPARE(items, QStringList{QStringLiteral("Kopiuj wyniki")});
+    QCOMPARE(items, (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Poprzedni krok",
+                                 "Zbieżność metod", "Zapisz jako PDF…"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Wartość dokładna:\t")));
 
     // The charts keep their own two items.

@@ -72,6 +72,8 @@ private slots:
     void newtonFixedPoint();
     void approxError_data();
     void approxError();
+    void checkedSteps_data();
+    void checkedSteps();
 
     void formattingIgnoresLocale();
     void formatGeneral_data();
@@ -331,6 +333,40 @@ void TestNumeric::approxError()
     QFETCH(double, x);
     QFETCH(QString, printed);
     QCOMPARE(Fixed(ApproxError(e, x), 14), printed);
+}
+
+void TestNumeric::checkedSteps_data()
+{
+    QTest::addColumn<bool>("newton");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("stop");
+    const int none = static_cast<int>(StepStop::None);
+    // Where a step can be taken, the checked point is the unchecked one.
+    QTest::newRow("secant from the catalogue") << false << StartX0(2) << StartX1(2) << none;
+    QTest::newRow("newton from the catalogue") << true << StartX0(5) << 0.0 << none;
+    QTest::newRow("secant on one point")
+        << false << 1.5 << 1.5 << static_cast<int>(StepStop::EqualValues);
+    // x^8 overflows a double: f is infinite.
+    QTest::newRow("secant overflow")
+        << false << 1e300 << 1.0 << static_cast<int>(StepStop::OutOfRange);
+    QTest::newRow("newton overflow")
+        << true << -1e300 << 0.0 << static_cast<int>(StepStop::OutOfRange);
+}
+
+void TestNumeric::checkedSteps()
+{
+    QFETCH(bool, newton);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, stop);
+    const CheckedPoint point = newton ? NewtonPointChecked(a) : SecantPointChecked(a, b);
+    QCOMPARE(static_cast<int>(point.stop), stop);
+    QVERIFY(std::isfinite(point.x));
+    if (point.stop == StepStop::None)
+        QCOMPARE(point.x, newton ? NewtonPoint(a) : SecantPoint(a, b));
+    else
+        QVERIFY(*StopReasonText(point.stop) != '\0');
 }
 
 void TestNumeric::formattingIgnoresLocale()

@@ -136,6 +136,15 @@ void TestForm1::menuTree_data()
         {"MainMenu1", "Pomoc2", "Po&moc"},
         {"Pomoc2", "Pomoc1", " &Obrylan - Pomoc"},
         {"Pomoc2", "Oautorze1", "&O programie ..."},
+        // The program's own menu, the one addition to the bar, with a key of its own.
+        {"MainMenu1", "Narzedzia1", "&Narzędzia"},
+        {"Narzedzia1", "Poprzednikrok1", "&Poprzedni krok"},
+        {"Narzedzia1", "Wlasnystart1", "&Własny start…"},
+        {"Narzedzia1", "Basenyprzyciagania1", "&Baseny przyciągania"},
+        {"Narzedzia1", "Zbieznoscmetod1", "Zbieżność &metod"},
+        {"Narzedzia1", "Drukuj1", "&Drukuj…"},
+        {"Narzedzia1", "ZapiszPDF1", "&Zapisz jako PDF…"},
+        {"Narzedzia1", "Kopiujdlaarkusza1", "&Kopiuj dla arkusza"},
         {"MainMenu1", "Koniecpracy1", "Z&akończ"},
     };
     // The position of each item among its siblings follows from the order of the rows.
@@ -157,9 +166,10 @@ void TestForm1::menuTree()
 
     QMenuBar *bar = f.form->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-    const QList<QAction *> siblings = parent == bar->objectName()
-                                          ? bar->actions()
-                                          : f.form->findChild<QMenu *>(parent)->actions();
+    QList<QAction *> siblings = parent == bar->objectName()
+                                    ? bar->actions()
+                                    : f.form->findChild<QMenu *>(parent)->actions();
+    siblings.removeIf([](const QAction *action) { return action->isSeparator(); });
     // The action is found under its own name, or as the action of the submenu so named.
     QAction *item = nullptr;
     for (QAction *action : siblings) {

@@ -1075,7 +1075,9 @@ private:
             return items;
         }
         if (target == m_form2)
-            return {QStringLiteral("Kopiuj wyniki")};
+            return {QStringLiteral("Kopiuj wyniki"), QStringLiteral("Kopiuj dla arkusza"),
+                    QStringLiteral("Poprzedni krok"), QStringLiteral("Zbieżność metod"),
+                    QStringLiteral("Zapisz jako PDF…")};
         // The main window: only over the results table (the disabled fields and the label
         // of the iterations' column).
         QRect table = m_form1->findChild<QWidget *>(QStringLiteral("StaticText3"))->geometry();
@@ -1173,6 +1175,11 @@ private:
             expectCopied(expectedMainTable(), QStringLiteral("the main window's table"));
         } else if (choice == QLatin1String("Kopiuj wyniki")) {
             expectCopied(expectedComparisonText(), QStringLiteral("the comparison"));
+        } else if (choice == QStringLiteral("Poprzedni krok")
+                   || choice == QStringLiteral("Kopiuj dla arkusza")
+                   || choice == QStringLiteral("Zbieżność metod")
+                   || choice == QStringLiteral("Zapisz jako PDF…")) {
+            // The tools' own work is checked by the invariants after every action.
         } else {
             fail(QStringLiteral("the context menu's item \"%1\" is unknown").arg(choice));
         }
