@@ -443,23 +443,6 @@ void ChartWidget::layerChanged()
     }
 }
 
-void ChartWidget::addDecoration(ChartDecoration *decoration)
-{
-    m_decorations.push_back(decoration);
-    update();
-}
-
-void ChartWidget::removeDecoration(ChartDecoration *decoration)
-{
-    std::erase(m_decorations, decoration);
-    update();
-}
-
-void ChartWidget::decorationChanged()
-{
-    update();
-}
-
 const ChartWidget::Layout &ChartWidget::layout() const
 {
     const QRectF range = displayedRange();
@@ -639,11 +622,6 @@ void ChartWidget::paintEvent(QPaintEvent *)
             decoration->paint(painter, *this);
             painter.restore();
         }
-        painter.restore();
-    }
-    for (const ChartDecoration *decoration : m_decorations) {
-        painter.save();
-        decoration->paint(painter, *this);
         painter.restore();
     }
 

@@ -25,7 +25,6 @@ class QAction;
 class QImage;
 class QPainter;
 class QMenu;
-class QPainter;
 class QVariantAnimation;
 
 namespace obrylan {
@@ -67,16 +66,6 @@ struct AxisTick {
     double value = 0.0;
     QString label;
     QRectF labelRect; // widget coordinates
-};
-
-class ChartWidget;
-
-// Something a tool paints over the plot after the layers, before the axes frame.
-class ChartDecoration
-{
-public:
-    virtual ~ChartDecoration() = default;
-    virtual void paint(QPainter &painter, const ChartWidget &chart) const = 0;
 };
 
 // A small chart drawn with QPainter: layers painted strictly in the order added,
@@ -157,12 +146,6 @@ public:
     // Called by a layer whenever its points change: schedules one repaint.
     void layerChanged();
 
-    // Decorations are not owned; each is painted in the order added.
-    void addDecoration(ChartDecoration *decoration);
-    void removeDecoration(ChartDecoration *decoration);
-    // A decoration's picture changed: schedules one repaint.
-    void decorationChanged();
-
     // Zoom without dragging, the context menu and copying the picture. Every zoom here is
     // the same persistent zoom as a drag's, ended by undoZoom().
     static constexpr double WheelZoomFactor = 1.25; // per notch of the wheel
@@ -213,7 +196,6 @@ private:
     void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer) const;
 
     std::vector<Layer *> m_layers;
-    std::vector<ChartDecoration *> m_decorations;
     QString m_title;
     ChartAxis m_bottomAxis;
     ChartAxis m_leftAxis;
