@@ -43,7 +43,8 @@ public:
     explicit BasinsBand(ChartWidget *chart);
 
     void setShown(bool shown);
-    bool isShown() const { return m_shown; }
+    // Whether the chart paints it: asked of the chart, so that the two cannot disagree.
+    bool isShown() const { return m_chart->hasDecoration(this); }
 
     void paint(QPainter &painter, const ChartWidget &chart) const override;
 
@@ -62,7 +63,6 @@ private:
                      double bandTop) const;
 
     ChartWidget *m_chart;
-    bool m_shown = false;
 
     // The columns for the range, size and scale they were computed for.
     struct Key {

@@ -13,6 +13,7 @@
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
 #include "app/zoomkeys.h"
+#include "basins/basinsband.h"
 #include "app/palette.h"
 #include "app/placement.h"
 #include "numeric/format.h"
@@ -230,6 +231,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         connect(action, &QAction::triggered, this, handler);
     // The parent item of the descriptions has a handler of its own, run as it opens.
     connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+    Basins = new BasinsBand(ui->Chart1);
+    ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
 
     DemoMode = DemoNone;
     ui->MaskEdit1->setText(QStringLiteral("Wybierz metodę z menu"));
@@ -757,7 +760,10 @@ void TForm1::Porwnaniemetod1Click()
 }
 
 // The basins of attraction along the bottom of the chart.
-void TForm1::Basenyprzyciagania1Click() {}
+void TForm1::Basenyprzyciagania1Click()
+{
+    Basins->setShown(ui->Basenyprzyciagania1->isChecked());
+}
 
 // The convergence window, beside this one.
 void TForm1::Zbieznoscmetod1Click() {}

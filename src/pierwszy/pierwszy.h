@@ -22,6 +22,7 @@ class TForm1;
 }
 
 namespace obrylan {
+class BasinsBand;
 class ChartWidget;
 struct ConstructionLayers;
 class Layer;
@@ -167,4 +168,6 @@ private:
     double PrevB = 0.0;
 
     QAction *Kopiujtabelwynikw1 = nullptr;
+    // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
+    obrylan::BasinsBand *Basins = nullptr;
 };
