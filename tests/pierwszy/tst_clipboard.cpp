@@ -191,6 +191,7 @@ void TestClipboard::contextMenus()
     f.form->MetodaNewtona1Click();
     f.press(3);
     const QString table = QStringLiteral("Kopiuj tabelę wyników");
+    const QString basins = QStringLiteral("&Baseny przyciągania");
 
     // A disabled result field passes the right-click on to the window's table menu.
     QGuiApplication::clipboard()->clear();
@@ -202,14 +203,14 @@ void TestClipboard::contextMenus()
     // Without a mouse the Menu key opens the chart's menu, whatever has the focus.
     QCOMPARE(OpenedMenu(f.form->findChild<QWidget *>("Button2"), QPoint(5, 5), {},
                         QContextMenuEvent::Keyboard),
-             QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
+             QStringList({"Kopiuj wykres", "Przywróć skalę", table, basins}));
     // Away from the table the window offers none.
     QVERIFY(OpenedMenu(f.form->findChild<QWidget *>("StaticText1"), QPoint(5, 5)).isEmpty());
 
     ChartWidget *chart = f.form->chart();
     {
         const std::unique_ptr<QMenu> menu(chart->createContextMenu());
-        QCOMPARE(Texts(*menu), QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
+        QCOMPARE(Texts(*menu), QStringList({"Kopiuj wykres", "Przywróć skalę", table, basins}));
         QVERIFY(Item(*menu, "Kopiuj wykres")->isEnabled());
         QVERIFY(!Item(*menu, "Przywróć skalę")->isEnabled());
         QVERIFY(Item(*menu, table)->isEnabled());
