@@ -36,8 +36,8 @@ int BasinOf(double x)
         if (step == BasinMaxSteps)
             return NoBasin;
         // The very step the demonstration takes. A zero derivative, or f or f' out of range,
-        // makes its quotient infinite or NaN, so the step that the guarded form would refuse
-        // is the one whose result is not finite.
+        // makes its quotient infinite or NaN, so the steps NewtonPointChecked refuses are the
+        // ones whose result is not finite; this way each step evaluates f and f' once.
         x = NewtonPoint(x);
     }
 }

@@ -27,8 +27,8 @@ inline const std::array<QColor, 6> BasinColours{
     QColor(0xf0, 0xe4, 0x42), //  1.2 yellow
     QColor(0xcc, 0x79, 0xa7), //  2.0 reddish purple
 };
-// Where no zero is reached: a dark grey, which the purple and the green keep apart from
-// for a red-green deficiency too, as a middle grey would not.
+// Where no zero is reached: a dark grey, since a middle one is hard to tell from the purple
+// and the green with a red-green deficiency.
 inline const QColor NoBasinColour(0x55, 0x55, 0x55);
 
 // Installed on a chart with setShown(true); a child of the chart, so it goes with it.
