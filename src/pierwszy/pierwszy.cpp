@@ -17,6 +17,7 @@
 #include "app/zoomkeys.h"
 #include "app/palette.h"
 #include "app/placement.h"
+#include "basins/basinsband.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -244,6 +245,8 @@ TForm1::TForm1(QWidget *parent)
         connect(action, &QAction::triggered, this, handler);
     // The parent item of the descriptions has a handler of its own, run as it opens.
     connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+    Basins = new BasinsBand(ui->Chart1);
+    ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
 
     DemoMode = DemoNone;
     Demo.StepCounter = 0;
@@ -1024,7 +1027,10 @@ void TForm1::Porwnaniemetod1Click()
 }
 
 // The basins of attraction along the bottom of the chart.
-void TForm1::Basenyprzyciagania1Click() {}
+void TForm1::Basenyprzyciagania1Click()
+{
+    Basins->setShown(ui->Basenyprzyciagania1->isChecked());
+}
 
 // The convergence window, beside this one.
 void TForm1::Zbieznoscmetod1Click() {}

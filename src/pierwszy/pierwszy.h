@@ -25,6 +25,7 @@ class TForm1;
 }
 
 namespace obrylan {
+class BasinsBand;
 class ChartWidget;
 struct ConstructionLayers;
 class Layer;
@@ -199,4 +200,6 @@ private:
 
     QAction *Kopiujtabelwynikw1 = nullptr;
     QAction *Zacznijstad1 = nullptr;
+    // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
+    obrylan::BasinsBand *Basins = nullptr;
 };

@@ -31,6 +31,7 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "app/messageseam.h"
+#include "basins/basinsband.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
@@ -830,7 +831,7 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 1, 5, 3, 2})) {
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 1})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
             chooseItem(item);
@@ -955,6 +956,9 @@ private:
         case 16:
             zoomKey(m_form1.get(), {m_form1->chart()}, QStringLiteral("the main window"));
             break;
+        case 17:
+            toggleBasins();
+            break;
         case 18:
             backStep();
             break;
@@ -968,6 +972,21 @@ private:
             copyKey(m_form1.get(), QStringLiteral("the main window"));
             break;
         }
+    }
+
+    // "Baseny przyciągania" from the menu "Narzędzia" turns the band on or off, and changes
+    // nothing else; the chart's context menu offers it among its items too.
+    void toggleBasins()
+    {
+        QAction *item = action("Basenyprzyciagania1");
+        const bool before = item->isChecked();
+        const QString shown = mainSnapshot();
+        chooseItem("Basenyprzyciagania1");
+        if (item->isChecked() == before)
+            fail(QStringLiteral("\"Baseny przyciągania\" did not toggle"));
+        expectMessages(0, QString());
+        expectUnchanged(shown, mainSnapshot());
+        check(QString());
     }
 
     void exitAnswered(const QString &before)
@@ -1325,7 +1344,8 @@ private:
             if (chart == m_form1->chart())
                 items << QStringLiteral("Kopiuj tabelę wyników") << QStringLiteral("Poprzedni krok")
                       << Enabled(MethodMode(), QStringLiteral("Zacznij stąd"))
-                      << Enabled(MethodMode(), QStringLiteral("Własny start…"));
+                      << Enabled(MethodMode(), QStringLiteral("Własny start…"))
+                      << QStringLiteral("Baseny przyciągania");
             return items;
         }
         if (target == m_form2)
@@ -1453,6 +1473,7 @@ private:
         } else if (choice == QStringLiteral("Własny start…")) {
             dialogDone();
         } else if (choice == QStringLiteral("Poprzedni krok")
+                   || choice == QStringLiteral("Baseny przyciągania")
                    || choice == QStringLiteral("Kopiuj dla arkusza")
                    || choice == QStringLiteral("Zbieżność metod")
                    || choice == QStringLiteral("Zapisz jako PDF…")) {
@@ -2147,6 +2168,13 @@ private:
                      .arg(client->width())
                      .arg(client->height()));
         checkChart(f->chart(), QStringLiteral("Chart1"));
+
+        // The band is on exactly while its item is checked.
+        const auto *band = f->chart()->findChild<BasinsBand *>();
+        if (!band || band->isShown() != action("Basenyprzyciagania1")->isChecked())
+            fail(QStringLiteral("the basins band is %1 while its item is %2")
+                     .arg(band && band->isShown() ? "shown" : "not shown",
+                          action("Basenyprzyciagania1")->isChecked() ? "checked" : "unchecked"));
     }
 
     // The texts of MaskEdit1 to MaskEdit8 the model gives for the comparison window's state:
