@@ -1417,7 +1417,7 @@ private:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         } else {
             int downs = 0;
-            while (menu->activeAction() != item && downs < 6) {
+            while (menu->activeAction() != item && downs < int(menu->actions().size())) {
                 QTest::keyClick(menu, Qt::Key_Down);
                 ++downs;
             }
