@@ -22,11 +22,11 @@ inline QStringList Texts(const QMenu &menu)
     return texts;
 }
 
-// The item with that text, or null.
+// The item with that text, with or without its '&', or null.
 inline QAction *Item(const QMenu &menu, const QString &text)
 {
     for (QAction *action : menu.actions())
-        if (Shown(action) == text)
+        if (action->text() == text || Shown(action) == text)
             return action;
     return nullptr;
 }

@@ -2,7 +2,9 @@
 // Number texts of the tables, independent of the user's locale. Plain C++, no Qt.
 #include "format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace obrylan {
@@ -13,6 +15,24 @@ std::string FormatFixed(double value, int decimals)
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::fixed, decimals);
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer, result.ptr);
+}
+
+std::string FormatFixedWithin(double value, int decimals, int integerDigits)
+{
+    double limit = 1.0;
+    for (int d = 0; d < integerDigits; ++d)
+        limit *= 10.0;
+    if (std::fabs(value) < limit || !std::isfinite(value))
+        return FormatFixed(value, decimals);
+    // "d." and "e+XX" take five characters where the integer digits and the point took
+    // integerDigits + 1.
+    const int mantissa = std::max(1, integerDigits + decimals - 5);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, mantissa);
     if (result.ec != std::errc{})
         return {};
     return std::string(buffer, result.ptr);
