@@ -106,13 +106,25 @@ void TestHandout::pdfPage_data()
     QTest::addColumn<int>("zero");
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<QString>("ownStart"); // x0 typed into "Własny start…"
+    QTest::addColumn<QString>("fileName"); // the name the file dialog proposes
     // The sixth bisection step on 1.2 moves the right end: the final row in the general
     // conversion.
-    QTest::newRow("bisection, six steps on 1.2") << int(TForm1::DemoBisection) << 5 << 6 << false;
-    QTest::newRow("secant, three steps, zoomed") << int(TForm1::DemoSecant) << 1 << 3 << true;
-    QTest::newRow("Newton, six steps on -1") << int(TForm1::DemoNewton) << 3 << 6 << false;
-    QTest::newRow("presentation: no table") << int(TForm1::DemoPresentation) << 1 << 0 << false;
-    QTest::newRow("comparison, nine steps on 2") << -1 << 0 << 9 << false;
+    QTest::newRow("bisection, six steps on 1.2")
+        << int(TForm1::DemoBisection) << 5 << 6 << false << QString()
+        << "obrylan-metoda-polowienia-zero1.2.pdf";
+    QTest::newRow("secant, three steps, zoomed")
+        << int(TForm1::DemoSecant) << 1 << 3 << true << QString()
+        << "obrylan-metoda-siecznych-zero-2.0.pdf";
+    QTest::newRow("Newton, six steps on -1") << int(TForm1::DemoNewton) << 3 << 6 << false
+                                             << QString() << "obrylan-metoda-newtona-zero-1.0.pdf";
+    QTest::newRow("Newton from one's own start")
+        << int(TForm1::DemoNewton) << 1 << 4 << false << "0.5"
+        << "obrylan-metoda-newtona-wlasny-start.pdf";
+    QTest::newRow("presentation: no table") << int(TForm1::DemoPresentation) << 1 << 0 << false
+                                            << QString() << "obrylan-prezentacja-wielomianu.pdf";
+    QTest::newRow("comparison, nine steps on 2")
+        << -1 << 0 << 9 << false << QString() << "obrylan-porownanie-metod-zero2.0.pdf";
 }
 
 void TestHandout::pdfPage()
@@ -121,6 +133,8 @@ void TestHandout::pdfPage()
     QFETCH(int, zero);
     QFETCH(int, steps);
     QFETCH(bool, zoomed);
+    QFETCH(QString, ownStart);
+    QFETCH(QString, fileName);
     std::unique_ptr<TForm2> comparison;
     Handout page;
     QStringList shown; // every text of the window that must reach the page as shown
@@ -131,6 +145,17 @@ void TestHandout::pdfPage()
             (f.form.get()->*MethodItem(mode))();
         if (mode != TForm1::DemoPresentation)
             f.goToZero(zero);
+        if (!ownStart.isEmpty()) {
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(ownStart);
+                dialog->accept();
+            });
+            f.form->Wlasnystart1Click();
+            QVERIFY(f.form->ownStart());
+        }
         f.press(steps);
         if (zoomed)
             f.form->Powiksz1Click();
@@ -160,6 +185,7 @@ void TestHandout::pdfPage()
             }
     shown.removeAll(QString());
     page.date = QDate(2026, 3, 2);
+    QCOMPARE(DefaultPdfName(page.results), fileName);
 
     const QString path = home.filePath(QStringLiteral("strona.pdf"));
     QString reason;
