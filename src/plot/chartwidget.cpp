@@ -655,7 +655,7 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
 
     if (l.plot.width() > 1 && l.plot.height() > 1) {
         painter.save();
-        painter.setClipRect(l.plot.adjusted(0, 0, 1, 1));
+        painter.setClipRect(l.plot.adjusted(0, 0, 1, 1), Qt::IntersectClip);
         painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
         for (const Layer *layer : m_layers) {
             if (layer->kind() == LayerKind::Point)
