@@ -5,6 +5,8 @@
 
 #include "ui_drugi.h"
 
+#include "convergence/trzeci.h"
+
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -440,8 +442,11 @@ void TForm2::SetUpCopyAndZoom()
     }
 }
 
-// The convergence window, beside this one.
-void TForm2::Zbieznoscmetod2Click() {}
+// The convergence window, beside this one, following its steps.
+void TForm2::Zbieznoscmetod2Click()
+{
+    TForm3::ShowFollowing(this);
+}
 
 // The PDF and the worksheet copy of the comparison.
 void TForm2::ZapiszPDF2Click() {}

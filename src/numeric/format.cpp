@@ -18,6 +18,16 @@ std::string FormatFixed(double value, int decimals)
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatScientific(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, decimals);
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer, result.ptr);
+}
+
 std::string FormatGeneral(double value, char decimalSeparator)
 {
     // "%.15g": 15 significant digits, trailing zeros dropped, fixed notation for

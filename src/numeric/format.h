@@ -9,6 +9,10 @@ namespace obrylan {
 // printf-style "%.Nf": always a decimal point and an ASCII minus, whatever the C locale says.
 std::string FormatFixed(double value, int decimals);
 
+// printf-style "%.Ne": one digit, a decimal point, N decimals and an exponent of at least
+// two digits ("2.667e-02"), whatever the C locale says.
+std::string FormatScientific(double value, int decimals);
+
 // The general float-to-text conversion: 15 significant digits, trailing zeros dropped,
 // fixed notation for ordinary magnitudes, with the given decimal separator.
 std::string FormatGeneral(double value, char decimalSeparator);

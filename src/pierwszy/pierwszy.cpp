@@ -6,6 +6,8 @@
 
 #include "ui_pierwszy.h"
 
+#include "convergence/trzeci.h"
+
 #include "texts.h"
 
 #include "drugi/drugi.h"
@@ -759,8 +761,11 @@ void TForm1::Porwnaniemetod1Click()
 // The basins of attraction along the bottom of the chart.
 void TForm1::Basenyprzyciagania1Click() {}
 
-// The convergence window, beside this one.
-void TForm1::Zbieznoscmetod1Click() {}
+// The convergence window, beside this one, with a choice of zeros of its own.
+void TForm1::Zbieznoscmetod1Click()
+{
+    TForm3::ShowOwn(this);
+}
 
 bool TForm1::ExitConfirmed()
 {

@@ -138,6 +138,16 @@ std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, doub
     return {};
 }
 
+// A tool's own labels; an empty one leaves its tick out.
+void ApplyTickFormatter(std::vector<AxisTick> &ticks, const ChartWidget::TickFormatter &formatter)
+{
+    if (!formatter)
+        return;
+    for (AxisTick &tick : ticks)
+        tick.label = formatter(tick.value);
+    std::erase_if(ticks, [](const AxisTick &tick) { return tick.label.isEmpty(); });
+}
+
 // Liang-Barsky: shortens a..b to its part inside r; false if none of it is inside.
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
 {
@@ -339,7 +349,11 @@ void ChartWidget::setGridVisible(bool visible)
 
 QRectF ChartWidget::autoRange() const
 {
-    if (!m_autoRangeValid) {
+    if (!m_fixedRange.isNull()) {
+        m_hasPoints = true;
+        m_autoRange = m_fixedRange;
+        m_autoRangeValid = true;
+    } else if (!m_autoRangeValid) {
         constexpr double inf = std::numeric_limits<double>::infinity();
         double x0 = inf, x1 = -inf, y0 = inf, y1 = -inf;
         for (const Layer *layer : m_layers) {
@@ -504,6 +518,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
         l.yTicks = NiceTicks(
             l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6, lineHeight,
             [&](const QString &) { return lineHeight; }, signs);
+    ApplyTickFormatter(l.yTicks, m_yTickFormatter);
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
         widest = std::max(widest, fm.horizontalAdvance(t.label));
@@ -523,6 +538,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
                 l.range.left(), l.range.right(), std::abs(l.sx), fm.averageCharWidth() * 2,
                 fm.horizontalAdvance(QLatin1Char('0')),
                 [&](const QString &s) { return fm.horizontalAdvance(s); }, signs);
+        ApplyTickFormatter(l.xTicks, m_xTickFormatter);
         if (l.xTicks.empty())
             break;
         const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
@@ -1007,6 +1023,25 @@ bool ChartWidget::hasDecoration(const ChartDecoration *decoration) const
 
 void ChartWidget::decorationChanged()
 {
+    update();
+}
+
+void ChartWidget::setTickFormatter(Qt::Orientation axis, TickFormatter formatter)
+{
+    (axis == Qt::Horizontal ? m_xTickFormatter : m_yTickFormatter) = std::move(formatter);
+    m_layout.reset();
+    update();
+}
+
+void ChartWidget::setFixedRange(const QRectF &range)
+{
+    const QRectF normal = range.normalized();
+    const bool usable = std::isfinite(normal.left()) && std::isfinite(normal.right())
+                        && std::isfinite(normal.top()) && std::isfinite(normal.bottom())
+                        && HasExtent(normal.left(), normal.right())
+                        && HasExtent(normal.top(), normal.bottom());
+    m_fixedRange = usable ? normal : QRectF();
+    m_autoRangeValid = false;
     update();
 }
 

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -239,6 +240,23 @@ public:
 
 private:
     std::vector<ChartDecoration *> m_decorations;
+
+public:
+    // Tick labels of a tool's own (powers of ten on a log axis, steps as whole numbers): the
+    // function gives the label of a tick value, or an empty text to leave that tick and its
+    // grid line out. An empty function brings back the plain numbers.
+    using TickFormatter = std::function<QString(double value)>;
+    void setTickFormatter(Qt::Orientation axis, TickFormatter formatter);
+    // A fixed automatic scale: the range shown when not zoomed, whatever the points, so that
+    // the axes stay put while points come and go. A null rectangle brings back the points'
+    // own extent.
+    void setFixedRange(const QRectF &range);
+    QRectF fixedRange() const { return m_fixedRange; }
+
+private:
+    TickFormatter m_xTickFormatter;
+    TickFormatter m_yTickFormatter;
+    QRectF m_fixedRange;
 };
 
 } // namespace obrylan
