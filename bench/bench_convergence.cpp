@@ -64,6 +64,27 @@ double TimeOpening(TForm1 &main)
     }
 }
 
+// The window system's own part of an opening: an empty window of the same size, shown, to the
+// end of its first paint.
+double TimeEmptyOpening(QWidget &opener, QSize size)
+{
+    auto *window = new QWidget(&opener, Qt::Window);
+    window->resize(size);
+    QElapsedTimer timer;
+    timer.start();
+    window->show();
+    while (bench::Paints().count(window) == 0) {
+        if (timer.elapsed() > 2000) {
+            std::fprintf(stderr, "benchmark: the empty window was not painted\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    const double micros = double(timer.nsecsElapsed()) / 1000.0;
+    delete window;
+    return micros;
+}
+
 } // namespace
 
 void bench::Convergence()
@@ -98,7 +119,15 @@ void bench::Convergence()
     }
     const Stats open = Summarise(opens);
     Row("Ctrl+L in the main window, a new window (key)", open, Summarise(repaints));
+    const QSize size = main.findChild<TForm3 *>()->size();
     delete main.findChild<TForm3 *>();
+    std::vector<double> empties;
+    for (int i = 0; i < runs; ++i) {
+        Settle();
+        empties.push_back(TimeEmptyOpening(main, size));
+    }
+    const Stats empty = Summarise(empties);
+    Row("  the same against an empty window of its size shown", open, empty);
 
     // One step of the comparison window with the window following it: both windows repaint.
     TForm2 comparison;
@@ -128,6 +157,8 @@ void bench::Convergence()
             return w;
         });
     Row("Następny krok with the window following (click)", step.click, step.repaint);
-    std::printf("  against one frame of %.0f us: opening %.2f, step %.2f\n", FrameMicros,
-                open.median / FrameMicros, step.click.median / FrameMicros);
+    std::printf("  against one frame of %.0f us: opening %.2f (beyond the empty window's %.2f), "
+                "step %.2f\n",
+                FrameMicros, open.median / FrameMicros, (open.median - empty.median) / FrameMicros,
+                step.click.median / FrameMicros);
 }

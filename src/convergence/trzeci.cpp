@@ -257,7 +257,8 @@ TForm3 *TForm3::ShowFollowing(TForm2 *comparison)
 
 TForm3::TForm3(QWidget *opener, TForm2 *comparison)
     : QWidget(opener, Qt::Window), ui(std::make_unique<Ui::TForm3>()),
-      m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()), m_comparison(comparison)
+      m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()), m_comparison(comparison),
+      m_following(comparison != nullptr)
 {
     ui->setupUi(this);
     // The superscripts of the powers of ten come from DejaVu Sans; digits of another face
@@ -351,6 +352,10 @@ TForm3::TForm3(QWidget *opener, TForm2 *comparison)
     grid->setMinimumWidth(total + 2 * grid->frameWidth()
                           + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     grid->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Every cell fits its column: no wrapping or eliding to lay out, which is most of the
+    // table's paint.
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
 
     // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
     Kopiujtabele1 = new QAction(QStringLiteral("Kopiuj tabelę"), this);
@@ -565,8 +570,7 @@ void TForm3::ShowTable()
             const MethodSeries &s = m_series[look.method];
             QTableWidgetItem *error = cell(r, 1 + 2 * int(m));
             QTableWidgetItem *order = cell(r, 2 + 2 * int(m));
-            QFont font = error->font();
-            font.setItalic(false);
+            bool italic = false;
             QString text;
             QString q;
             if (k <= shown[m]) {
@@ -576,10 +580,17 @@ void TForm3::ShowTable()
             } else if (endSaid[m] && k == shown[m] + 1) {
                 text = s.end == SeriesEnd::Stopped ? QStringLiteral("zatrzymana")
                                                    : QStringLiteral("bez zmian");
-                font.setItalic(true);
+                italic = true;
             }
             error->setText(text);
-            error->setFont(font);
+            // Only the words where a line ends carry a font of their own.
+            if (italic) {
+                QFont font = grid->font();
+                font.setItalic(true);
+                error->setFont(font);
+            } else if (error->data(Qt::FontRole).isValid()) {
+                error->setData(Qt::FontRole, QVariant());
+            }
             order->setText(q);
         }
     }

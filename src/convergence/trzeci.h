@@ -45,7 +45,7 @@ public:
     ~TForm3() override;
 
     // What the window shows, for the tests.
-    bool following() const { return m_comparison != nullptr; }
+    bool following() const { return m_following; }
     obrylan::ZeroIndex zero() const { return m_series.zero; }
     // The steps asked for: the comparison's steps taken, 9, or the limit.
     int wantedSteps() const;
@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<obrylan::ConvergenceDecoration> m_decoration;
     QPointer<TForm2> m_comparison;
+    bool m_following = false;
     obrylan::ConvergenceSeries m_series;
     int m_stepsTaken = 0;
     bool m_zeroChosen = true;
