@@ -74,6 +74,14 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+// A method's name inside a sentence: "metoda Newtona".
+QString InSentence(const char *name)
+{
+    QString text = Text(name);
+    text[0] = text[0].toLower();
+    return text;
+}
+
 QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
@@ -418,7 +426,7 @@ void TForm3::FollowComparison()
     if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
         m_series = obrylan::ComputeConvergence(zero);
     const QSignalBlocker quiet(ui->ComboBox1);
-    ui->ComboBox1->setCurrentIndex(ComboIndexOf(zero));
+    ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero) : -1);
     Refresh();
 }
 
@@ -507,7 +515,7 @@ void TForm3::ShowChart()
     m_decoration->entries.clear();
     for (const MethodLook &look : Looks)
         m_decoration->entries.push_back(
-            {residuals ? Text("|f(xₖ)|: %1").arg(Text(look.name).toLower()) : Text(look.name),
+            {residuals ? Text("|f(xₖ)|: %1").arg(InSentence(look.name)) : Text(look.name),
              look.colour, look.shape, true});
     if (residuals)
         m_decoration->entries.push_back(
@@ -642,7 +650,7 @@ QList<QStringList> TForm3::TableCells() const
     QList<QStringList> cells;
     QStringList heading{QStringLiteral("k")};
     for (const MethodLook &look : Looks) {
-        const QString name = Text(look.name).toLower();
+        const QString name = InSentence(look.name);
         heading << Text("błąd (%1)").arg(name) << Text("q (%1)").arg(name);
     }
     cells << heading;
