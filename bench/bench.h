@@ -109,6 +109,7 @@ void Form2();
 void Startup();
 void Memory();
 void Wheel();
+void Basins();
 void Convergence();
 
 // The process on the core it runs on now, alone; restored when this goes out of scope.

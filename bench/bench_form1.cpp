@@ -146,6 +146,28 @@ void bench::Form1()
         Row(name, r.click, r.repaint);
     }
 
+    // "Poprzedni krok" replays every press but the last from the starting view: the last
+    // step's row is the dearest, the view and five steps. Backspace, as a user presses it.
+    for (const auto &[name, item] :
+         {std::pair{"Poprzedni krok after step 6, bisection (Backspace)", "Metodabisekcji1"},
+          std::pair{"Poprzedni krok after step 6, secant (Backspace)", "Metodasiecznych1"},
+          std::pair{"Poprzedni krok after step 6, Newton (Backspace)", "MetodaNewtona1"}}) {
+        QAction *action = form.findChild<QAction *>(QLatin1String(item));
+        const ClickResult r = MeasureClick(
+            runs,
+            [&] {
+                action->trigger();
+                for (int k = 0; k < 6; ++k)
+                    button2->click();
+            },
+            [&] { QTest::keyClick(&form, Qt::Key_Backspace); },
+            [&]() -> std::vector<QWidget *> {
+                // The sixth row and the final row are emptied.
+                return {chart, Field(&form, 10), Field(&form, 19), Field(&form, 20)};
+            });
+        Row(name, r.click, r.repaint);
+    }
+
     form.findChild<QAction *>(QStringLiteral("Metodasiecznych1"))->trigger();
     const ClickResult zero = MeasureClick(
         runs, {}, [&] { QTest::mouseClick(button1, Qt::LeftButton); },

@@ -56,4 +56,21 @@ void bench::Form2()
             return w;
         });
     Row("Następny krok, three methods (click)", step.click, step.repaint);
+
+    // Back from the ninth step: the zero's set-up and eight steps replayed.
+    const ClickResult back = MeasureClick(
+        runs,
+        [&] {
+            button1->click();
+            for (int k = 0; k < 9; ++k)
+                button2->click();
+        },
+        [&] { QTest::keyClick(&form, Qt::Key_Backspace); },
+        [&]() -> std::vector<QWidget *> {
+            std::vector<QWidget *> w = charts;
+            for (int n : {2, 8})
+                w.push_back(field(n));
+            return w;
+        });
+    Row("Poprzedni krok after step 9, three methods (Backspace)", back.click, back.repaint);
 }

@@ -19,6 +19,7 @@ namespace {
 void RunSections()
 {
     bench::Numeric();
+    bench::Basins();
     bench::Plot();
     bench::Form1();
     bench::Form2();

@@ -7,6 +7,7 @@
 
 #include "convergence/trzeci.h"
 
+#include "numeric/comparison.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -189,7 +190,7 @@ void TForm2::ClearAllSeries()
 void TForm2::Button1Click()
 {
     ZeroChosen = true;
-    ZeroCounter = obrylan::NextZeroCounter(ZeroCounter);
+    Comparison.ZeroCounter = obrylan::NextZeroCounter(Comparison.ZeroCounter);
     ShowZeroSetUp();
     emit comparisonChanged();
 }
@@ -202,8 +203,8 @@ void TForm2::ShowZeroSetUp()
                              ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
         field->clear();
     ShownSteps.clear();
-    StepCounter = 1;
-    SetUpCharts(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
+    Comparison.StepCounter = 1;
+    SetUpCharts(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
 }
 
 void TForm2::Button3Click()
@@ -227,13 +228,13 @@ void TForm2::SetUpCharts(double x0, double x1)
 
 void TForm2::SetUpBisectionChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(ZeroCounter);
+    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurve(*Series1, x0, x1);
     obrylan::DrawAxisLine(*Series14, x0, x1);
     ui->MaskEdit1->setText(Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
-    DrawBracket(obrylan::StartX0(ZeroCounter), obrylan::StartX1(ZeroCounter));
+    DrawBracket(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
     ui->Chart1->setAccessibleDescription(
         QStringLiteral("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
             .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
@@ -241,7 +242,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
 
 void TForm2::SetUpSecantChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(ZeroCounter);
+    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
     ui->Chart2->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurveAround(*Series4, x0, x1);
     Series5->AddPoint(e, 0.0);
@@ -256,7 +257,7 @@ void TForm2::SetUpSecantChart(double x0, double x1)
 
 void TForm2::SetUpNewtonChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(ZeroCounter);
+    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
     ui->Chart3->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurveAround(*Series9, x0, x1);
     Series10->AddPoint(e, 0.0);
@@ -287,51 +288,36 @@ void TForm2::Button2Click()
                              QStringLiteral("Nie wybrano zera.\n\nWybierz zero!"));
         return;
     }
-    if (StepCounter >= 10)
+    if (Comparison.StepCounter > obrylan::ComparisonStepCount)
         return;
     TakeStep();
     emit comparisonChanged();
 }
 
-// One step of the three methods, from StepCounter; forward and back both go through here.
+// One step of the three methods on the model, rendered; forward and back both go through here.
 void TForm2::TakeStep()
 {
-    const int k = StepCounter;
-    if (k == 1) {
-        BisectLeft = obrylan::StartX0(ZeroCounter);
-        NewtonX = obrylan::StartX0(ZeroCounter);
-        SecantA = obrylan::StartX0(ZeroCounter);
-        SecantB = obrylan::StartX1(ZeroCounter);
-        BisectRight = obrylan::StartX1(ZeroCounter);
-    }
-    ui->MaskEdit8->setText(QString::number(k));
-    StepCounter = k + 1;
-
-    // The values shown are exactly those AdvanceMethods stores.
-    const double e = obrylan::ExactZero(ZeroCounter);
-    const double bisection = obrylan::Midpoint(BisectLeft, BisectRight);
-    const double secant = obrylan::SecantPoint(SecantA, SecantB);
-    const double newton = obrylan::NewtonPoint(NewtonX);
-    ui->MaskEdit2->setText(Fixed(bisection, 14));
-    ui->MaskEdit3->setText(Fixed(secant, 14));
-    ui->MaskEdit4->setText(Fixed(newton, 14));
-    ui->MaskEdit5->setText(Fixed(obrylan::ApproxError(e, bisection), 14));
-    ui->MaskEdit6->setText(Fixed(obrylan::ApproxError(e, secant), 14));
-    ui->MaskEdit7->setText(Fixed(obrylan::ApproxError(e, newton), 14));
+    const obrylan::ComparisonStepShown shown = obrylan::ComparisonStep(Comparison);
+    ui->MaskEdit8->setText(QString::number(shown.k));
+    ui->MaskEdit2->setText(Fixed(shown.bisection, 14));
+    ui->MaskEdit3->setText(Fixed(shown.secant, 14));
+    ui->MaskEdit4->setText(Fixed(shown.newton, 14));
+    ui->MaskEdit5->setText(Fixed(shown.bisectionError, 14));
+    ui->MaskEdit6->setText(Fixed(shown.secantError, 14));
+    ui->MaskEdit7->setText(Fixed(shown.newtonError, 14));
     ShownSteps.append({ui->MaskEdit8->text(), ui->MaskEdit2->text(), ui->MaskEdit3->text(),
                        ui->MaskEdit4->text(), ui->MaskEdit5->text(), ui->MaskEdit6->text(),
                        ui->MaskEdit7->text()});
-
-    AdvanceMethods(BisectLeft, BisectRight);
+    AdvanceMethods(shown);
 }
 
 // Back one step: the zero's set-up again, then the steps before the last one replayed
 // through the forward path, so that back and forward can never disagree. The zoom stays.
 void TForm2::Poprzednikrok2Click()
 {
-    if (!ZeroChosen || StepCounter <= 1)
+    if (!ZeroChosen || Comparison.StepCounter <= 1)
         return;
-    const int target = StepCounter - 2;
+    const int target = Comparison.StepCounter - 2;
     ShowZeroSetUp();
     for (int k = 1; k <= target; ++k)
         TakeStep();
@@ -343,48 +329,33 @@ QList<QStringList> TForm2::StepRows() const
     return ShownSteps;
 }
 
-void TForm2::AdvanceMethods(double a, double b)
+// Draws the step the model has just taken on the three charts.
+void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
 {
-    const obrylan::BisectionResult bisection = obrylan::BisectionStep(a, b);
-    const bool leftMoved = bisection.moved == obrylan::MovedEnd::Left;
-    const double m = leftMoved ? bisection.a : bisection.b;
-    BisectLeft = bisection.a;
-    BisectRight = bisection.b;
-    PrevSecantA = SecantA;
-    PrevNewtonX = NewtonX;
-    NewtonX = obrylan::NewtonPoint(NewtonX);
-    if (leftMoved)
-        DrawBracket(m, b);
+    const obrylan::ComparisonState &c = Comparison;
+    DrawBracket(shown.bracketA, shown.bracketB);
+    if (shown.chord)
+        DrawSecantChord(c.PrevSecantA, c.SecantB);
     else
-        DrawBracket(a, m);
+        DrawSecantToAxis(c.PrevSecantA, c.PrevSecantB);
+    DrawTangent(c.PrevNewtonX, c.NewtonX);
 
-    // StepCounter already holds k + 1: odd steps replace SecantA, even ones SecantB.
-    if (StepCounter % 2 == 0) {
-        SecantA = obrylan::SecantPoint(SecantA, SecantB);
-        DrawSecantChord(PrevSecantA, SecantB);
-    } else {
-        PrevSecantB = SecantB;
-        SecantB = obrylan::SecantPoint(SecantA, SecantB);
-        DrawSecantToAxis(PrevSecantA, PrevSecantB);
-    }
-
-    DrawTangent(PrevNewtonX, NewtonX);
-
-    const QString zero = Fixed(obrylan::ExactZero(ZeroCounter), 1);
-    const QString step = QString::number(StepCounter - 1);
+    const double m = shown.bisection;
+    const QString zero = Fixed(obrylan::ExactZero(c.ZeroCounter), 1);
+    const QString step = QString::number(shown.k);
     ui->Chart1->setAccessibleDescription(
         QStringLiteral("Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
-            .arg(zero, step, Fixed(BisectLeft, 14), Fixed(BisectRight, 14), Fixed(m, 14)));
-    const bool chord = StepCounter % 2 == 0;
-    const double secant = chord ? SecantA : SecantB;
+            .arg(zero, step, Fixed(c.BisectLeft, 14), Fixed(c.BisectRight, 14), Fixed(m, 14)));
+    const bool chord = shown.chord;
+    const double secant = shown.secant;
     ui->Chart2->setAccessibleDescription(
         QStringLiteral(
             "Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
-            .arg(zero, step, Fixed(PrevSecantA, 14), Fixed(chord ? SecantB : PrevSecantB, 14),
+            .arg(zero, step, Fixed(c.PrevSecantA, 14), Fixed(chord ? c.SecantB : c.PrevSecantB, 14),
                  Fixed(secant, 14)));
     ui->Chart3->setAccessibleDescription(
         QStringLiteral("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
-            .arg(zero, step, Fixed(PrevNewtonX, 14), Fixed(NewtonX, 14)));
+            .arg(zero, step, Fixed(c.PrevNewtonX, 14), Fixed(c.NewtonX, 14)));
 }
 
 void TForm2::DrawSecantChord(double a, double b)

@@ -3,6 +3,8 @@
 // state with the main window.
 #pragma once
 
+#include "numeric/comparison.h"
+
 #include <QDialog>
 
 #include <QList>
@@ -39,13 +41,13 @@ public:
     void ClearAllSeries();
 
     // Read access to the state, for the tests.
-    int stepCounter() const { return StepCounter; }
-    int zeroCounter() const { return ZeroCounter; }
-    double bisectLeft() const { return BisectLeft; }
-    double bisectRight() const { return BisectRight; }
-    double secantA() const { return SecantA; }
-    double secantB() const { return SecantB; }
-    double newtonX() const { return NewtonX; }
+    int stepCounter() const { return Comparison.StepCounter; }
+    int zeroCounter() const { return Comparison.ZeroCounter; }
+    double bisectLeft() const { return Comparison.BisectLeft; }
+    double bisectRight() const { return Comparison.BisectRight; }
+    double secantA() const { return Comparison.SecantA; }
+    double secantB() const { return Comparison.SecantB; }
+    double newtonX() const { return Comparison.NewtonX; }
     bool zeroChosen() const { return ZeroChosen; }
 
     // Every step taken on the current zero: its number, the three approximations and the
@@ -88,7 +90,7 @@ private:
 
     void ShowZeroSetUp();
     void TakeStep();
-    void AdvanceMethods(double a, double b);
+    void AdvanceMethods(const obrylan::ComparisonStepShown &shown);
     void DrawSecantChord(double a, double b);
     void DrawSecantToAxis(double a, double b);
     void DrawTangent(double a, double b);
@@ -121,16 +123,8 @@ private:
     obrylan::Layer *Series15 = nullptr;
     obrylan::Layer *Series16 = nullptr;
 
-    int StepCounter = 1;
-    int ZeroCounter = 1;
-    double BisectLeft = 0.0;
-    double BisectRight = 0.0;
-    double PrevSecantA = 0.0;
-    double PrevSecantB = 0.0;
-    double SecantA = 0.0;
-    double SecantB = 0.0;
-    double PrevNewtonX = 0.0;
-    double NewtonX = 0.0;
+    // StepCounter, ZeroCounter and the iterates of the three methods.
+    obrylan::ComparisonState Comparison;
     bool ZeroChosen = false;
 
     QList<QStringList> ShownSteps;

@@ -12,11 +12,16 @@ namespace obrylan {
 
 namespace {
 
-void Record(MethodSeries &series, double e, double x)
+void Record(MethodSeries &series, double x, double error)
 {
     series.approximations.push_back(x);
-    series.errors.push_back(ApproxError(e, x));
+    series.errors.push_back(error);
     series.residuals.push_back(PointResidual(x));
+}
+
+double HalfWidth(double a, double b)
+{
+    return static_cast<double>((static_cast<Extended>(b) - a) * 0.5);
 }
 
 // Past the comparison's steps a step that changes neither the state nor the approximation
@@ -33,68 +38,55 @@ bool EndIfSettled(MethodSeries &series, int k, bool stateUnchanged, double x)
     return true;
 }
 
-// As TForm2::Button2Click shows it and AdvanceMethods takes it: the midpoint of the
-// interval, then BisectionStep.
-MethodSeries Bisection(ZeroIndex zero, int steps, std::vector<double> &halfWidths)
+// Each method on by itself from step `k`, with the comparison's rules and every step
+// checked. Bisection: the midpoint of the interval, then BisectionStep.
+void Bisection(MethodSeries &series, std::vector<double> &halfWidths, double e, int k, int steps,
+               double a, double b)
 {
-    MethodSeries series;
-    const double e = ExactZero(zero);
-    double a = StartX0(zero);
-    double b = StartX1(zero);
-    for (int k = 1; k <= steps; ++k) {
+    for (; k <= steps; ++k) {
         const double m = Midpoint(a, b);
         const BisectionResult next = BisectionStep(a, b);
         if (EndIfSettled(series, k, next.a == a && next.b == b, m))
-            return series;
-        Record(series, e, m);
-        halfWidths.push_back(static_cast<double>((static_cast<Extended>(b) - a) * 0.5));
+            return;
+        Record(series, m, ApproxError(e, m));
+        halfWidths.push_back(HalfWidth(a, b));
         a = next.a;
         b = next.b;
     }
-    return series;
 }
 
 // Anchored at the second point; odd steps replace the first, even steps the second.
-MethodSeries Secant(ZeroIndex zero, int steps)
+void Secant(MethodSeries &series, double e, int k, int steps, double a, double b)
 {
-    MethodSeries series;
-    const double e = ExactZero(zero);
-    double a = StartX0(zero);
-    double b = StartX1(zero);
-    for (int k = 1; k <= steps; ++k) {
+    for (; k <= steps; ++k) {
         const CheckedPoint x = SecantPointChecked(a, b);
         if (x.stop != StepStop::None) {
             series.end = SeriesEnd::Stopped;
             series.stop = x.stop;
-            return series;
+            return;
         }
         double &replaced = k % 2 != 0 ? a : b;
         if (EndIfSettled(series, k, replaced == x.x, x.x))
-            return series;
-        Record(series, e, x.x);
+            return;
+        Record(series, x.x, ApproxError(e, x.x));
         replaced = x.x;
     }
-    return series;
 }
 
-MethodSeries Newton(ZeroIndex zero, int steps)
+void Newton(MethodSeries &series, double e, int k, int steps, double x)
 {
-    MethodSeries series;
-    const double e = ExactZero(zero);
-    double x = StartX0(zero);
-    for (int k = 1; k <= steps; ++k) {
+    for (; k <= steps; ++k) {
         const CheckedPoint next = NewtonPointChecked(x);
         if (next.stop != StepStop::None) {
             series.end = SeriesEnd::Stopped;
             series.stop = next.stop;
-            return series;
+            return;
         }
         if (EndIfSettled(series, k, next.x == x, next.x))
-            return series;
-        Record(series, e, next.x);
+            return;
+        Record(series, next.x, ApproxError(e, next.x));
         x = next.x;
     }
-    return series;
 }
 
 } // namespace
@@ -104,10 +96,32 @@ ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps)
     steps = std::clamp(steps, 0, ConvergenceStepLimit);
     ConvergenceSeries series;
     series.zero = zero;
-    series.methods[static_cast<std::size_t>(Method::Bisection)] = Bisection(zero, steps,
-                                                                            series.halfWidths);
-    series.methods[static_cast<std::size_t>(Method::Secant)] = Secant(zero, steps);
-    series.methods[static_cast<std::size_t>(Method::Newton)] = Newton(zero, steps);
+    MethodSeries &bisection = series.methods[static_cast<std::size_t>(Method::Bisection)];
+    MethodSeries &secant = series.methods[static_cast<std::size_t>(Method::Secant)];
+    MethodSeries &newton = series.methods[static_cast<std::size_t>(Method::Newton)];
+
+    // The comparison window's own steps through its model, as long as each is defined (with
+    // the catalogue's zeros, all nine are).
+    ComparisonState state;
+    state.ZeroCounter = zero;
+    state.BisectLeft = state.SecantA = state.NewtonX = StartX0(zero);
+    state.BisectRight = state.SecantB = StartX1(zero);
+    int k = 1;
+    for (; k <= std::min(steps, ComparisonStepCount); ++k) {
+        if (SecantPointChecked(state.SecantA, state.SecantB).stop != StepStop::None
+            || NewtonPointChecked(state.NewtonX).stop != StepStop::None)
+            break;
+        series.halfWidths.push_back(HalfWidth(state.BisectLeft, state.BisectRight));
+        const ComparisonStepShown shown = ComparisonStep(state);
+        Record(bisection, shown.bisection, shown.bisectionError);
+        Record(secant, shown.secant, shown.secantError);
+        Record(newton, shown.newton, shown.newtonError);
+    }
+
+    const double e = ExactZero(zero);
+    Bisection(bisection, series.halfWidths, e, k, steps, state.BisectLeft, state.BisectRight);
+    Secant(secant, e, k, steps, state.SecantA, state.SecantB);
+    Newton(newton, e, k, steps, state.NewtonX);
     return series;
 }
 

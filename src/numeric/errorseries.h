@@ -4,6 +4,7 @@
 // Plain C++, no Qt, no hidden state: pure functions and constants.
 #pragma once
 
+#include "comparison.h"
 #include "polynomial.h"
 #include "steps.h"
 
@@ -13,8 +14,8 @@
 
 namespace obrylan {
 
-// The steps the comparison window takes on a zero: the series shows them bit for bit.
-inline constexpr int ComparisonStepCount = 9;
+// The comparison window's ComparisonStepCount steps on a zero come from its own model, so
+// that the series shows them bit for bit.
 // How far the series goes on: far enough for bisection's straight line to reach the limit
 // of a double (about 50 halvings of an interval of 0.2).
 inline constexpr int ConvergenceStepLimit = 60;
@@ -63,8 +64,8 @@ struct ConvergenceSeries {
     const MethodSeries &operator[](Method m) const { return methods[static_cast<std::size_t>(m)]; }
 };
 
-// The three methods from the catalogue's starting points of `zero`, with the step rules as
-// the comparison window applies them, for at most `steps` steps. A method's series ends early
+// The three methods from the catalogue's starting points of `zero`: the comparison window's
+// steps (ComparisonStep), then on with the same rules, for at most `steps` steps. A method's series ends early
 // where its next step is undefined (SecantPointChecked, NewtonPointChecked) or, past
 // ComparisonStepCount, where a step would leave the method's state and approximation as they
 // are, so that every later step would repeat it.

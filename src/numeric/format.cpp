@@ -2,7 +2,9 @@
 // Number texts of the tables, independent of the user's locale. Plain C++, no Qt.
 #include "format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace obrylan {
@@ -26,6 +28,18 @@ std::string FormatScientific(double value, int decimals)
     if (result.ec != std::errc{})
         return {};
     return std::string(buffer, result.ptr);
+}
+
+std::string FormatFixedWithin(double value, int decimals, int integerDigits)
+{
+    double limit = 1.0;
+    for (int d = 0; d < integerDigits; ++d)
+        limit *= 10.0;
+    if (std::fabs(value) < limit || !std::isfinite(value))
+        return FormatFixed(value, decimals);
+    // "d." and "e+XX" take five characters where the integer digits and the point took
+    // integerDigits + 1.
+    return FormatScientific(value, std::max(1, integerDigits + decimals - 5));
 }
 
 std::string FormatGeneral(double value, char decimalSeparator)

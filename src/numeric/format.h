@@ -13,6 +13,10 @@ std::string FormatFixed(double value, int decimals);
 // two digits ("2.667e-02"), whatever the C locale says.
 std::string FormatScientific(double value, int decimals);
 
+// "%.Nf" while the value has at most `integerDigits` digits before the point; beyond, the
+// same width in scientific notation ("%.Me"), so that a far iterate still fits its field.
+std::string FormatFixedWithin(double value, int decimals, int integerDigits);
+
 // The general float-to-text conversion: 15 significant digits, trailing zeros dropped,
 // fixed notation for ordinary magnitudes, with the given decimal separator.
 std::string FormatGeneral(double value, char decimalSeparator);

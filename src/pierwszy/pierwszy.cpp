@@ -10,6 +10,8 @@
 
 #include "texts.h"
 
+#include "ownstart/ownstart.h"
+
 #include "drugi/drugi.h"
 #include "app/clipboardtable.h"
 #include "app/fieldfit.h"
@@ -17,6 +19,7 @@
 #include "app/zoomkeys.h"
 #include "app/palette.h"
 #include "app/placement.h"
+#include "basins/basinsband.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -39,6 +42,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace obrylan;
 
@@ -115,9 +119,14 @@ QString WidestNumber(int integerDigits, int decimals, bool sign = true)
 QStringList WidestTexts(int n)
 {
     if (n == 1)
-        return {QStringLiteral("Wybierz metodę z menu"), QStringLiteral("Prezentacja wielomianu"),
-                QStringLiteral("Metoda połowienia"), QStringLiteral("Metoda siecznych"),
-                QStringLiteral("Metoda Newtona")};
+        return {QStringLiteral("Wybierz metodę z menu"),
+                QStringLiteral("Prezentacja wielomianu"),
+                QStringLiteral("Metoda połowienia"),
+                QStringLiteral("Metoda siecznych"),
+                QStringLiteral("Metoda Newtona"),
+                QStringLiteral("Metoda połowienia – własny start"),
+                QStringLiteral("Metoda siecznych – własny start"),
+                QStringLiteral("Metoda Newtona – własny start")};
     if (n == 2)
         return {WidestNumber(1, 1)};
     if (n >= 5 && n <= 10)
@@ -192,7 +201,9 @@ void ShowCursorWithoutInput(QLineEdit *field, Qt::CursorShape cursor)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      OwnMarks(std::make_unique<OwnStartMarks>())
 {
     ui->setupUi(this);
     for (int n = 1; n <= 34; ++n)
@@ -201,6 +212,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetUpLooks();
     SetUpChart();
     SetUpCopyAndZoom();
+    ResidualFont = ui->MaskEdit28->font();
+    ui->Chart1->addDecoration(OwnMarks.get());
+    connect(ui->Chart1, &ChartWidget::pointChosen, this,
+            [this](QPointF data) { ChartPointChosen(data.x()); });
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -232,14 +247,21 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         connect(action, &QAction::triggered, this, handler);
     // The parent item of the descriptions has a handler of its own, run as it opens.
     connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+    Basins = new BasinsBand(ui->Chart1);
+    ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
 
     DemoMode = DemoNone;
+    Demo.StepCounter = 0;
+    UpdateToolActions();
     ui->MaskEdit1->setText(QStringLiteral("Wybierz metodę z menu"));
     UpdateTableNames();
     UpdateChartDescription();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    ui->Chart1->removeDecoration(OwnMarks.get());
+}
 
 ChartWidget *TForm1::chart() const
 {
@@ -471,12 +493,52 @@ void TForm1::ShowCurrentView()
 
 void TForm1::StartMethod(TDemoMode mode, const QString &name)
 {
+    LeaveOwnStart();
     ClearResultsTable();
     ui->MaskEdit1->setText(name);
     DemoMode = mode;
     ZeroCounter = 1;
-    StepCounter = 1;
+    ResetDemo();
+    UpdateToolActions();
     ShowCurrentView();
+}
+
+namespace {
+
+bool IsMethod(TForm1::TDemoMode mode)
+{
+    return mode == TForm1::DemoBisection || mode == TForm1::DemoSecant || mode == TForm1::DemoNewton;
+}
+
+DemoMethod MethodOf(TForm1::TDemoMode mode)
+{
+    return mode == TForm1::DemoSecant   ? DemoMethod::Secant
+           : mode == TForm1::DemoNewton ? DemoMethod::Newton
+                                        : DemoMethod::Bisection;
+}
+
+} // namespace
+
+// The model starts from the points the next step loads: the current zero's, or one's own.
+void TForm1::ResetDemo()
+{
+    const int i = ZeroIndexOf(ZeroCounter);
+    Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : StartX0(i),
+                     OwnStart ? OwnX1 : StartX1(i));
+}
+
+QString TForm1::MethodName() const
+{
+    return DemoMode == DemoSecant   ? QStringLiteral("Metoda siecznych")
+           : DemoMode == DemoNewton ? QStringLiteral("Metoda Newtona")
+                                    : QStringLiteral("Metoda połowienia");
+}
+
+// Starting a start of one's own, or correcting it, needs a method to demonstrate.
+void TForm1::UpdateToolActions()
+{
+    ui->Wlasnystart1->setEnabled(IsMethod(DemoMode));
+    Zacznijstad1->setEnabled(IsMethod(DemoMode));
 }
 
 void TForm1::Metodabisekcji1Click()
@@ -499,8 +561,9 @@ void TForm1::ShowWrongModeMessage()
 
 void TForm1::Button1Click()
 {
-    StepCounter = 1;
+    LeaveOwnStart();
     ZeroCounter = NextZeroCounter(ZeroCounter);
+    ResetDemo();
     ClearResultsTable();
     ClearAllSeries();
     if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton) {
@@ -513,27 +576,276 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    switch (DemoMode) {
-    case DemoBisection:
-        BisectionBranch();
-        break;
-    case DemoSecant:
-        SecantBranch();
-        break;
-    case DemoNewton:
-        NewtonBranch();
-        break;
-    default:
+    if (!IsMethod(DemoMode)) {
         ShowWrongModeMessage();
         return;
     }
+    OwnMarks->setPending(std::nullopt);
+    StepPress();
     UpdateChartDescription();
 }
 
-// Back one step, and a start of the user's own.
-void TForm1::Poprzednikrok1Click() {}
+// The one step path: the model takes the step, the window shows its row and draws it.
+void TForm1::StepPress()
+{
+    if (DemoMode == DemoBisection)
+        Series2->ClearSeries();
+    const std::optional<DemoRow> row = DemoStep(Demo);
+    if (row)
+        ShowRow(*row);
+    DrawCurrentStep(row && row->stop == StepStop::None);
+}
 
-void TForm1::Wlasnystart1Click() {}
+namespace {
+
+// Catalogue values always take the fixed formats; far iterates of one's own start keep the
+// width of their field in scientific notation.
+QString Number(double value, int decimals, int integerDigits = 1)
+{
+    return QString::fromStdString(FormatFixedWithin(value, decimals, integerDigits));
+}
+
+} // namespace
+
+void TForm1::ShowRow(const DemoRow &row)
+{
+    const int k = row.k;
+    RowField(k, 1)->setText(QString::number(k));
+    QLineEdit *residual = RowField(k, 4);
+    if (row.stop != StepStop::None) {
+        // The step did not happen: its row says why, in a face narrow enough for the words.
+        const QString why = QString::fromUtf8(StopReasonText(row.stop));
+        residual->setFont(FittingFont(ResidualFont, {why}, TextRoom(residual)));
+        WriteRow(k, QStringLiteral("—"), QString(), why);
+        return;
+    }
+    residual->setFont(ResidualFont);
+    const bool bisection = Demo.method == DemoMethod::Bisection;
+    WriteRow(k, Number(row.column2, 8), bisection ? Number(row.column3, 8) : QString(),
+             Number(row.residual, 15, 2));
+    if (k == DemoStepCount) {
+        const double xp = DemoApproximation(Demo);
+        WriteFinalRow(bisection && Demo.moved == MovedEnd::Right ? General(xp) : Number(xp, 10));
+    }
+    if (OwnStart) {
+        WidenOwnView(row.column2);
+        if (bisection)
+            WidenOwnView(row.column3);
+        ShowApproachedZero(RowApproximation(Demo.method, row));
+        OwnMarks->setCurrent(bisection ? std::optional<double>() : row.column2);
+        ui->Chart1->decorationChanged();
+    }
+}
+
+// The picture of the last step taken; a press that took none redraws it.
+void TForm1::DrawCurrentStep(bool newStep)
+{
+    const int last = std::min(Demo.StepCounter - 1, DemoStepCount);
+    if (last < 1)
+        return;
+    switch (Demo.method) {
+    case DemoMethod::Bisection:
+        DrawBracket(Demo.PointA, Demo.PointB);
+        break;
+    case DemoMethod::Secant:
+        if (last % 2 != 0)
+            DrawSecantChord(Demo.PrevA, Demo.PointB);
+        else
+            DrawSecantToAxis(Demo.PrevA, Demo.PrevB);
+        break;
+    case DemoMethod::Newton:
+        // A redraw finds the white mark of the previous iterate already there: only the lines
+        // are drawn again, so that repeated presses neither change the picture nor pile up.
+        obrylan::DrawTangent(Construction(), Demo.PrevA, Demo.PointA,
+                             newStep ? PreviousMark::Add : PreviousMark::Keep);
+        break;
+    }
+}
+
+void TForm1::ShowStartView()
+{
+    ClearResultsTable();
+    if (OwnStart)
+        ShowOwnStartView();
+    else
+        ShowCurrentView();
+    ResetDemo();
+}
+
+// Back one step: the starting view again, then every press before the last one replayed
+// through the forward path, so that back and forward can never disagree. The chart's zoom
+// stays as it is; only the final state is painted.
+void TForm1::Poprzednikrok1Click()
+{
+    if (!IsMethod(DemoMode))
+        return;
+    // Any change of the demonstration forgets a first point chosen on the chart.
+    OwnMarks->setPending(std::nullopt);
+    ui->Chart1->decorationChanged();
+    const int presses = Demo.pressesCounted();
+    if (presses == 0)
+        return;
+    const QString status = ui->MaskEdit1->text();
+    ShowStartView();
+    ui->MaskEdit1->setText(status);
+    for (int press = 1; press < presses; ++press)
+        StepPress();
+    UpdateChartDescription();
+}
+
+void TForm1::Wlasnystart1Click()
+{
+    if (!IsMethod(DemoMode))
+        return;
+    const StartKind kind = DemoMode == DemoNewton   ? StartKind::Newton
+                           : DemoMode == DemoSecant ? StartKind::Secant
+                                                    : StartKind::Bisection;
+    OwnStartDialog dialog(kind, Fixed(Demo.x0, 8), Fixed(Demo.x1, 8), this);
+    if (dialog.exec() == QDialog::Accepted)
+        BeginOwnStart(dialog.x0(), dialog.x1());
+}
+
+void TForm1::Zacznijstad1Click()
+{
+    if (const std::optional<QPointF> point = ui->Chart1->menuDataPoint())
+        ChartPointChosen(point->x());
+}
+
+// Ctrl+click or "Zacznij stąd": Newton's method starts at once; the secant method and
+// bisection wait for their second point.
+void TForm1::ChartPointChosen(double x)
+{
+    if (!IsMethod(DemoMode) || !std::isfinite(x) || std::fabs(x) > OwnStartLimit)
+        return;
+    if (DemoMode == DemoNewton) {
+        BeginOwnStart(x, x);
+        return;
+    }
+    if (!OwnMarks->pending()) {
+        OwnMarks->setPending(x);
+        ui->Chart1->decorationChanged();
+        ui->Chart1->setAccessibleDescription(
+            QStringLiteral("Wybrano pierwszy punkt %1. Kliknij z klawiszem Ctrl drugi punkt.")
+                .arg(Fixed(x, 8)));
+        return;
+    }
+    const double first = *OwnMarks->pending();
+    OwnMarks->setPending(std::nullopt);
+    ui->Chart1->decorationChanged();
+    BeginOwnStart(first, x);
+}
+
+void TForm1::BeginOwnStart(double x0, double x1)
+{
+    if (!IsMethod(DemoMode))
+        return;
+    OwnMarks->setPending(std::nullopt);
+    ui->Chart1->decorationChanged();
+    if (DemoMode == DemoBisection) {
+        if (x1 < x0)
+            std::swap(x0, x1);
+        if (!HasSignChange(x0, x1)) {
+            ShowMessage(this, QStringLiteral("Własny start"),
+                        QStringLiteral("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
+                                       "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
+                                       "nie może się zacząć.\n\nWybierz inne końce przedziału.")
+                            .arg(Fixed(x0, 8), Fixed(x1, 8)));
+            UpdateChartDescription();
+            return;
+        }
+    }
+    OwnStart = true;
+    OwnX0 = x0;
+    OwnX1 = x1;
+    ui->MaskEdit1->setText(MethodName() + QStringLiteral(" – własny start"));
+    ShowStartView();
+    UpdateChartDescription();
+}
+
+// Back to the catalogue: the views of the zeros as they always were.
+void TForm1::LeaveOwnStart()
+{
+    OwnMarks->setPending(std::nullopt);
+    OwnMarks->setCurrent(std::nullopt);
+    ui->Chart1->decorationChanged();
+    if (!OwnStart)
+        return;
+    OwnStart = false;
+    ui->MaskEdit1->setText(MethodName());
+    ui->Chart1->clearAutoRangeLimitX();
+}
+
+void TForm1::ShowOwnStartView()
+{
+    ClearAllSeries();
+    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
+    ui->Chart1->setAutoRangeLimitX(-OwnStartLimit, OwnStartLimit);
+    const bool newton = DemoMode == DemoNewton;
+    OwnLeft = newton ? OwnX0 : std::min(OwnX0, OwnX1);
+    OwnRight = newton ? OwnX0 : std::max(OwnX0, OwnX1);
+    // Never narrower than the catalogue's intervals, so the curve around a start shows.
+    constexpr double narrowest = 0.2;
+    if (OwnRight - OwnLeft < narrowest) {
+        const double centre = 0.5 * (OwnLeft + OwnRight);
+        OwnLeft = std::max(-OwnStartLimit, centre - narrowest / 2);
+        OwnRight = std::min(OwnStartLimit, centre + narrowest / 2);
+    }
+    DrawOwnCurve();
+    if (DemoMode == DemoBisection) {
+        DrawBracket(OwnX0, OwnX1);
+    } else if (DemoMode == DemoSecant) {
+        DrawOrdinates(OwnX0, OwnX1);
+        Series4->AddPoint(OwnX0, 0.0);
+        Series4->AddPoint(OwnX1, 0.0);
+    } else {
+        Series5->AddPoint(OwnX0, 0.0);
+    }
+    OwnMarks->setCurrent(std::nullopt);
+    ui->Chart1->decorationChanged();
+    ShowApproachedZero(newton || DemoMode == DemoSecant ? OwnX0 : Midpoint(OwnX0, OwnX1));
+    ui->MaskEdit3->setText(Fixed(OwnX0, 8));
+    ui->MaskEdit4->setText(newton ? QString() : Fixed(OwnX1, 8));
+    ShowTableHeader();
+}
+
+// The curve and the axis line over the interval of the view, a little beyond its ends; a
+// wide view takes a coarser step so that a step stays quick.
+void TForm1::DrawOwnCurve()
+{
+    const double margin = std::max(0.005, 0.02 * (OwnRight - OwnLeft));
+    const double left = std::max(-OwnStartLimit, OwnLeft - margin);
+    const double right = std::min(OwnStartLimit, OwnRight + margin);
+    constexpr double samples = 4000.0;
+    Series1->ClearSeries();
+    SampleCurve(*Series1, left, right, std::max(CurveStep, (right - left) / samples));
+    Series7->ClearSeries();
+    obrylan::DrawAxisLine(*Series7, left, right);
+}
+
+// Every iterate and the curve above it are drawn: the view widens to a new one, up to the
+// limit, beyond which the chart marks it at its edge.
+void TForm1::WidenOwnView(double x)
+{
+    const double inView = std::clamp(x, -OwnStartLimit, OwnStartLimit);
+    if (inView >= OwnLeft && inView <= OwnRight)
+        return;
+    OwnLeft = std::min(OwnLeft, inView);
+    OwnRight = std::max(OwnRight, inView);
+    DrawOwnCurve();
+}
+
+// "Wartość dokładna:" names the catalogue's zero the iterates approach, or a dash.
+void TForm1::ShowApproachedZero(double approximation)
+{
+    const int zero = ApproachedZero(approximation);
+    Series3->ClearSeries();
+    if (zero < 0) {
+        ui->MaskEdit2->setText(QStringLiteral("—"));
+        return;
+    }
+    ui->MaskEdit2->setText(ZeroText(zero));
+    Series3->AddPoint(ExactZero(zero), 0.0);
+}
 
 void TForm1::WriteRow(int k, const QString &column2, const QString &column3, const QString &column4)
 {
@@ -548,78 +860,6 @@ void TForm1::WriteFinalRow(const QString &approximation)
     ui->MaskEdit34->setText(ui->MaskEdit33->text());
     ui->MaskEdit20->setText(QStringLiteral("xp ="));
     ui->MaskEdit27->setText(approximation);
-}
-
-void TForm1::BisectionBranch()
-{
-    Series2->ClearSeries();
-    const int k = StepCounter;
-    if (k >= 1 && k <= 6) {
-        if (k == 1) {
-            PointA = StartX0(ZeroIndexOf(ZeroCounter));
-            PointB = StartX1(ZeroIndexOf(ZeroCounter));
-        }
-        RowField(k, 1)->setText(QString::number(k));
-        StepCounter = k + 1;
-        const BisectionResult step = BisectionStep(PointA, PointB);
-        PointA = step.a;
-        PointB = step.b;
-        WriteRow(k, Fixed(PointA, 8), Fixed(PointB, 8), Fixed(MidpointResidual(PointA, PointB), 15));
-        if (k == 6) {
-            const double xp = Midpoint(PointA, PointB);
-            WriteFinalRow(step.moved == MovedEnd::Left ? Fixed(xp, 10) : General(xp));
-        }
-    }
-    DrawBracket(PointA, PointB);
-}
-
-void TForm1::SecantBranch()
-{
-    const int k = StepCounter;
-    if (k < 1 || k > 6) {
-        DrawSecantToAxis(PrevA, PrevB);
-        return;
-    }
-    if (k == 1) {
-        PointA = StartX0(ZeroIndexOf(ZeroCounter));
-        PointB = StartX1(ZeroIndexOf(ZeroCounter));
-    }
-    RowField(k, 1)->setText(QString::number(k));
-    StepCounter = k + 1;
-    PrevA = PointA;
-    if (k % 2 == 0)
-        PrevB = PointB;
-    const SecantResult step = SecantStep(k, PointA, PointB);
-    PointA = step.a;
-    PointB = step.b;
-    WriteRow(k, Fixed(step.iterate, 8), QString(), Fixed(PointResidual(step.iterate), 15));
-    if (k == 6)
-        WriteFinalRow(Fixed(PointB, 10));
-    if (k % 2 != 0)
-        DrawSecantChord(PrevA, PointB);
-    else
-        DrawSecantToAxis(PrevA, PrevB);
-}
-
-void TForm1::NewtonBranch()
-{
-    const int k = StepCounter;
-    if (k < 1 || k > 6) {
-        // The white mark of the previous iterate is already there: draw only the lines, so
-        // that repeated presses neither change the picture nor pile up marks.
-        obrylan::DrawTangent(Construction(), PrevA, PointA, PreviousMark::Keep);
-        return;
-    }
-    if (k == 1)
-        PointA = StartX0(ZeroIndexOf(ZeroCounter));
-    RowField(k, 1)->setText(QString::number(k));
-    StepCounter = k + 1;
-    PrevA = PointA;
-    PointA = NewtonStep(PointA);
-    WriteRow(k, Fixed(PointA, 8), QString(), Fixed(PointResidual(PointA), 15));
-    if (k == 6)
-        WriteFinalRow(Fixed(PointA, 10));
-    DrawTangent(PrevA, PointA);
 }
 
 ConstructionLayers TForm1::Construction() const
@@ -644,6 +884,30 @@ void TForm1::DrawTangent(double a, double b)
     obrylan::DrawTangent(Construction(), a, b);
 }
 
+QString TForm1::OwnStartDescription() const
+{
+    QString text = MethodName() + QStringLiteral(", własny start");
+    text += DemoMode == DemoNewton
+                ? QStringLiteral(" x0 = %1.").arg(Fixed(OwnX0, 8))
+                : QStringLiteral(" %1 = %2 i %3 = %4.")
+                      .arg(DemoMode == DemoBisection ? QStringLiteral("a") : QStringLiteral("x0"),
+                           Fixed(OwnX0, 8),
+                           DemoMode == DemoBisection ? QStringLiteral("b") : QStringLiteral("x1"),
+                           Fixed(OwnX1, 8));
+    const int k = std::min(Demo.StepCounter - 1, DemoStepCount);
+    if (k >= 1)
+        text += QStringLiteral(" Krok %1, przybliżenie %2.")
+                    .arg(QString::number(k), Number(DemoApproximation(Demo), 10));
+    if (Demo.stop != StepStop::None)
+        text += QStringLiteral(" Następny krok nie jest możliwy: %1.")
+                    .arg(QString::fromUtf8(StopReasonText(Demo.stop)));
+    if (ui->MaskEdit2->text() != QStringLiteral("—"))
+        text += QStringLiteral(" Przybliżenia zmierzają do zera %1.").arg(ui->MaskEdit2->text());
+    if (OwnMarks->edge(*ui->Chart1) != 0)
+        text += QStringLiteral(" Bieżące przybliżenie leży poza wykresem, strzałka na brzegu.");
+    return text;
+}
+
 // Tells a screen reader in words what the chart shows now.
 void TForm1::UpdateChartDescription()
 {
@@ -655,7 +919,9 @@ void TForm1::UpdateChartDescription()
     } else if (DemoMode == DemoPresentation) {
         text = QStringLiteral("Cały wielomian na przedziale od -2.1 do 2.1 z zaznaczonymi "
                               "sześcioma zerami: -2.0, -1.2, -1.0, 1.0, 1.2 i 2.0.");
-    } else if (StepCounter <= 1) {
+    } else if (OwnStart) {
+        text = OwnStartDescription();
+    } else if (Demo.StepCounter <= 1) {
         const QString x0 = Fixed(StartX0(i), 8);
         const QString x1 = Fixed(StartX1(i), 8);
         if (DemoMode == DemoBisection)
@@ -669,7 +935,9 @@ void TForm1::UpdateChartDescription()
             text = QStringLiteral("Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.")
                        .arg(zero, x0);
     } else {
-        const int k = std::min(StepCounter - 1, 6);
+        const int k = std::min(Demo.StepCounter - 1, 6);
+        const double PointA = Demo.PointA;
+        const double PointB = Demo.PointB;
         if (DemoMode == DemoBisection)
             text = QStringLiteral("Metoda połowienia, zero %1, krok %2. Przedział od %3 do %4, "
                                   "jego środek %5.")
@@ -689,8 +957,10 @@ void TForm1::UpdateChartDescription()
 
 void TForm1::Prezentacjawielomianu1Click()
 {
+    LeaveOwnStart();
     ClearAllSeries();
     DemoMode = DemoPresentation;
+    UpdateToolActions();
     ui->MaskEdit1->setText(QStringLiteral("Prezentacja wielomianu"));
     ShowPolynomialView(-2.1, 2.1);
     Series2->ClearSeries();
@@ -759,7 +1029,10 @@ void TForm1::Porwnaniemetod1Click()
 }
 
 // The basins of attraction along the bottom of the chart.
-void TForm1::Basenyprzyciagania1Click() {}
+void TForm1::Basenyprzyciagania1Click()
+{
+    Basins->setShown(ui->Basenyprzyciagania1->isChecked());
+}
 
 // The convergence window, beside this one, with a choice of zeros of its own.
 void TForm1::Zbieznoscmetod1Click()
@@ -816,6 +1089,14 @@ void TForm1::SetUpCopyAndZoom()
     addAction(Kopiujtabelwynikw1);
     connect(Kopiujtabelwynikw1, &QAction::triggered, this, &TForm1::Kopiujtabelwynikw1Click);
     ui->Chart1->addMenuAction(Kopiujtabelwynikw1);
+
+    // Exploring a demonstration from the chart: back, and a start where the menu opened.
+    Zacznijstad1 = new QAction(QStringLiteral("Zacznij &stąd"), this);
+    Zacznijstad1->setObjectName(QStringLiteral("Zacznijstad1"));
+    connect(Zacznijstad1, &QAction::triggered, this, &TForm1::Zacznijstad1Click);
+    ui->Chart1->addMenuAction(ui->Poprzednikrok1);
+    ui->Chart1->addMenuAction(Zacznijstad1);
+    ui->Chart1->addMenuAction(ui->Wlasnystart1);
 
     AddZoomKeys(this, &TForm1::Powiksz1Click, &TForm1::Pomniejsz1Click, &TForm1::Przywrskal1Click);
 
@@ -881,6 +1162,9 @@ QMenu *TForm1::CreateTableMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujtabelwynikw1);
+    menu->addSeparator();
+    menu->addAction(ui->Poprzednikrok1);
+    menu->addAction(ui->Wlasnystart1);
     return menu;
 }
 
@@ -898,6 +1182,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     // From the keyboard (the Menu key, Shift+F10) the chart's menu opens over the chart: it
     // holds every item the window offers, the table's among them.
     if (event->reason() == QContextMenuEvent::Keyboard) {
+        ui->Chart1->setMenuPixel(ui->Chart1->rect().center());
         const std::unique_ptr<QMenu> menu(ui->Chart1->createContextMenu());
         menu->exec(ui->Chart1->mapToGlobal(ui->Chart1->rect().center()));
         event->accept();

@@ -3,8 +3,11 @@
 // nothing itself: numbers come from src/numeric.
 #pragma once
 
+#include "numeric/demonstration.h"
+
 #include <QMainWindow>
 
+#include <QFont>
 #include <QList>
 #include <QStringList>
 
@@ -22,9 +25,11 @@ class TForm1;
 }
 
 namespace obrylan {
+class BasinsBand;
 class ChartWidget;
 struct ConstructionLayers;
 class Layer;
+class OwnStartMarks;
 } // namespace obrylan
 
 // The main window: method demonstrations, the results table and the information texts.
@@ -53,11 +58,14 @@ public:
     // Read access to the demonstration state, for tests.
     TDemoMode demoMode() const { return DemoMode; }
     int zeroCounter() const { return ZeroCounter; }
-    int stepCounter() const { return StepCounter; }
-    double pointA() const { return PointA; }
-    double pointB() const { return PointB; }
-    double prevA() const { return PrevA; }
-    double prevB() const { return PrevB; }
+    int stepCounter() const { return Demo.StepCounter; }
+    double pointA() const { return Demo.PointA; }
+    double pointB() const { return Demo.PointB; }
+    double prevA() const { return Demo.PrevA; }
+    double prevB() const { return Demo.PrevB; }
+    // The demonstration's model, and whether it runs from a start of the user's own.
+    const obrylan::DemoState &demo() const { return Demo; }
+    bool ownStart() const { return OwnStart; }
 
     obrylan::ChartWidget *chart() const;
 
@@ -95,6 +103,7 @@ public slots:
     void Drukuj1Click();             // "Drukuj…"
     void ZapiszPDF1Click();          // "Zapisz jako PDF…"
     void Kopiujdlaarkusza1Click();   // "Kopiuj dla arkusza"
+    void Zacznijstad1Click();        // "Zacznij stąd", in the chart's menu
 
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
     void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
@@ -114,9 +123,26 @@ private:
     void ShowCurrentView();
     void ShowZeroFields();
     void ShowWrongModeMessage();
-    void BisectionBranch();
-    void SecantBranch();
-    void NewtonBranch();
+    // One press of "Następny krok" on the model, rendered: forward and back both use it.
+    void StepPress();
+    void ShowRow(const obrylan::DemoRow &row);
+    void DrawCurrentStep(bool newStep);
+    // The method's starting view of the zero or of one's own start, table emptied.
+    void ShowStartView();
+    void ResetDemo();
+    void UpdateToolActions();
+
+    // A start of one's own.
+    void BeginOwnStart(double x0, double x1);
+    void LeaveOwnStart();
+    void ShowOwnStartView();
+    void DrawOwnCurve();
+    void WidenOwnView(double x);
+    void ShowApproachedZero(double approximation);
+    void ChartPointChosen(double x);
+    QString MethodName() const;
+    QString OwnStartDescription() const;
+
     void WriteRow(int k, const QString &column2, const QString &column3, const QString &column4);
     void WriteFinalRow(const QString &approximation);
     obrylan::ConstructionLayers Construction() const;
@@ -158,13 +184,22 @@ private:
     obrylan::Layer *Series6 = nullptr;
     obrylan::Layer *Series7 = nullptr;
 
-    int StepCounter = 0;
     int ZeroCounter = 0;
     TDemoMode DemoMode = DemoBisection;
-    double PointA = 0.0;
-    double PointB = 0.0;
-    double PrevA = 0.0;
-    double PrevB = 0.0;
+    // StepCounter, PointA, PointB, PrevA and PrevB of the demonstration.
+    obrylan::DemoState Demo;
+
+    // One's own start: the points, the interval the view shows, and the chart's marks.
+    bool OwnStart = false;
+    double OwnX0 = 0.0;
+    double OwnX1 = 0.0;
+    double OwnLeft = 0.0;
+    double OwnRight = 0.0;
+    std::unique_ptr<obrylan::OwnStartMarks> OwnMarks;
+    QFont ResidualFont;
 
     QAction *Kopiujtabelwynikw1 = nullptr;
+    QAction *Zacznijstad1 = nullptr;
+    // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
+    obrylan::BasinsBand *Basins = nullptr;
 };

@@ -366,6 +366,11 @@ QRectF ChartWidget::autoRange() const
                 y1 = std::max(y1, p.y);
             }
         }
+        if (m_limitX) {
+            // Points beyond the limit are clipped, not followed.
+            x0 = std::max(x0, m_limitLeft);
+            x1 = std::min(x1, m_limitRight);
+        }
         m_hasPoints = x0 <= x1;
         m_autoRange = m_hasPoints ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
         m_autoRangeValid = true;
@@ -828,6 +833,13 @@ void ChartWidget::mousePressEvent(QMouseEvent *event)
     // that its result does not depend on the moment it starts.
     if (isZoomAnimating())
         finishZoomAnimation();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Ctrl+click names a point of the data, not the corner of a zoom.
+        if (hasScale() && plotArea().contains(event->position()))
+            emit pointChosen(mapToData(event->position()));
+        event->accept();
+        return;
+    }
     m_dragging = true;
     m_dragStart = m_dragEnd = event->position().toPoint();
     event->accept();
@@ -993,6 +1005,7 @@ void ChartWidget::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
         return;
     }
+    setMenuPixel(event->pos());
     const std::unique_ptr<QMenu> menu(createContextMenu());
     menu->exec(event->globalPos());
     event->accept();
@@ -1024,6 +1037,35 @@ bool ChartWidget::hasDecoration(const ChartDecoration *decoration) const
 void ChartWidget::decorationChanged()
 {
     update();
+}
+
+void ChartWidget::setAutoRangeLimitX(double left, double right)
+{
+    m_limitX = true;
+    m_limitLeft = left;
+    m_limitRight = right;
+    layerChanged();
+}
+
+void ChartWidget::clearAutoRangeLimitX()
+{
+    if (!m_limitX)
+        return;
+    m_limitX = false;
+    layerChanged();
+}
+
+void ChartWidget::setMenuPixel(const QPoint &pixel)
+{
+    // Read in the scale shown as the menu opens: a zoom animation may go on meanwhile.
+    m_menuPoint.reset();
+    if (hasScale() && plotArea().contains(QPointF(pixel)))
+        m_menuPoint = mapToData(QPointF(pixel));
+}
+
+std::optional<QPointF> ChartWidget::menuDataPoint() const
+{
+    return m_menuPoint;
 }
 
 void ChartWidget::setTickFormatter(Qt::Orientation axis, TickFormatter formatter)

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -238,8 +239,27 @@ public:
     // A decoration's picture has changed: schedules one repaint.
     void decorationChanged();
 
+    // The automatic scale follows the points only between these abscissae; lines beyond
+    // are cut at the edge and marks beyond are not drawn.
+    void setAutoRangeLimitX(double left, double right);
+    void clearAutoRangeLimitX();
+    bool hasAutoRangeLimitX() const { return m_limitX; }
+
+    // Where the context menu was opened (widget pixels; a window opening the menu from the
+    // keyboard sets it), and the data point there while it lies in the plot.
+    void setMenuPixel(const QPoint &pixel);
+    std::optional<QPointF> menuDataPoint() const;
+
+signals:
+    // Ctrl and the left button on the plot: a point of the data chosen, not a zoom.
+    void pointChosen(QPointF data);
+
 private:
     std::vector<ChartDecoration *> m_decorations;
+    bool m_limitX = false;
+    double m_limitLeft = 0.0;
+    double m_limitRight = 0.0;
+    std::optional<QPointF> m_menuPoint;
 
 public:
     // Tick labels of a tool's own (powers of ten on a log axis, steps as whole numbers): the

@@ -10,9 +10,8 @@
 
 namespace obrylan {
 
-std::size_t SampleCurve(Layer &layer, double start, Extended bound)
+std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step)
 {
-    constexpr double step = 0.0001;
     if (!(start <= bound))
         return 0;
     layer.reserve(layer.points().size()

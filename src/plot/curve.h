@@ -11,11 +11,15 @@ namespace obrylan {
 
 class Layer;
 
+// The abscissa step of every view of the demonstrations.
+inline constexpr double CurveStep = 0.0001;
+
 // Samples f on [start, bound] into a layer: x starts at start and grows by repeated
-// addition of 0.0001, each sum rounded to double; a sample is taken while x <= bound.
+// addition of the step, each sum rounded to double; a sample is taken while x <= bound.
 // A double bound converts exactly, so views with a double or an extended bound share it.
-// Returns the number of points added.
-std::size_t SampleCurve(Layer &layer, double start, Extended bound);
+// Only the wide views of one's own starts take a coarser step. Returns the number of
+// points added.
+std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step = CurveStep);
 
 // The curve of the secant and Newton views: 0.005 beyond both starting points, from
 // x0 - 0.005 rounded to double while x <= x1 + 0.005 kept extended.

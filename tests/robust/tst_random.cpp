@@ -33,6 +33,7 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "app/messageseam.h"
+#include "basins/basinsband.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
@@ -67,6 +68,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -182,9 +184,54 @@ struct MainExpected {
     QString cells[35];
     double pointA = 0.0;
     double pointB = 0.0;
+    // What the last row offers as its approximation (one's own start names its zero).
+    double approximation = 0.0;
 };
 
-MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter)
+// A start of one's own, as the sequence chose it.
+struct OwnPoints {
+    double x0 = 0.0;
+    double x1 = 0.0;
+};
+
+// Far values keep their field's width in scientific notation; catalogue values never are.
+QString Within(double value, int decimals, int integerDigits = 1)
+{
+    return QString::fromStdString(FormatFixedWithin(value, decimals, integerDigits));
+}
+
+// The reason a secant or Newton step from (a, b) cannot be taken, by the rules themselves:
+// a zero divisor, or a value no double holds.
+QString StopOf(int mode, double a, double b)
+{
+    if (mode == TForm1::DemoSecant) {
+        const double fa = PolyValue(a), fb = PolyValue(b);
+        if (!std::isfinite(fa) || !std::isfinite(fb))
+            return QStringLiteral("wartość poza zakresem");
+        if (fa == fb)
+            return QStringLiteral("f(a) = f(b)");
+        const double x = SecantPoint(a, b);
+        return std::isfinite(x) && std::isfinite(PolyValue(x))
+                   ? QString()
+                   : QStringLiteral("wartość poza zakresem");
+    }
+    if (mode == TForm1::DemoNewton) {
+        const double y = PolyValue(a), dy = PolyDerivative(a);
+        if (!std::isfinite(y) || !std::isfinite(dy))
+            return QStringLiteral("wartość poza zakresem");
+        if (dy == 0.0)
+            return QStringLiteral("f′(x) = 0");
+        const double x = NewtonPoint(a);
+        return std::isfinite(x) && std::isfinite(PolyValue(x))
+                   ? QString()
+                   : QStringLiteral("wartość poza zakresem");
+    }
+    return {};
+}
+
+// `stopped`: the window says a press after the steps done failed; the model must agree.
+MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter,
+                        const std::optional<OwnPoints> &own = std::nullopt, bool stopped = false)
 {
     MainExpected out;
     if (mode < TForm1::DemoBisection || mode > TForm1::DemoNewton)
@@ -194,33 +241,47 @@ MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter)
         return out.cells[firstOfColumn[column - 1] + row - 1];
     };
     const int i = ZeroIndexOf(zeroCounter);
-    double a = StartX0(i);
-    double b = StartX1(i);
+    double a = own ? own->x0 : StartX0(i);
+    double b = own ? own->x1 : StartX1(i);
+    out.approximation = mode == TForm1::DemoBisection ? Midpoint(a, b) : a;
     const int steps = std::min(stepCounter - 1, 6);
-    for (int k = 1; k <= steps; ++k) {
+    for (int k = 1; k <= steps + 1 && k <= 6; ++k) {
+        // One step beyond those done: a failed step still writes its row.
+        const QString stop = StopOf(mode, a, b);
+        if (k > steps) {
+            if (stopped) {
+                cell(k, 1) = QString::number(k);
+                cell(k, 2) = QStringLiteral("—");
+                cell(k, 4) = stop.isEmpty() ? QStringLiteral("(the step can be taken)") : stop;
+            }
+            break;
+        }
         cell(k, 1) = QString::number(k);
         QString finalApproximation;
         if (mode == TForm1::DemoBisection) {
             const BisectionResult r = BisectionStep(a, b);
             a = r.a;
             b = r.b;
-            cell(k, 2) = Fixed(a, 8);
-            cell(k, 3) = Fixed(b, 8);
-            cell(k, 4) = Fixed(MidpointResidual(a, b), 15);
+            cell(k, 2) = Within(a, 8);
+            cell(k, 3) = Within(b, 8);
+            cell(k, 4) = Within(MidpointResidual(a, b), 15, 2);
             const double xp = Midpoint(a, b);
-            finalApproximation = r.moved == MovedEnd::Left ? Fixed(xp, 10) : General(xp);
+            out.approximation = xp;
+            finalApproximation = r.moved == MovedEnd::Left ? Within(xp, 10) : General(xp);
         } else if (mode == TForm1::DemoSecant) {
             const SecantResult r = SecantStep(k, a, b);
             a = r.a;
             b = r.b;
-            cell(k, 2) = Fixed(r.iterate, 8);
-            cell(k, 4) = Fixed(PointResidual(r.iterate), 15);
-            finalApproximation = Fixed(b, 10);
+            cell(k, 2) = Within(r.iterate, 8);
+            cell(k, 4) = Within(PointResidual(r.iterate), 15, 2);
+            out.approximation = r.iterate;
+            finalApproximation = Within(b, 10);
         } else {
             a = NewtonStep(a);
-            cell(k, 2) = Fixed(a, 8);
-            cell(k, 4) = Fixed(PointResidual(a), 15);
-            finalApproximation = Fixed(a, 10);
+            cell(k, 2) = Within(a, 8);
+            cell(k, 4) = Within(PointResidual(a), 15, 2);
+            out.approximation = a;
+            finalApproximation = Within(a, 10);
         }
         if (k == 6) {
             out.cells[20] = QStringLiteral("xp =");
@@ -275,6 +336,10 @@ public:
     {
         m_responder.setInterval(0);
         QObject::connect(&m_responder, &QTimer::timeout, [this] { respond(); });
+        // A timer does not fire inside its own handler: a dialog that an item of a context
+        // menu opens, inside the responder's answer, is answered by this one.
+        m_nestedResponder.setInterval(0);
+        QObject::connect(&m_nestedResponder, &QTimer::timeout, [this] { respond(); });
     }
 
     // Runs the whole sequence; returns the first failure, empty if there was none.
@@ -317,6 +382,8 @@ private:
         m_form1->show();
         m_headingsTyped = false;
         m_comparisonOpen = false;
+        m_own.reset();
+        m_pendingStart.reset();
         if (!QTest::qWaitForWindowExposed(m_form1.get()))
             fail(QStringLiteral("the main window was not shown"));
         activate(m_form1.get());
@@ -431,6 +498,10 @@ private:
         }
         if (!modal || modal == m_form2 || !modal->isVisible())
             return;
+        if (modal->objectName() == QLatin1String("Wlasnystart")) {
+            answerStartDialog(qobject_cast<QDialog *>(modal));
+            return;
+        }
         // The program's message box: a dialog with its text in "MessageText" and OK, or OK
         // and Cancel, in a button box.
         auto *box = qobject_cast<QDialog *>(modal);
@@ -765,11 +836,13 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 1})) {
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 2, 1})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
             chooseItem(item);
             m_headingsTyped = false;
+            m_own.reset();
+            m_pendingStart.reset();
             expectMessages(0, QString());
             check(QString());
             break;
@@ -777,6 +850,8 @@ private:
         case 1: {
             chooseItem("Prezentacjawielomianu1");
             m_headingsTyped = false;
+            m_own.reset();
+            m_pendingStart.reset();
             expectMessages(0, QString());
             check(QString());
             break;
@@ -787,10 +862,13 @@ private:
             const bool pressed = press(m_form1.get(), "Button1", QStringLiteral("Następne zero"));
             const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
                                    && mode != TForm1::DemoNewton;
-            if (pressed)
+            if (pressed) {
                 m_headingsTyped = false;
-            else
+                m_own.reset();
+                m_pendingStart.reset();
+            } else {
                 expectUnchanged(before, mainSnapshot());
+            }
             expectMessages(pressed && wrongMode ? 1 : 0, QStringLiteral("Błąd"));
             check(QString());
             break;
@@ -884,6 +962,18 @@ private:
             zoomKey(m_form1.get(), {m_form1->chart()}, QStringLiteral("the main window"));
             break;
         case 17:
+            toggleBasins();
+            break;
+        case 18:
+            backStep();
+            break;
+        case 19:
+            ctrlClick();
+            break;
+        case 20:
+            startDialog();
+            break;
+        case 21:
             convergenceAction(m_form1.get());
             break;
         default:
@@ -924,6 +1014,21 @@ private:
         check(QString());
     }
 
+    // "Baseny przyciągania" from the menu "Narzędzia" turns the band on or off, and changes
+    // nothing else; the chart's context menu offers it among its items too.
+    void toggleBasins()
+    {
+        QAction *item = action("Basenyprzyciagania1");
+        const bool before = item->isChecked();
+        const QString shown = mainSnapshot();
+        chooseItem("Basenyprzyciagania1");
+        if (item->isChecked() == before)
+            fail(QStringLiteral("\"Baseny przyciągania\" did not toggle"));
+        expectMessages(0, QString());
+        expectUnchanged(shown, mainSnapshot());
+        check(QString());
+    }
+
     void exitAnswered(const QString &before)
     {
         if (m_form1->isVisible() != (m_lastAnswer == MessageAnswer::Cancel))
@@ -957,12 +1062,16 @@ private:
         const int mode = m_form1->demoMode();
         const int step = m_form1->stepCounter();
         const QString before = mainSnapshot();
+        const bool stopped = m_form1->demo().stop != StepStop::None;
         const bool pressed = press(m_form1.get(), "Button2", QStringLiteral("Następny krok"));
         const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
                                && mode != TForm1::DemoNewton;
+        if (pressed && !wrongMode)
+            m_pendingStart.reset();
         expectMessages(pressed && wrongMode ? 1 : 0, QStringLiteral("Błąd"));
-        // Without a method, or once six steps are done, nothing visible changes.
-        if (!pressed || wrongMode || step == 7)
+        // Without a method, once six steps are done, or after a step that could not be
+        // taken, nothing visible changes.
+        if (!pressed || wrongMode || step == 7 || stopped)
             expectUnchanged(before, mainSnapshot());
         check(QString());
     }
@@ -1100,6 +1209,168 @@ private:
         check(QString());
     }
 
+    // --- exploring: back, and a start of one's own ----------------------------------------
+
+    // "Poprzedni krok": by Backspace (unless a heading field would take the key) or the menu.
+    void backStep()
+    {
+        const int before = m_form1->demo().pressesCounted();
+        auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (pick(2) == 0 && !(focus && focus->window() == m_form1.get())) {
+            begin(QStringLiteral("Backspace on the main window"));
+            activate(m_form1.get());
+            deliver([&] { QTest::keyClick(m_form1.get(), Qt::Key_Backspace); });
+        } else {
+            chooseItem("Poprzednikrok1");
+        }
+        backDone(before);
+    }
+
+    // After back, one press fewer is shown (none at the starting view); every cell and layer
+    // is then checked against the model replayed from the state.
+    void backDone(int before)
+    {
+        expectMessages(0, QString());
+        if (!MethodMode())
+            return check(QString());
+        m_pendingStart.reset();
+        const int after = m_form1->demo().pressesCounted();
+        if (after != std::max(0, before - 1))
+            fail(QStringLiteral("back from %1 presses shows %2").arg(before).arg(after));
+        check(QString());
+    }
+
+    // Ctrl and the left button somewhere on the plot of the main chart.
+    void ctrlClick()
+    {
+        ChartWidget *chart = m_form1->chart();
+        // The press ends a running zoom animation first, as here.
+        chart->finishZoomAnimation();
+        const QRectF plot = chart->plotArea();
+        const QPoint at(between(int(plot.left()) + 1,
+                                std::max(int(plot.left()) + 1, int(plot.right()) - 1)),
+                        between(int(plot.top()) + 1,
+                                std::max(int(plot.top()) + 1, int(plot.bottom()) - 1)));
+        const bool scale = HasScale(chart) && plot.contains(QPointF(at));
+        const double x = chart->mapToData(QPointF(at)).x();
+        begin(QStringLiteral("Ctrl+click on Chart1 at (%1,%2), x = %3")
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(x, 0, 'g', 17));
+        deliver([&] { QTest::mouseClick(chart, Qt::LeftButton, Qt::ControlModifier, at); });
+        if (chart->isZoomAnimating())
+            fail(QStringLiteral("a Ctrl+click started a zoom"));
+        if (scale)
+            pointChosen(x);
+        else
+            check(QString());
+    }
+
+    // A point chosen on the chart: Newton's method starts from it, the others wait for a
+    // second point.
+    void pointChosen(double x)
+    {
+        if (!MethodMode() || !std::isfinite(x) || std::fabs(x) > 10.0)
+            return check(QString());
+        if (m_form1->demoMode() != TForm1::DemoNewton && !m_pendingStart) {
+            m_pendingStart = x;
+            expectMessages(0, QString());
+            return check(QString());
+        }
+        const double first = m_pendingStart.value_or(x);
+        m_pendingStart.reset();
+        ownStartChosen(first, x);
+    }
+
+    // "Własny start…" from the program's own menu.
+    void startDialog()
+    {
+        if (!MethodMode())
+            return;
+        chooseItem("Wlasnystart1");
+        dialogDone();
+    }
+
+    void dialogDone()
+    {
+        const std::optional<OwnPoints> accepted = std::exchange(m_dialogAccepted, std::nullopt);
+        if (!std::exchange(m_dialogSeen, false))
+            return fail(QStringLiteral("\"Własny start…\" opened no dialog"));
+        if (accepted)
+            ownStartChosen(accepted->x0, accepted->x1);
+        else
+            check(QString());
+    }
+
+    // Typed into the dialog from inside its loop: numbers with a point or a comma, or
+    // something that is none; OK must be enabled exactly when every field holds a number.
+    void answerStartDialog(QDialog *dialog)
+    {
+        m_dialogSeen = true;
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        bool valid = true;
+        double values[2] = {0.0, 0.0};
+        QStringList typed;
+        for (int i = 0; i < 2; ++i) {
+            auto *edit = dialog->findChild<QLineEdit *>(i == 0 ? QStringLiteral("EditX0")
+                                                               : QStringLiteral("EditX1"));
+            if (!edit->isVisible()) {
+                values[1] = values[0];
+                continue;
+            }
+            static const char *const invalid[] = {"", "abc", "1e2", "12,5", "nan", "-", "1,2.3"};
+            QString text;
+            if (pick(5) == 0) {
+                text = QString::fromLatin1(invalid[pick(7)]);
+                valid = false;
+            } else {
+                const int hundredths = between(-1000, 1000);
+                values[i] = hundredths / 100.0;
+                text = QString::number(values[i], 'f', 2);
+                if (pick(2) == 0)
+                    text.replace(QLatin1Char('.'), QLatin1Char(','));
+            }
+            typed << text;
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        }
+        if (ok->isEnabled() != valid)
+            fail(QStringLiteral("the dialog's OK is %1 for \"%2\"")
+                     .arg(ok->isEnabled() ? "enabled" : "disabled",
+                          typed.join(QStringLiteral("\", \""))));
+        if (valid && pick(3) != 0) {
+            m_trail.push_back(QStringLiteral("   (Własny start: \"%1\", OK)").arg(typed.join(u' ')));
+            m_dialogAccepted = OwnPoints{values[0], values[1]};
+            if (pick(2) == 0)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
+        } else {
+            m_trail.push_back(QStringLiteral("   (Własny start: \"%1\", Esc)").arg(typed.join(u' ')));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    }
+
+    // One's own start begins, except bisection on an interval without a change of sign.
+    void ownStartChosen(double x0, double x1)
+    {
+        m_pendingStart.reset();
+        if (m_form1->demoMode() == TForm1::DemoBisection) {
+            if (x1 < x0)
+                std::swap(x0, x1);
+            const double fa = PolyValue(x0), fb = PolyValue(x1);
+            if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) {
+                expectMessages(1, QStringLiteral("Własny start"));
+                return check(QString());
+            }
+        }
+        expectMessages(0, QString());
+        m_own = OwnPoints{x0, x1};
+        m_headingsTyped = false;
+        check(QString());
+    }
+
     // --- context menus, copying and the zoom keys -----------------------------------------
 
     // The items (a disabled one in parentheses) of the menu a right click at `at` on
@@ -1111,7 +1382,10 @@ private:
                               chart->isZoomed() ? QStringLiteral("Przywróć skalę")
                                                 : QStringLiteral("(Przywróć skalę)")};
             if (chart == m_form1->chart())
-                items.append(QStringLiteral("Kopiuj tabelę wyników"));
+                items << QStringLiteral("Kopiuj tabelę wyników") << QStringLiteral("Poprzedni krok")
+                      << Enabled(MethodMode(), QStringLiteral("Zacznij stąd"))
+                      << Enabled(MethodMode(), QStringLiteral("Własny start…"))
+                      << QStringLiteral("Baseny przyciągania");
             return items;
         }
         if (target == m_form2)
@@ -1124,12 +1398,26 @@ private:
         for (int n = 5; n <= 34; ++n)
             table |= field(m_form1.get(), n)->geometry();
         if (table.contains(m_form1->centralWidget()->mapFrom(m_form1.get(), at)))
-            return {QStringLiteral("Kopiuj tabelę wyników")};
+            return {QStringLiteral("Kopiuj tabelę wyników"), QStringLiteral("Poprzedni krok"),
+                    Enabled(MethodMode(), QStringLiteral("Własny start…"))};
         return {};
+    }
+
+    static QString Enabled(bool enabled, const QString &item)
+    {
+        return enabled ? item : QStringLiteral("(%1)").arg(item);
+    }
+
+    bool MethodMode() const
+    {
+        const int mode = m_form1->demoMode();
+        return mode == TForm1::DemoBisection || mode == TForm1::DemoSecant
+               || mode == TForm1::DemoNewton;
     }
 
     void expectContextMenu(QWidget *target, const QPoint &at)
     {
+        m_pressesBefore = m_form1->demo().pressesCounted();
         m_menuItems = contextMenuItems(target, at);
         m_menuExpected = !m_menuItems.isEmpty();
         m_menuChoice.clear();
@@ -1163,12 +1451,13 @@ private:
         }
         QAction *item = enabled[pick(int(enabled.size()))];
         m_menuChoice = item->text().remove(QLatin1Char('&'));
+        m_nestedResponder.start();
         if (way == 1) {
             m_trail.push_back(QStringLiteral("   (context menu: click \"%1\")").arg(m_menuChoice));
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         } else {
             int downs = 0;
-            while (menu->activeAction() != item && downs < 6) {
+            while (menu->activeAction() != item && downs < int(menu->actions().size())) {
                 QTest::keyClick(menu, Qt::Key_Down);
                 ++downs;
             }
@@ -1187,6 +1476,7 @@ private:
     // After the right click: the menu opened where one is expected, and its item did its work.
     void contextMenuDone(QWidget *target, const QString &name)
     {
+        m_nestedResponder.stop();
         const bool missed = m_menuExpected;
         m_menuExpected = false;
         if (missed)
@@ -1215,7 +1505,15 @@ private:
             expectCopied(expectedMainTable(), QStringLiteral("the main window's table"));
         } else if (choice == QLatin1String("Kopiuj wyniki")) {
             expectCopied(expectedComparisonText(), QStringLiteral("the comparison"));
+        } else if (choice == QStringLiteral("Poprzedni krok") && target != m_form2) {
+            backDone(m_pressesBefore);
+        } else if (choice == QStringLiteral("Zacznij stąd")) {
+            if (const std::optional<QPointF> point = m_form1->chart()->menuDataPoint())
+                pointChosen(point->x());
+        } else if (choice == QStringLiteral("Własny start…")) {
+            dialogDone();
         } else if (choice == QStringLiteral("Poprzedni krok")
+                   || choice == QStringLiteral("Baseny przyciągania")
                    || choice == QStringLiteral("Kopiuj dla arkusza")
                    || choice == QStringLiteral("Zbieżność metod")
                    || choice == QStringLiteral("Zapisz jako PDF…")) {
@@ -1249,8 +1547,10 @@ private:
     // headings, the filled rows and the final row, tab-separated.
     QString expectedMainTable() const
     {
+        const bool own = MethodMode() && m_own.has_value();
         const MainExpected e = ReplayMain(m_form1->demoMode(), m_form1->zeroCounter(),
-                                          m_form1->stepCounter());
+                                          m_form1->stepCounter(), own ? m_own : std::nullopt,
+                                          m_form1->demo().stop != StepStop::None);
         // Headings the user typed are the user's own input, taken as typed.
         const QStringList headings = m_headingsTyped ? QStringList{text1(11), text1(12), text1(13)}
                                                      : ExpectedHeadings(m_form1->demoMode());
@@ -1738,9 +2038,11 @@ private:
                                 .arg(i));
             if (!curve)
                 continue;
-            if (p.isNull || p.y != PolyValue(p.x)
-                || (i > 0
-                    && p.x != static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)))
+            // One's own start samples a wide view with a coarser step: its abscissae only grow.
+            const bool accumulated =
+                i == 0 || p.x == static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)
+                || (m_form1->ownStart() && p.x > points[i - 1].x);
+            if (p.isNull || p.y != PolyValue(p.x) || !accumulated)
                 return fail(QStringLiteral("%1 holds %2 at %3, not a point of the curve")
                                 .arg(name, Describe(p))
                                 .arg(i));
@@ -1766,12 +2068,30 @@ private:
         static const char *const status[] = {"Metoda połowienia", "Metoda siecznych",
                                              "Metoda Newtona", "Prezentacja wielomianu",
                                              "Wybierz metodę z menu"};
-        if (text1(1) != QString::fromUtf8(status[mode]))
+        const bool own = method && m_own.has_value();
+        if (f->ownStart() != own)
+            fail(QStringLiteral("the window %1 from a start of its own").arg(own ? "is not" : "is"));
+        const QString statusText = QString::fromUtf8(status[mode])
+                                   + (own ? QStringLiteral(" – własny start") : QString());
+        if (text1(1) != statusText)
             fail(QStringLiteral("status field \"%1\" in mode %2").arg(text1(1)).arg(mode));
         const double z = ExactZero(zero);
-        const QString zeroFields[] = {method ? Fixed(z, 1) : QString(),
-                                      method ? Fixed(StartX0(zero), 8) : QString(),
-                                      method ? Fixed(StartX1(zero), 8) : QString()};
+        const MainExpected expected = ReplayMain(mode, zero, step, own ? m_own : std::nullopt,
+                                                 f->demo().stop != StepStop::None);
+        QString approached = QStringLiteral("—");
+        for (const double candidate : ZerosAscending)
+            if (std::fabs(expected.approximation - candidate) <= 1e-6)
+                approached = Fixed(candidate, 1);
+        const QString zeroFields[] = {own      ? approached
+                                      : method ? Fixed(z, 1)
+                                               : QString(),
+                                      own      ? Fixed(m_own->x0, 8)
+                                      : method ? Fixed(StartX0(zero), 8)
+                                               : QString(),
+                                      own      ? (mode == TForm1::DemoNewton ? QString()
+                                                                             : Fixed(m_own->x1, 8))
+                                      : method ? Fixed(StartX1(zero), 8)
+                                               : QString()};
         for (int n = 2; n <= 4; ++n)
             if (text1(n) != zeroFields[n - 2])
                 fail(QStringLiteral("MaskEdit%1 \"%2\", expected \"%3\" in mode %4 on zero %5")
@@ -1792,7 +2112,12 @@ private:
 
         // Every cell is what the model gives for the state: the steps done are replayed from
         // the catalogue's starting points, never read back from the texts shown.
-        const MainExpected expected = ReplayMain(mode, zero, step);
+        // Never a NaN or an infinity on screen, whatever the start.
+        static const QRegularExpression notANumber(QStringLiteral("nan|inf"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (int n = 1; n <= 34; ++n)
+            if ((n < 11 || n > 13) && text1(n).contains(notANumber))
+                fail(QStringLiteral("MaskEdit%1 reads \"%2\"").arg(n).arg(text1(n)));
         for (int n = 5; n <= 34; ++n)
             if ((n < 11 || n > 13) && text1(n) != expected.cells[n])
                 fail(QStringLiteral(
@@ -1816,7 +2141,7 @@ private:
                      .arg(step));
 
         // The bisection interval keeps the zero.
-        if (mode == TForm1::DemoBisection && step > 1
+        if (mode == TForm1::DemoBisection && step > 1 && !own
             && !(f->pointA() < f->pointB() && f->pointA() <= z && z <= f->pointB()))
             fail(QStringLiteral("the bisection interval [%1, %2] lost the zero %3")
                      .arg(f->pointA(), 0, 'g', 17)
@@ -1848,7 +2173,10 @@ private:
                      .arg(counts[7]));
         if (method) {
             const int k = std::min(step - 1, 6); // steps done
-            bool ok = counts[1] > 0 && counts[1] <= 3914 && counts[3] == 1 && counts[7] == 2;
+            // One's own start marks the zero only once the iterates approach it; its curve
+            // is thinned to a few thousand points however wide the view.
+            bool ok = counts[1] > 0 && counts[1] <= (own ? 4100 : 3914)
+                      && (own ? counts[3] <= 1 : counts[3] == 1) && counts[7] == 2;
             if (mode == TForm1::DemoBisection)
                 ok = ok && counts[2] == 2 && counts[4] == 0 && counts[5] == 0 && counts[6] == 0;
             else if (mode == TForm1::DemoSecant)
@@ -1885,6 +2213,13 @@ private:
                      .arg(client->width())
                      .arg(client->height()));
         checkChart(f->chart(), QStringLiteral("Chart1"));
+
+        // The band is on exactly while its item is checked.
+        const auto *band = f->chart()->findChild<BasinsBand *>();
+        if (!band || band->isShown() != action("Basenyprzyciagania1")->isChecked())
+            fail(QStringLiteral("the basins band is %1 while its item is %2")
+                     .arg(band && band->isShown() ? "shown" : "not shown",
+                          action("Basenyprzyciagania1")->isChecked() ? "checked" : "unchecked"));
     }
 
     // The texts of MaskEdit1 to MaskEdit8 the model gives for the comparison window's state:
@@ -2030,12 +2365,20 @@ private:
     QString m_menuChoice;
     bool m_realMessages = false;
     QTimer m_responder;
+    QTimer m_nestedResponder;
     // The actions to run once the comparison window's modal loop has started.
     std::function<void()> m_session;
     int m_armed = 0;
     std::unique_ptr<TForm1> m_form1;
     TForm2 *m_form2 = nullptr;
     bool m_headingsTyped = false;
+    // One's own start as the sequence made it, a first point chosen on the chart, the
+    // dialog's answer.
+    std::optional<OwnPoints> m_own;
+    std::optional<double> m_pendingStart;
+    std::optional<OwnPoints> m_dialogAccepted;
+    bool m_dialogSeen = false;
+    int m_pressesBefore = 0;
     bool m_comparisonOpen = false;
     QList<MessageRequest> m_messages;
     MessageAnswer m_lastAnswer = MessageAnswer::Ok;

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A start of one's own: reading a starting point typed by the user, the dialog "Własny
+// start", and the marks the chart shows of chosen and far points. Knows no window.
+#include "ownstart.h"
+
+#include "app/palette.h"
+#include "numeric/demonstration.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+
+namespace obrylan {
+
+TypedStart ReadStart(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {std::nullopt, QStringLiteral("Wpisz liczbę.")};
+    // Digits with one decimal point or comma: no exponent, no "nan" or "inf".
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!number.match(text).hasMatch())
+        return {std::nullopt, QStringLiteral("To nie jest liczba.")};
+    QByteArray latin = text.toLatin1();
+    latin.replace(',', '.');
+    if (latin.startsWith('+'))
+        latin.remove(0, 1);
+    double value = 0.0;
+    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+    if (result.ec != std::errc{} || !std::isfinite(value))
+        return {std::nullopt, QStringLiteral("To nie jest liczba.")};
+    if (std::fabs(value) > OwnStartLimit)
+        return {std::nullopt, QStringLiteral("Poza przedziałem [-10, 10].")};
+    return {value, QString()};
+}
+
+OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent)
+    : QDialog(parent), m_kind(kind)
+{
+    setObjectName(QStringLiteral("Wlasnystart"));
+    setWindowTitle(QStringLiteral("Własny start"));
+    setModal(true);
+    UseLightPalette(this);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(kind == StartKind::Bisection
+                                 ? QStringLiteral("Końce przedziału, z przedziału [-10, 10]:")
+                                 : QStringLiteral("Przybliżenia początkowe, z przedziału [-10, 10]:"),
+                             this);
+    layout->addWidget(intro);
+    auto *form = new QFormLayout;
+    const QString names[2] = {kind == StartKind::Bisection ? QStringLiteral("&a:")
+                                                           : QStringLiteral("x&0:"),
+                              kind == StartKind::Bisection ? QStringLiteral("&b:")
+                                                           : QStringLiteral("x&1:")};
+    const QString texts[2] = {x0, x1};
+    for (int i = 0; i < 2; ++i) {
+        m_edit[i] = new QLineEdit(texts[i], this);
+        m_edit[i]->setObjectName(i == 0 ? QStringLiteral("EditX0") : QStringLiteral("EditX1"));
+        m_why[i] = new QLabel(this);
+        m_why[i]->setObjectName(i == 0 ? QStringLiteral("WhyX0") : QStringLiteral("WhyX1"));
+        // Red on the light face: the reason stands out and keeps its contrast.
+        QPalette why = m_why[i]->palette();
+        why.setColor(QPalette::WindowText, QColor(160, 0, 0));
+        m_why[i]->setPalette(why);
+        auto *row = new QHBoxLayout;
+        row->addWidget(m_edit[i]);
+        row->addWidget(m_why[i], 1);
+        auto *label = new QLabel(names[i], this);
+        label->setBuddy(m_edit[i]);
+        form->addRow(label, row);
+        m_edit[i]->setAccessibleName(label->text().remove(QLatin1Char('&')));
+        connect(m_edit[i], &QLineEdit::textChanged, this, &OwnStartDialog::check);
+        if (i == 1 && kind == StartKind::Newton) {
+            // Newton's method starts from x0 alone.
+            label->hide();
+            m_edit[i]->hide();
+            m_why[i]->hide();
+        }
+    }
+    layout->addLayout(form);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+    // Room for the longest reason, so the dialog does not grow while one types.
+    m_why[0]->setMinimumWidth(
+        m_why[0]->fontMetrics().horizontalAdvance(QStringLiteral("Poza przedziałem [-10, 10].")) + 4);
+    check();
+    m_edit[0]->selectAll();
+}
+
+void OwnStartDialog::check()
+{
+    bool ok = true;
+    for (int i = 0; i < 2; ++i) {
+        if (m_edit[i]->isHidden())
+            continue;
+        const TypedStart read = ReadStart(m_edit[i]->text());
+        m_why[i]->setText(read.why);
+        ok = ok && read.value.has_value();
+    }
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(ok);
+}
+
+double OwnStartDialog::x0() const
+{
+    return ReadStart(m_edit[0]->text()).value.value_or(0.0);
+}
+
+double OwnStartDialog::x1() const
+{
+    if (m_kind == StartKind::Newton)
+        return x0();
+    return ReadStart(m_edit[1]->text()).value.value_or(0.0);
+}
+
+int OwnStartMarks::edge(const ChartWidget &chart) const
+{
+    if (!m_current)
+        return 0;
+    const QRectF range = chart.displayedRange();
+    if (*m_current < range.left())
+        return -1;
+    if (*m_current > range.right())
+        return 1;
+    return 0;
+}
+
+void OwnStartMarks::paint(QPainter &painter, const ChartWidget &chart) const
+{
+    const QRectF plot = chart.plotArea();
+    const QRectF range = chart.displayedRange();
+    const double axisY = std::clamp(chart.mapToPixel(QPointF(range.left(), 0.0)).y(), plot.top(),
+                                    plot.bottom());
+    if (m_pending) {
+        const double x = chart.mapToPixel(QPointF(*m_pending, 0.0)).x();
+        painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    const int side = edge(chart);
+    if (side == 0)
+        return;
+    // A yellow arrow with a dark outline on the axis, pointing out of the plot.
+    const double tip = side < 0 ? plot.left() + 2 : plot.right() - 2;
+    const double back = tip - side * 16.0;
+    const QPointF arrow[3] = {{tip, axisY}, {back, axisY - 7}, {back, axisY + 7}};
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 0));
+    painter.drawPolygon(arrow, 3);
+}
+
+} // namespace obrylan

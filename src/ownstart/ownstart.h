@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A start of one's own: reading a starting point typed by the user, the dialog "Własny
+// start", and the marks the chart shows of chosen and far points. Knows no window; the
+// main window calls it and does the demonstration itself.
+#pragma once
+
+#include "plot/chartwidget.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+namespace obrylan {
+
+// A number as a user types it: a decimal point or a decimal comma, no exponent, within
+// [-OwnStartLimit, OwnStartLimit]. Either the value or the reason it is not one.
+struct TypedStart {
+    std::optional<double> value;
+    QString why;
+};
+TypedStart ReadStart(const QString &text);
+
+// What the dialog asks for: Newton's method needs x0 alone, bisection the ends a and b.
+enum class StartKind { Newton, Secant, Bisection };
+
+// "Własny start": the fields EditX0 and EditX1 with OK and Anuluj. OK stays disabled while
+// a field does not hold a number, and a label beside the field says why.
+class OwnStartDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent = nullptr);
+
+    double x0() const;
+    double x1() const;
+
+private:
+    void check();
+
+    StartKind m_kind;
+    QLineEdit *m_edit[2] = {};
+    QLabel *m_why[2] = {};
+    QDialogButtonBox *m_buttons = nullptr;
+};
+
+// On the chart: a dashed line at a first point chosen while the second is awaited, and an
+// arrow at the edge of the plot where the current iterate lies beyond what is shown.
+class OwnStartMarks : public ChartDecoration
+{
+public:
+    void setPending(std::optional<double> x) { m_pending = x; }
+    std::optional<double> pending() const { return m_pending; }
+    void setCurrent(std::optional<double> x) { m_current = x; }
+    std::optional<double> current() const { return m_current; }
+
+    // Which edge the arrow points at for the range shown: -1 left, 1 right, 0 none.
+    int edge(const ChartWidget &chart) const;
+
+    void paint(QPainter &painter, const ChartWidget &chart) const override;
+
+private:
+    std::optional<double> m_pending;
+    std::optional<double> m_current;
+};
+
+} // namespace obrylan
