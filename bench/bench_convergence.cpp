@@ -11,6 +11,7 @@
 #include "plot/chartwidget.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,13 +122,18 @@ void bench::Convergence()
     Row("Ctrl+L in the main window, a new window (key)", open, Summarise(repaints));
     const QSize size = main.findChild<TForm3 *>()->size();
     delete main.findChild<TForm3 *>();
-    std::vector<double> empties;
-    for (int i = 0; i < runs; ++i) {
-        Settle();
-        empties.push_back(TimeEmptyOpening(main, size));
+    // A window system maps a new window and exposes it in a time of its own; offscreen there
+    // is none to measure.
+    Stats empty;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        std::vector<double> empties;
+        for (int i = 0; i < runs; ++i) {
+            Settle();
+            empties.push_back(TimeEmptyOpening(main, size));
+        }
+        empty = Summarise(empties);
+        Row("  the same, against an empty window of its size", open, empty);
     }
-    const Stats empty = Summarise(empties);
-    Row("  the same against an empty window of its size shown", open, empty);
 
     // One step of the comparison window with the window following it: both windows repaint.
     TForm2 comparison;
