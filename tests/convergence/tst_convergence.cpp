@@ -597,10 +597,17 @@ void TestConvergence::fitsAndReads()
         labels << t.label;
     QVERIFY2(labels.contains(QStringLiteral("0")) && labels.contains(QStringLiteral("10⁰")),
              qPrintable(labels.join(QLatin1Char(' '))));
+    // For a screen reader, each method's steps and the error it reached.
     const QString description = chart->accessibleDescription();
-    QVERIFY2(description.contains(
-                 QStringLiteral("Metoda siecznych: kroków: 11, błąd w ostatnim: 2.220e-16.")),
-             qPrintable(description));
+    const char *const names[] = {"Metoda połowienia", "Metoda siecznych", "Metoda Newtona"};
+    for (const Method m : {Method::Bisection, Method::Secant, Method::Newton}) {
+        const MethodSeries &s = form->series()[m];
+        const QString said = QStringLiteral("%1: kroków: %2, błąd w ostatnim: %3.")
+                                 .arg(QString::fromUtf8(names[int(m)]))
+                                 .arg(s.steps())
+                                 .arg(QString::fromStdString(FormatScientific(s.errors.back(), 3)));
+        QVERIFY2(description.contains(said), qPrintable(description));
+    }
 }
 
 QTEST_MAIN(TestConvergence)
