@@ -370,6 +370,8 @@ public:
     long menuItemsChosen() const { return m_menuItemsChosen; }
     long zoomKeys() const { return m_zoomKeys; }
     long copiesChecked() const { return m_copiesChecked; }
+    long backs() const { return m_backs; }
+    long ownStarts() const { return m_ownStarts; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -1234,6 +1236,7 @@ private:
         if (!MethodMode())
             return check(QString());
         m_pendingStart.reset();
+        m_backs += before > 0;
         const int after = m_form1->demo().pressesCounted();
         if (after != std::max(0, before - 1))
             fail(QStringLiteral("back from %1 presses shows %2").arg(before).arg(after));
@@ -1366,6 +1369,7 @@ private:
             }
         }
         expectMessages(0, QString());
+        ++m_ownStarts;
         m_own = OwnPoints{x0, x1};
         m_headingsTyped = false;
         check(QString());
@@ -2359,6 +2363,8 @@ private:
     long m_menuItemsChosen = 0;
     long m_zoomKeys = 0;
     long m_copiesChecked = 0;
+    long m_backs = 0;
+    long m_ownStarts = 0;
     // The context menu the action in progress means to open, with its items as expected.
     bool m_menuExpected = false;
     QStringList m_menuItems;
@@ -2421,12 +2427,13 @@ void TestRandom::randomSequence()
           "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
           "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
           "popups or dialogs closed, %ld clicks on the menu bar ignored; %ld context menus "
-          "(%ld items chosen), %ld zoom keys, %ld copies checked",
+          "(%ld items chosen), %ld zoom keys, %ld copies checked; %ld steps back, %ld starts "
+          "of one's own",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
           session.comparisonEnds(), session.restarts(), session.realBoxes(),
           session.leftAnimating(), session.returnIgnored(), session.unexpected(),
           session.ignoredBarClicks(), session.contextMenus(), session.menuItemsChosen(),
-          session.zoomKeys(), session.copiesChecked());
+          session.zoomKeys(), session.copiesChecked(), session.backs(), session.ownStarts());
     // QtTest shortens long messages: the whole report, the last actions included, goes out
     // line by line first.
     for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
