@@ -110,6 +110,7 @@ void Startup();
 void Memory();
 void Wheel();
 void Basins();
+void Convergence();
 void Handout();
 
 // The process on the core it runs on now, alone; restored when this goes out of scope.

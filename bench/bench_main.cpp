@@ -23,6 +23,7 @@ void RunSections()
     bench::Plot();
     bench::Form1();
     bench::Form2();
+    bench::Convergence();
     bench::Startup();
     bench::Memory();
     bench::Wheel();

@@ -39,41 +39,63 @@ QString TableCaption(const ResultsTable &table)
     return parts.join(QStringLiteral("; "));
 }
 
-QString TabSeparatedText(const ResultsTable &table)
+namespace {
+
+QString Lines(const TextTable &rows)
 {
-    QStringList lines{TableCaption(table), table.headings.join(QLatin1Char('\t'))};
-    for (const QStringList &row : table.rows)
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const QStringList &row : rows)
         lines.append(row.join(QLatin1Char('\t')));
     return lines.join(QLatin1Char('\n'));
 }
 
-QString HtmlTable(const ResultsTable &table)
+// A word processor or a spreadsheet pastes this as the caption (where there is one) over a
+// bordered table of the same cells, the headings in rows of their own.
+QString Html(const QString &caption, const TextTable &headings, const TextTable &rows)
 {
-    // A word processor or a spreadsheet pastes this as the caption over a table of the same
-    // cells, the headings in a row of their own.
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n<p>%1</p>\n"
-                                  "<table border=\"1\" cellpadding=\"3\" "
-                                  "style=\"border-collapse: collapse\">\n")
-                       .arg(TableCaption(table).toHtmlEscaped());
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    if (!caption.isEmpty())
+        html += QStringLiteral("<p>%1</p>\n").arg(caption.toHtmlEscaped());
+    html += QStringLiteral(
+        "<table border=\"1\" cellpadding=\"3\" style=\"border-collapse: collapse\">\n");
     auto row = [&html](const QStringList &cells, const QString &tag) {
         html += QStringLiteral("<tr>");
         for (const QString &cell : cells)
             html += QStringLiteral("<%1>%2</%1>").arg(tag, cell.toHtmlEscaped());
         html += QStringLiteral("</tr>\n");
     };
-    row(table.headings, QStringLiteral("th"));
-    for (const QStringList &cells : table.rows)
+    for (const QStringList &cells : headings)
+        row(cells, QStringLiteral("th"));
+    for (const QStringList &cells : rows)
         row(cells, QStringLiteral("td"));
     html += QStringLiteral("</table></body></html>\n");
     return html;
 }
 
-QMimeData *TableMimeData(const ResultsTable &table)
+QMimeData *MimeData(const QString &text, const QString &html)
 {
     auto *data = new QMimeData;
-    data->setText(TabSeparatedText(table));
-    data->setHtml(HtmlTable(table));
+    data->setText(text);
+    data->setHtml(html);
     return data;
+}
+
+} // namespace
+
+QString TabSeparatedText(const ResultsTable &table)
+{
+    return Lines(TextTable{{TableCaption(table)}, table.headings} + table.rows);
+}
+
+QString HtmlTable(const ResultsTable &table)
+{
+    return Html(TableCaption(table), {table.headings}, table.rows);
+}
+
+QMimeData *TableMimeData(const ResultsTable &table)
+{
+    return MimeData(TabSeparatedText(table), HtmlTable(table));
 }
 
 void CopyTable(const ResultsTable &table)
@@ -82,6 +104,26 @@ void CopyTable(const ResultsTable &table)
     if (table.rows.isEmpty())
         return;
     QGuiApplication::clipboard()->setMimeData(TableMimeData(table));
+}
+
+QString TabSeparatedText(const TextTable &rows)
+{
+    return Lines(rows);
+}
+
+QString HtmlTable(const TextTable &rows, int headingRows)
+{
+    return Html(QString(), rows.mid(0, headingRows), rows.mid(headingRows));
+}
+
+QMimeData *TableMimeData(const TextTable &rows, int headingRows)
+{
+    return MimeData(TabSeparatedText(rows), HtmlTable(rows, headingRows));
+}
+
+void CopyTable(const TextTable &rows, int headingRows)
+{
+    QGuiApplication::clipboard()->setMimeData(TableMimeData(rows, headingRows));
 }
 
 bool IsNumberText(const QString &text)

@@ -37,6 +37,13 @@ QMimeData *TableMimeData(const ResultsTable &table);
 // Puts the table on the clipboard; a table without rows puts nothing there.
 void CopyTable(const ResultsTable &table);
 
+// A plain table without a caption, its first `headingRows` rows the headings: for a
+// window's own table that is no results table (the convergence window's).
+QString TabSeparatedText(const TextTable &rows);
+QString HtmlTable(const TextTable &rows, int headingRows);
+QMimeData *TableMimeData(const TextTable &rows, int headingRows);
+void CopyTable(const TextTable &rows, int headingRows);
+
 // Whether a text is a number as the windows print one: an optional minus, digits, and a
 // decimal point with digits.
 bool IsNumberText(const QString &text);

@@ -5,6 +5,8 @@
 
 #include "ui_drugi.h"
 
+#include "convergence/trzeci.h"
+
 #include "numeric/comparison.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -413,8 +415,11 @@ void TForm2::SetUpCopyAndZoom()
     }
 }
 
-// The convergence window, beside this one.
-void TForm2::Zbieznoscmetod2Click() {}
+// The convergence window, beside this one, following its steps.
+void TForm2::Zbieznoscmetod2Click()
+{
+    TForm3::ShowFollowing(this);
+}
 
 // The PDF and the worksheet copy of the comparison.
 void TForm2::ZapiszPDF2Click()
@@ -444,13 +449,13 @@ obrylan::ResultsTable TForm2::CopiedResults() const
 }
 
 // The comparison's page: its three charts one below the other as in the window, the
-// convergence window's below them while it is open, the steps taken and the three rules.
+// convergence window's beside them while it is open, the steps taken and the three rules.
 obrylan::Handout TForm2::PageContents() const
 {
     obrylan::Handout page{CopiedResults(),
                           {obrylan::UpdateRule::Bisection, obrylan::UpdateRule::Secant,
                            obrylan::UpdateRule::Newton},
-                          {{ui->Chart1}, {ui->Chart2}, {ui->Chart3}}};
+                          {{ui->Chart1, ui->Chart2, ui->Chart3}}};
     const QList<obrylan::ChartWidget *> convergence = obrylan::ConvergenceCharts(this);
     if (!convergence.isEmpty())
         page.charts.append(convergence);

@@ -208,11 +208,11 @@ Formula RuleFormula(UpdateRule rule)
     return NewtonFormula();
 }
 
-// The height a chart of this size takes at this width.
-double ChartHeightAt(const ChartWidget *chart, double width)
+// A chart's height per unit of its width, as on the screen.
+double AspectOf(const ChartWidget *chart)
 {
     const QSize size = chart->size();
-    return size.width() > 0 ? width * size.height() / size.width() : 0.0;
+    return size.width() > 0 ? double(size.height()) / size.width() : 0.0;
 }
 
 QString FileNamePart(const QString &text)
@@ -269,6 +269,17 @@ ResultsTable WithoutEmptyColumns(ResultsTable table)
                 row.removeAt(c);
     }
     return table;
+}
+
+// The page's device counts in the screen's logical dots: a point-sized font, whoever sets it
+// (the chart, a tool's decoration), then has the size on the scaled chart that it has on the
+// screen. Everything stays vectors; the unit only names the coordinates.
+int PageResolution(const Handout &handout)
+{
+    for (const QList<ChartWidget *> &column : handout.charts)
+        for (const ChartWidget *chart : column)
+            return chart->logicalDpiY();
+    return 96;
 }
 
 void SetUpPage(QPagedPaintDevice &device)
@@ -340,34 +351,44 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
         rulesHeight += ruleLabel.height() + 1 * u.mm
                        + FormulaSize(RuleFormula(rule), formulaFont, device).height() + 2 * u.mm;
 
+    // The columns of charts side by side, as tall as one another: each column's width
+    // follows from the proportions of its charts. Where the page is too short for them, all
+    // shrink together, centred.
     const double gap = 4 * u.mm;
-    QList<double> rowHeights;
-    double chartsHeight = 0;
-    for (const QList<ChartWidget *> &row : handout.charts) {
-        const double each = (area.width() - gap * (row.size() - 1))
-                            / std::max<qsizetype>(1, row.size());
-        double h = 0;
-        for (const ChartWidget *chart : row)
-            h = std::max(h, ChartHeightAt(chart, each));
-        rowHeights.append(h);
-        chartsHeight += h;
-    }
-    const double room = area.height() - tableHeight - rulesHeight
-                        - gap * std::max<qsizetype>(0, handout.charts.size());
-    const double shrink = chartsHeight > room && chartsHeight > 0 ? std::max(0.0, room) / chartsHeight
-                                                                  : 1.0;
-    for (qsizetype i = 0; i < handout.charts.size(); ++i) {
-        const QList<ChartWidget *> &row = handout.charts[i];
-        const double h = rowHeights[i] * shrink;
-        const double each = (area.width() - gap * (row.size() - 1))
-                            / std::max<qsizetype>(1, row.size());
-        double x = area.left();
-        for (ChartWidget *chart : row) {
-            chart->finishZoomAnimation();
-            chart->paintChart(painter, QRectF(x, area.top(), each, h), ChartWidget::Look::Paper);
-            x += each + gap;
+    QList<double> ratios; // a column's height per unit of its width, without the gaps
+    QList<double> gaps;
+    double perHeight = 0, offsets = 0;
+    for (const QList<ChartWidget *> &column : handout.charts) {
+        double ratio = 0;
+        for (const ChartWidget *chart : column)
+            ratio += AspectOf(chart);
+        ratios.append(ratio);
+        gaps.append(gap * double(std::max<qsizetype>(0, column.size() - 1)));
+        if (ratio > 0) {
+            perHeight += 1 / ratio;
+            offsets += gaps.last() / ratio;
         }
-        area.setTop(area.top() + h + gap);
+    }
+    if (perHeight > 0) {
+        const double between = gap * double(handout.charts.size() - 1);
+        const double room = area.height() - tableHeight - rulesHeight - gap;
+        const double height = std::min((area.width() - between + offsets) / perHeight, room);
+        double width = between;
+        for (qsizetype i = 0; i < handout.charts.size(); ++i)
+            width += ratios[i] > 0 ? std::max(0.0, height - gaps[i]) / ratios[i] : 0.0;
+        double x = area.left() + std::max(0.0, area.width() - width) / 2;
+        for (qsizetype i = 0; i < handout.charts.size(); ++i) {
+            const double w = ratios[i] > 0 ? std::max(0.0, height - gaps[i]) / ratios[i] : 0.0;
+            double y = area.top();
+            for (ChartWidget *chart : handout.charts[i]) {
+                const double h = w * AspectOf(chart);
+                chart->finishZoomAnimation();
+                chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
+                y += h + gap;
+            }
+            x += w + gap;
+        }
+        area.setTop(area.top() + std::max(0.0, height) + gap);
     }
 
     if (withTable) {
@@ -414,6 +435,7 @@ bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reaso
     }
     {
         QPdfWriter pdf(&file);
+        pdf.setResolution(PageResolution(handout));
         SetUpPage(pdf);
         pdf.setTitle(Utf8(HandoutTitle));
         pdf.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
@@ -482,7 +504,7 @@ void SaveHandoutAsPdf(QWidget *parent, const Handout &handout)
 
 void PrintHandout(QWidget *parent, const Handout &handout)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer(QPrinter::ScreenResolution);
     SetUpPage(printer);
     printer.setDocName(Utf8(HandoutTitle));
     printer.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));

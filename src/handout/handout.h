@@ -24,8 +24,8 @@ enum class UpdateRule { Bisection, Secant, Newton };
 struct Handout {
     ResultsTable results; // the method, the zero, the starting points and the table
     QList<UpdateRule> rules;
-    // Rows of charts, the charts of one row side by side: the window's own, then the
-    // pictures of a window beside it.
+    // Columns of charts side by side, the charts of a column one below the other: the
+    // window's own, then the charts of a window beside it.
     QList<QList<ChartWidget *>> charts;
     QDate date = QDate::currentDate();
 };

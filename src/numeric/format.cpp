@@ -20,6 +20,16 @@ std::string FormatFixed(double value, int decimals)
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatScientific(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, decimals);
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer, result.ptr);
+}
+
 std::string FormatFixedWithin(double value, int decimals, int integerDigits)
 {
     double limit = 1.0;
@@ -29,13 +39,7 @@ std::string FormatFixedWithin(double value, int decimals, int integerDigits)
         return FormatFixed(value, decimals);
     // "d." and "e+XX" take five characters where the integer digits and the point took
     // integerDigits + 1.
-    const int mantissa = std::max(1, integerDigits + decimals - 5);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, mantissa);
-    if (result.ec != std::errc{})
-        return {};
-    return std::string(buffer, result.ptr);
+    return FormatScientific(value, std::max(1, integerDigits + decimals - 5));
 }
 
 std::string FormatGeneral(double value, char decimalSeparator)

@@ -9,6 +9,10 @@ namespace obrylan {
 // printf-style "%.Nf": always a decimal point and an ASCII minus, whatever the C locale says.
 std::string FormatFixed(double value, int decimals);
 
+// printf-style "%.Ne": one digit, a decimal point, N decimals and an exponent of at least
+// two digits ("2.667e-02"), whatever the C locale says.
+std::string FormatScientific(double value, int decimals);
+
 // "%.Nf" while the value has at most `integerDigits` digits before the point; beyond, the
 // same width in scientific notation ("%.Me"), so that a far iterate still fits its field.
 std::string FormatFixedWithin(double value, int decimals, int integerDigits);

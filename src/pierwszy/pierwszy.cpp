@@ -6,6 +6,8 @@
 
 #include "ui_pierwszy.h"
 
+#include "convergence/trzeci.h"
+
 #include "texts.h"
 
 #include "ownstart/ownstart.h"
@@ -1033,8 +1035,11 @@ void TForm1::Basenyprzyciagania1Click()
     Basins->setShown(ui->Basenyprzyciagania1->isChecked());
 }
 
-// The convergence window, beside this one.
-void TForm1::Zbieznoscmetod1Click() {}
+// The convergence window, beside this one, with a choice of zeros of its own.
+void TForm1::Zbieznoscmetod1Click()
+{
+    TForm3::ShowOwn(this);
+}
 
 bool TForm1::ExitConfirmed()
 {

@@ -139,6 +139,16 @@ std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, doub
     return {};
 }
 
+// A tool's own labels; an empty one leaves its tick out.
+void ApplyTickFormatter(std::vector<AxisTick> &ticks, const ChartWidget::TickFormatter &formatter)
+{
+    if (!formatter)
+        return;
+    for (AxisTick &tick : ticks)
+        tick.label = formatter(tick.value);
+    std::erase_if(ticks, [](const AxisTick &tick) { return tick.label.isEmpty(); });
+}
+
 // Liang-Barsky: shortens a..b to its part inside r; false if none of it is inside.
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
 {
@@ -340,7 +350,11 @@ void ChartWidget::setGridVisible(bool visible)
 
 QRectF ChartWidget::autoRange() const
 {
-    if (!m_autoRangeValid) {
+    if (!m_fixedRange.isNull()) {
+        m_hasPoints = true;
+        m_autoRange = m_fixedRange;
+        m_autoRangeValid = true;
+    } else if (!m_autoRangeValid) {
         constexpr double inf = std::numeric_limits<double>::infinity();
         double x0 = inf, x1 = -inf, y0 = inf, y1 = -inf;
         for (const Layer *layer : m_layers) {
@@ -510,6 +524,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
         l.yTicks = NiceTicks(
             l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6, lineHeight,
             [&](const QString &) { return lineHeight; }, signs);
+    ApplyTickFormatter(l.yTicks, m_yTickFormatter);
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
         widest = std::max(widest, fm.horizontalAdvance(t.label));
@@ -529,6 +544,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
                 l.range.left(), l.range.right(), std::abs(l.sx), fm.averageCharWidth() * 2,
                 fm.horizontalAdvance(QLatin1Char('0')),
                 [&](const QString &s) { return fm.horizontalAdvance(s); }, signs);
+        ApplyTickFormatter(l.xTicks, m_xTickFormatter);
         if (l.xTicks.empty())
             break;
         const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
@@ -682,18 +698,20 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
     for (const AxisTick &t : l.xTicks) {
         const double x = PixelCentre(l.toPixel(t.value, 0).x());
         painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
-        painter.drawText(t.labelRect, Qt::AlignCenter, t.label);
+        painter.drawText(t.labelRect, Qt::AlignCenter | Qt::TextDontClip, t.label);
     }
     for (const AxisTick &t : l.yTicks) {
         const double y = PixelCentre(l.toPixel(0, t.value).y());
         painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
-        painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label);
+        painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, t.label);
     }
     if (!m_title.isEmpty()) {
         QFont titleFont = font();
         titleFont.setBold(true);
+        // Labels and title are measured on the screen; on a page the same text may come out a
+        // little wider, and must not lose a letter to its rectangle.
         painter.setFont(fontOn(painter, titleFont));
-        painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title);
+        painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_title);
         painter.setFont(fontOn(painter, font()));
     }
 }
@@ -735,17 +753,22 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
-    // Device pixels per unit: the screen's ratio, times the scale of a print or a copy.
+    // Device pixels per unit: the screen's ratio, times the scale of a copy.
     const double dpr = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
                        * std::sqrt(std::abs(painter.worldTransform().determinant()));
+    // A page (a PDF, a printer) has no pixel columns to thin the line to: every point.
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool paper = engine && engine->type() != QPaintEngine::Raster;
     const double y0 = m_run.front().y();
     if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
-        fillRow(painter, clip, colour, width, dpr);
+        fillRow(painter, clip, colour, width, dpr, paper);
         return;
     }
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto draw = [&] {
-        if (m_piece.size() >= 2) {
+        if (m_piece.size() >= 2 && paper) {
+            painter.drawPolyline(m_piece.data(), static_cast<int>(m_piece.size()));
+        } else if (m_piece.size() >= 2) {
             ReduceColumns(m_piece, m_reduced, dpr);
             painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
         }
@@ -784,7 +807,7 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 // device pixels without antialiasing: smeared over two rows the black axis reads as a
 // grey double line. It covers `width` rows centred on the row of its y.
 void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
-                          double dpr) const
+                          double dpr, bool paper) const
 {
     const double y = m_run.front().y();
     const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
@@ -796,8 +819,7 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
     if (left > right || y < clip.top() || y > clip.bottom())
         return;
     const double top = std::floor(y) - (width - 1) / 2;
-    if (const QPaintEngine *engine = painter.paintEngine();
-        engine && engine->type() != QPaintEngine::Raster) {
+    if (paper) {
         // On paper (a PDF, a printer, the print preview) a stroke, which a viewer showing the
         // page small still draws, where it may drop a thin filled rectangle.
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
@@ -1106,6 +1128,25 @@ void ChartWidget::setMenuPixel(const QPoint &pixel)
 std::optional<QPointF> ChartWidget::menuDataPoint() const
 {
     return m_menuPoint;
+}
+
+void ChartWidget::setTickFormatter(Qt::Orientation axis, TickFormatter formatter)
+{
+    (axis == Qt::Horizontal ? m_xTickFormatter : m_yTickFormatter) = std::move(formatter);
+    m_layout.reset();
+    update();
+}
+
+void ChartWidget::setFixedRange(const QRectF &range)
+{
+    const QRectF normal = range.normalized();
+    const bool usable = std::isfinite(normal.left()) && std::isfinite(normal.right())
+                        && std::isfinite(normal.top()) && std::isfinite(normal.bottom())
+                        && HasExtent(normal.left(), normal.right())
+                        && HasExtent(normal.top(), normal.bottom());
+    m_fixedRange = usable ? normal : QRectF();
+    m_autoRangeValid = false;
+    update();
 }
 
 } // namespace obrylan

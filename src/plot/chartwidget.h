@@ -19,6 +19,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -203,8 +204,8 @@ private:
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
-    void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
-                 double dpr) const;
+    void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
+                 bool paper) const;
     void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer,
                         bool outlined) const;
 
@@ -271,6 +272,23 @@ private:
     double m_limitLeft = 0.0;
     double m_limitRight = 0.0;
     std::optional<QPointF> m_menuPoint;
+
+public:
+    // Tick labels of a tool's own (powers of ten on a log axis, steps as whole numbers): the
+    // function gives the label of a tick value, or an empty text to leave that tick and its
+    // grid line out. An empty function brings back the plain numbers.
+    using TickFormatter = std::function<QString(double value)>;
+    void setTickFormatter(Qt::Orientation axis, TickFormatter formatter);
+    // A fixed automatic scale: the range shown when not zoomed, whatever the points, so that
+    // the axes stay put while points come and go. A null rectangle brings back the points'
+    // own extent.
+    void setFixedRange(const QRectF &range);
+    QRectF fixedRange() const { return m_fixedRange; }
+
+private:
+    TickFormatter m_xTickFormatter;
+    TickFormatter m_yTickFormatter;
+    QRectF m_fixedRange;
 };
 
 } // namespace obrylan

@@ -102,7 +102,8 @@ void TestHandout::cleanup()
 
 void TestHandout::pdfPage_data()
 {
-    QTest::addColumn<int>("mode"); // a DemoMode, or -1 for the comparison window
+    // A DemoMode, or -1 for the comparison window, -2 for it with the convergence window open.
+    QTest::addColumn<int>("mode");
     QTest::addColumn<int>("zero");
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("zoomed");
@@ -125,6 +126,8 @@ void TestHandout::pdfPage_data()
                                             << QString() << "obrylan-prezentacja-wielomianu.pdf";
     QTest::newRow("comparison, nine steps on 2")
         << -1 << 0 << 9 << false << QString() << "obrylan-porownanie-metod-zero2.0.pdf";
+    QTest::newRow("comparison and its convergence, four steps on -1.2")
+        << -2 << 2 << 4 << false << QString() << "obrylan-porownanie-metod-zero-1.2.pdf";
 }
 
 void TestHandout::pdfPage()
@@ -168,8 +171,12 @@ void TestHandout::pdfPage()
             comparison->Button1Click();
         for (int k = 0; k < steps; ++k)
             comparison->Button2Click();
+        if (mode == -2)
+            comparison->Zbieznoscmetod2Click();
         page = comparison->PageContents();
-        QCOMPARE(page.charts.size(), 3);
+        // The three charts one below the other, the convergence window's beside them.
+        QCOMPARE(page.charts.size(), mode == -2 ? 2 : 1);
+        QCOMPARE(page.charts[0].size(), 3);
         shown.append(comparison->findChild<QLineEdit *>("MaskEdit1")->text());
         for (const QStringList &row : comparison->StepRows())
             shown += row;

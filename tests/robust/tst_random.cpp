@@ -27,7 +27,9 @@
 // that loop, so the window is really shown and modal, and closing it by the title bar, Esc or
 // "Zakończ" really ends the loop.
 
+#include "convergence/trzeci.h"
 #include "drugi/drugi.h"
+#include "numeric/errorseries.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "app/messageseam.h"
@@ -43,6 +45,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QImage>
 #include <QElapsedTimer>
@@ -55,6 +59,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -852,7 +857,7 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 1})) {
+        switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 2, 1})) {
         case 0: { // a method item
             const char *item = MethodItems[pick(3)];
             chooseItem(item);
@@ -989,10 +994,45 @@ private:
         case 20:
             startDialog();
             break;
+        case 21:
+            convergenceAction(m_form1.get());
+            break;
         default:
             copyKey(m_form1.get(), QStringLiteral("the main window"));
             break;
         }
+    }
+
+    // The convergence window from "Narzędzia" or by Ctrl+L in the comparison window, then one
+    // of its own controls: another zero by the arrow keys, "Do końca", the other view, or Esc.
+    void convergenceAction(QWidget *opener)
+    {
+        if (opener == m_form1.get()) {
+            chooseItem("Zbieznoscmetod1");
+        } else {
+            begin(QStringLiteral("comparison: Ctrl+L"));
+            activate(opener);
+            deliver([&] { QTest::keyClick(opener, Qt::Key_L, Qt::ControlModifier); });
+        }
+        auto *form = opener->findChild<TForm3 *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!form || !form->isVisible())
+            return fail(QStringLiteral("\"Zbieżność metod\" did not show its window"));
+        const int choice = pick(4);
+        begin(QStringLiteral("convergence window: %1")
+                  .arg(QStringList{"another zero", "Do końca", "the other view", "Esc"}[choice]));
+        const char *combo = choice == 0 ? "ComboBox1" : "ComboBox2";
+        if (choice == 1)
+            QTest::mouseClick(form->findChild<QCheckBox *>(QStringLiteral("CheckBox1")),
+                              Qt::LeftButton);
+        else if (choice == 3)
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            QTest::keyClick(form->findChild<QComboBox *>(QLatin1String(combo)),
+                            pick(2) == 0 ? Qt::Key_Down : Qt::Key_Up);
+        if (choice == 3 && form->isVisible())
+            fail(QStringLiteral("Esc did not close the convergence window"));
+        activate(opener);
+        check(QString());
     }
 
     // "Baseny przyciągania" from the menu "Narzędzia" turns the band on or off, and changes
@@ -1806,7 +1846,7 @@ private:
             SetMessageHandler(
                 [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-        switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1, 3, 1, 1})) {
+        switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1, 3, 1, 1, 1})) {
         case 0: {
             press(m_form2, "Button1", QStringLiteral("comparison: Następne zero"));
             expectMessages(0, QString());
@@ -1877,6 +1917,9 @@ private:
             break;
         case 12:
             copyKey(m_form2, QStringLiteral("the comparison window"));
+            break;
+        case 13:
+            convergenceAction(m_form2);
             break;
         default:
             otherButton(m_form2, QStringLiteral("the comparison window"));
@@ -1984,6 +2027,8 @@ private:
             checkMain();
         if (m_failure.isEmpty())
             checkComparison();
+        if (m_failure.isEmpty())
+            checkConvergence();
     }
 
     void checkChart(const ChartWidget *chart, const QString &name)
@@ -2293,6 +2338,47 @@ private:
         for (const char *name : {"Chart1", "Chart2", "Chart3"})
             checkChart(f->findChild<ChartWidget *>(QLatin1String(name)),
                        QStringLiteral("comparison %1").arg(QLatin1String(name)));
+    }
+
+    // Every convergence window shows the model's errors for its zero (the comparison's, when it
+    // follows that window), as many steps as it is asked for; following, they are the errors
+    // the comparison window's fields showed.
+    void checkConvergence()
+    {
+        for (const TForm3 *form : m_form1->findChildren<TForm3 *>()) {
+            if (!form->isVisible())
+                continue;
+            const bool follows = form->following();
+            const bool chosen = !follows || m_form2->zeroChosen();
+            if (follows && (!m_form2->isVisible() || form->zero() != m_form2->zeroCounter()))
+                return fail(QStringLiteral("the convergence window does not follow the comparison"));
+            const ConvergenceSeries model = ComputeConvergence(form->zero());
+            const bool all = form->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->isChecked();
+            const int wanted = all       ? ConvergenceStepLimit
+                               : follows ? m_form2->stepCounter() - 1
+                                         : ComparisonStepCount;
+            const auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+            const QList<QStringList> rows = m_form2->StepRows();
+            for (int m = 0; m < MethodCount; ++m) {
+                const MethodSeries &s = model.methods[std::size_t(m)];
+                const int n = chosen ? std::min(wanted, s.steps()) : 0;
+                for (int k = 1; k <= n; ++k) {
+                    const double error = s.errors[std::size_t(k - 1)];
+                    const QTableWidgetItem *item = grid->item(k - 1, 1 + 2 * m);
+                    if (!item || item->text() != QString::fromStdString(FormatScientific(error, 3))
+                        || (follows && k <= rows.size()
+                            && rows[k - 1][4 + m] != QString::fromStdString(FormatFixed(error, 14))))
+                        return fail(QStringLiteral("the convergence window's error of method %1 at "
+                                                   "step %2 is not the model's (zero %3)")
+                                        .arg(m)
+                                        .arg(k)
+                                        .arg(form->zero()));
+                }
+                if (n < grid->rowCount() && grid->item(n, 1 + 2 * m)
+                    && grid->item(n, 1 + 2 * m)->text().contains(QLatin1Char('.')))
+                    return fail(QStringLiteral("the convergence window shows more steps than asked"));
+            }
+        }
     }
 
     const unsigned long long m_seed;

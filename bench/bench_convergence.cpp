@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of the convergence window: opening it by Ctrl+L in the main window (made anew
+// each time) and one comparison step with it open, each to the end of the repaint of what it
+// changed, against the repaint alone of the same widgets.
+#include "bench.h"
+
+#include "convergence/trzeci.h"
+#include "drugi/drugi.h"
+#include "app/messageseam.h"
+#include "pierwszy/pierwszy.h"
+#include "plot/chartwidget.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+constexpr double FrameMicros = 16000.0;
+
+// What the window paints when it opens, and what a step changes in it.
+std::vector<QWidget *> Painted(TForm3 *form, bool whole)
+{
+    std::vector<QWidget *> widgets{
+        form->findChild<obrylan::ChartWidget *>(QStringLiteral("Chart1")),
+        form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->viewport(),
+        form->findChild<QLabel *>(QStringLiteral("StaticText6"))};
+    if (whole)
+        widgets.push_back(form);
+    return widgets;
+}
+
+// Ctrl+L to the end of the first paint of the new window: it does not exist before the key,
+// so its widgets are found after it.
+double TimeOpening(TForm1 &main)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+    auto *form = main.findChild<TForm3 *>();
+    if (!form) {
+        std::fprintf(stderr, "benchmark: Ctrl+L opened no convergence window\n");
+        std::exit(1);
+    }
+    std::vector<int> before;
+    const std::vector<QWidget *> widgets = Painted(form, true);
+    for (QWidget *w : widgets)
+        before.push_back(bench::Paints().count(w));
+    for (;;) {
+        bool all = true;
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            all = all && bench::Paints().count(widgets[i]) > before[i];
+        if (all)
+            return double(timer.nsecsElapsed()) / 1000.0;
+        if (timer.elapsed() > 2000) {
+            std::fprintf(stderr, "benchmark: the convergence window was not painted\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// The window system's own part of an opening: an empty window of the same size, shown, to the
+// end of its first paint.
+double TimeEmptyOpening(QWidget &opener, QSize size)
+{
+    auto *window = new QWidget(&opener, Qt::Window);
+    window->resize(size);
+    QElapsedTimer timer;
+    timer.start();
+    window->show();
+    while (bench::Paints().count(window) == 0) {
+        if (timer.elapsed() > 2000) {
+            std::fprintf(stderr, "benchmark: the empty window was not painted\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    const double micros = double(timer.nsecsElapsed()) / 1000.0;
+    delete window;
+    return micros;
+}
+
+} // namespace
+
+void bench::Convergence()
+{
+    constexpr int runs = 31;
+    obrylan::SetMessageHandler(
+        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+
+    Heading("convergence window, shown: input to the end of the repaint of what it changed",
+            "the repaint alone of the same widgets");
+
+    // Opening: the window made, laid out, filled with the 60 steps of the zero -2 and painted.
+    TForm1 main;
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        std::fprintf(stderr, "benchmark: the main window was not exposed\n");
+    std::vector<double> opens;
+    std::vector<double> repaints;
+    for (int i = 0; i < runs; ++i) {
+        delete main.findChild<TForm3 *>();
+        main.activateWindow();
+        Settle();
+        opens.push_back(TimeOpening(main));
+        Settle();
+        const std::vector<QWidget *> widgets = Painted(main.findChild<TForm3 *>(), true);
+        repaints.push_back(TimeUntilPainted(
+            [&] {
+                for (QWidget *w : widgets)
+                    w->update();
+            },
+            widgets));
+    }
+    const Stats open = Summarise(opens);
+    Row("Ctrl+L in the main window, a new window (key)", open, Summarise(repaints));
+    const QSize size = main.findChild<TForm3 *>()->size();
+    delete main.findChild<TForm3 *>();
+    // A window system maps a new window and exposes it in a time of its own; offscreen there
+    // is none to measure.
+    Stats empty;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        std::vector<double> empties;
+        for (int i = 0; i < runs; ++i) {
+            Settle();
+            empties.push_back(TimeEmptyOpening(main, size));
+        }
+        empty = Summarise(empties);
+        Row("  the same, against an empty window of its size", open, empty);
+    }
+
+    // One step of the comparison window with the window following it: both windows repaint.
+    TForm2 comparison;
+    comparison.show();
+    if (!QTest::qWaitForWindowExposed(&comparison))
+        std::fprintf(stderr, "benchmark: the comparison window was not exposed\n");
+    auto *button1 = comparison.findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *button2 = comparison.findChild<QPushButton *>(QStringLiteral("Button2"));
+    button1->click();
+    TForm3 *form = TForm3::ShowFollowing(&comparison);
+    if (!QTest::qWaitForWindowExposed(form))
+        std::fprintf(stderr, "benchmark: the convergence window was not exposed\n");
+    Settle();
+    const ClickResult step = MeasureClick(
+        runs,
+        [&] {
+            if (comparison.stepCounter() >= 10)
+                button1->click();
+        },
+        [&] { QTest::mouseClick(button2, Qt::LeftButton); },
+        [&]() -> std::vector<QWidget *> {
+            std::vector<QWidget *> w = Painted(form, false);
+            for (const char *name : {"Chart1", "Chart2", "Chart3"})
+                w.push_back(comparison.findChild<obrylan::ChartWidget *>(QLatin1String(name)));
+            for (const char *name : {"MaskEdit2", "MaskEdit8"})
+                w.push_back(comparison.findChild<QLineEdit *>(QLatin1String(name)));
+            return w;
+        });
+    Row("Następny krok with the window following (click)", step.click, step.repaint);
+    std::printf("  against one frame of %.0f us: opening %.2f (beyond the empty window's %.2f), "
+                "step %.2f\n",
+                FrameMicros, open.median / FrameMicros, (open.median - empty.median) / FrameMicros,
+                step.click.median / FrameMicros);
+}

@@ -1,0 +1,727 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The convergence window: the numerical model's error series on a log chart and in a table,
+// for a zero of its own or following the comparison window. It only reads that window.
+#include "trzeci.h"
+
+#include "ui_trzeci.h"
+
+#include "drugi/drugi.h"
+#include "numeric/format.h"
+#include "app/clipboardtable.h"
+#include "app/palette.h"
+#include "app/placement.h"
+#include "plot/chartwidget.h"
+#include "plot/layer.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using obrylan::ConvergenceSeries;
+using obrylan::Layer;
+using obrylan::LayerKind;
+using obrylan::MarkerShape;
+using obrylan::Method;
+using obrylan::MethodSeries;
+using obrylan::SeriesEnd;
+using obrylan::XOrder;
+
+namespace {
+
+// Exact zeros are drawn on a line of their own, one decade below the axis's floor.
+constexpr int ZeroLineExponent = obrylan::ErrorFloorExponent - 1;
+// What the axes show beyond the points: half a step on either side, and a little above
+// the highest decade and below the zero line.
+constexpr double StepMargin = 0.5;
+constexpr double DecadeMargin = 0.4;
+constexpr double ZeroLineMargin = 0.6;
+constexpr int LineWidth = 2;
+constexpr int MarkerSize = 4;
+
+struct MethodLook {
+    Method method;
+    const char *name;   // as the comparison window's chart titles
+    const char *column; // the table's heading
+    QColor colour;
+    MarkerShape shape;
+};
+
+// Bisection keeps the green of its interval in the comparison window; the other two, drawn
+// there in the same grey, get colours of their own and every method a marker of its own.
+const std::array<MethodLook, obrylan::MethodCount> Looks{{
+    {Method::Bisection, "Metoda połowienia", "Połowienie", QColor(0, 128, 0),
+     MarkerShape::TriangleDown},
+    {Method::Secant, "Metoda siecznych", "Sieczne", QColor(0, 80, 208), MarkerShape::TriangleUp},
+    {Method::Newton, "Metoda Newtona", "Newton", QColor(192, 48, 0), MarkerShape::None},
+}};
+const QColor HalfWidthColour(128, 192, 128);
+
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A method's name inside a sentence: "metoda Newtona".
+QString InSentence(const char *name)
+{
+    QString text = Text(name);
+    text[0] = text[0].toLower();
+    return text;
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(obrylan::FormatFixed(value, decimals));
+}
+
+QString Scientific(double value)
+{
+    return QString::fromStdString(obrylan::FormatScientific(value, 3));
+}
+
+// 10 with the exponent set as superscript digits: "10⁻¹⁰".
+QString PowerOfTen(int exponent)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = QStringLiteral("10");
+    if (exponent < 0)
+        text += QChar(u'⁻');
+    const QString magnitude = QString::number(std::abs(exponent));
+    for (const QChar c : magnitude)
+        text += QChar(digits[c.unicode() - u'0']);
+    return text;
+}
+
+QString Steps(int n)
+{
+    return n == 1 ? QStringLiteral("po 1 kroku") : QStringLiteral("po %1 krokach").arg(n);
+}
+
+// The height of a value on the log axis: its decade, not below the floor; 0 on the zero line.
+double AxisHeight(double value)
+{
+    if (value == 0.0)
+        return ZeroLineExponent;
+    return std::max(std::log10(value), double(obrylan::ErrorFloorExponent));
+}
+
+int ComboIndexOf(obrylan::ZeroIndex zero)
+{
+    // The catalogue's order from -2: indices 1, 2, 3, 4, 5, 0.
+    return (zero + obrylan::ZeroCount - 1) % obrylan::ZeroCount;
+}
+
+obrylan::ZeroIndex ZeroOfComboIndex(int index)
+{
+    return (index + 1) % obrylan::ZeroCount;
+}
+
+// Room for the window manager's frame, which is known only once the window is shown.
+const QSize FrameAllowance(16, 48);
+
+// A small screen, or a large scale factor, gets a smaller window, down to what its layout
+// needs; the placement then moves it into view.
+void FitToScreen(QWidget *window, const QPoint &designed)
+{
+    const QScreen *screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size() - FrameAllowance;
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
+
+} // namespace
+
+namespace obrylan {
+
+// The legend, the band of round-off and the line of exact zeros, over the plot.
+class ConvergenceDecoration : public ChartDecoration
+{
+public:
+    struct Entry {
+        QString text;
+        QColor colour;
+        MarkerShape shape;
+        bool marker;
+    };
+    std::vector<Entry> entries;
+    bool band = true;
+
+    void paint(QPainter &painter, const ChartWidget &chart) const override
+    {
+        const QRectF plot = chart.plotArea();
+        const QColor text = chart.palette().color(QPalette::WindowText);
+        const QFontMetricsF fm(chart.font());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+
+        if (band) {
+            const double top = chart.mapToPixel({0, std::log10(RoundOffLimit)}).y();
+            const double bottom = chart.mapToPixel({0, double(ErrorFloorExponent)}).y();
+            const QRectF shade(QPointF(plot.left(), top), QPointF(plot.right() + 1, bottom));
+            painter.fillRect(shade, QColor(0, 0, 0, 28));
+            QFont small = chart.font();
+            small.setPointSizeF(small.pointSizeF() * 0.9);
+            painter.setFont(small);
+            painter.setPen(QColor(80, 80, 80));
+            painter.drawText(shade.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("granica dokładności typu double"));
+            painter.setFont(chart.font());
+        }
+
+        const double zeroY = std::floor(chart.mapToPixel({0, double(ZeroLineExponent)}).y()) + 0.5;
+        painter.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
+
+        if (entries.empty())
+            return;
+        const double sample = 28.0;
+        const double row = std::ceil(fm.height() + 2);
+        double widest = 0.0;
+        for (const Entry &e : entries)
+            widest = std::max(widest, fm.horizontalAdvance(e.text));
+        const QRectF box(plot.right() - 8 - (sample + 18 + widest), plot.top() + 8,
+                         sample + 18 + widest, row * double(entries.size()) + 8);
+        painter.setPen(QPen(QColor(160, 160, 160), 1));
+        painter.setBrush(chart.palette().color(QPalette::Base));
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry &e = entries[i];
+            const double y = std::floor(box.top() + 4 + row * double(i) + row / 2) + 0.5;
+            const double x0 = box.left() + 6;
+            painter.setPen(QPen(e.colour, LineWidth));
+            painter.drawLine(QPointF(x0, y), QPointF(x0 + sample, y));
+            if (e.marker)
+                PaintMarker(painter, QPointF(x0 + sample / 2, y), e.colour, e.shape);
+            painter.setPen(text);
+            painter.drawText(QRectF(x0 + sample + 6, y - row / 2, widest + 2, row),
+                             Qt::AlignLeft | Qt::AlignVCenter, e.text);
+        }
+    }
+
+    // The chart's own marker shapes, at the size the window's point layers use.
+    static void PaintMarker(QPainter &painter, QPointF at, const QColor &colour, MarkerShape shape)
+    {
+        const double half = ChartWidget::DefaultMarkerHalfWidth;
+        const double h = 2.0 * MarkerSize;
+        const double cx = std::floor(at.x()) + 0.5;
+        const double top = std::round(at.y() - h / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        if (shape == MarkerShape::TriangleUp) {
+            const QPointF t[3] = {{cx, top}, {cx + half, top + h}, {cx - half, top + h}};
+            painter.drawPolygon(t, 3);
+        } else if (shape == MarkerShape::TriangleDown) {
+            const QPointF t[3] = {{cx - half, top}, {cx + half, top}, {cx, top + h}};
+            painter.drawPolygon(t, 3);
+        } else {
+            painter.drawRect(QRectF(cx - half, top, 2 * half, h));
+        }
+    }
+};
+
+} // namespace obrylan
+
+TForm3 *TForm3::ShowOwn(QWidget *opener)
+{
+    TForm3 *form = nullptr;
+    for (TForm3 *child : opener->findChildren<TForm3 *>(Qt::FindDirectChildrenOnly))
+        if (!child->following())
+            form = child;
+    if (!form)
+        form = new TForm3(opener, nullptr);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+TForm3 *TForm3::ShowFollowing(TForm2 *comparison)
+{
+    TForm3 *form = comparison->findChild<TForm3 *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!form)
+        form = new TForm3(comparison, comparison);
+    form->FollowComparison();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+TForm3::TForm3(QWidget *opener, TForm2 *comparison)
+    : QWidget(opener, Qt::Window), ui(std::make_unique<Ui::TForm3>()),
+      m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()), m_comparison(comparison),
+      m_following(comparison != nullptr)
+{
+    ui->setupUi(this);
+    // The superscripts of the powers of ten come from DejaVu Sans; digits of another face
+    // beside them would not match.
+    QFont face = font();
+    face.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + face.families());
+    setFont(face);
+    obrylan::UseLightPalette(this);
+
+    for (int i = 0; i < obrylan::ZeroCount; ++i)
+        ui->ComboBox1->addItem(Fixed(obrylan::ExactZero(ZeroOfComboIndex(i)), 1));
+
+    // The chart: fixed axes, powers of ten on the left, whole steps below.
+    obrylan::ChartWidget *chart = ui->Chart1;
+    chart->setPlotBackground(Qt::white);
+    chart->setTickFormatter(Qt::Vertical, [](double value) -> QString {
+        const double decade = std::round(value);
+        if (std::abs(value - decade) > 1e-6 || decade < ZeroLineExponent)
+            return {};
+        if (decade == ZeroLineExponent)
+            return QStringLiteral("0");
+        if (decade < obrylan::ErrorFloorExponent)
+            return {};
+        return PowerOfTen(static_cast<int>(decade));
+    });
+    chart->setTickFormatter(Qt::Horizontal, [](double value) -> QString {
+        const double step = std::round(value);
+        if (std::abs(value - step) > 1e-6 || step < 1)
+            return {};
+        return QString::number(static_cast<int>(step));
+    });
+    auto addLine = [chart](const char *name, const QColor &colour, int width) {
+        Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Line,
+                                       XOrder::Ascending, colour);
+        layer->setLineWidth(width);
+        return layer;
+    };
+    auto addMarks = [chart](const char *name, const MethodLook &look) {
+        Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Point,
+                                       XOrder::Ascending, look.colour);
+        layer->setMarker(look.shape, MarkerSize, look.colour);
+        return layer;
+    };
+    Series1 = addLine("Series1", HalfWidthColour, 1);
+    Series2 = addLine("Series2", Looks[0].colour, LineWidth);
+    Series3 = addMarks("Series3", Looks[0]);
+    Series4 = addLine("Series4", Looks[1].colour, LineWidth);
+    Series5 = addMarks("Series5", Looks[1]);
+    Series6 = addLine("Series6", Looks[2].colour, LineWidth);
+    Series7 = addMarks("Series7", Looks[2]);
+    chart->addDecoration(m_decoration.get());
+
+    // The table: the step, then the error and the order of each method.
+    QTableWidget *grid = ui->StringGrid1;
+    grid->setColumnCount(1 + 2 * obrylan::MethodCount);
+    grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
+    for (int m = 0; m < obrylan::MethodCount; ++m) {
+        auto *error = new QTableWidgetItem(Text(Looks[m].column));
+        auto *order = new QTableWidgetItem(QStringLiteral("q"));
+        for (QTableWidgetItem *item : {error, order}) {
+            item->setForeground(Looks[m].colour);
+            item->setToolTip(Text(Looks[m].name));
+        }
+        grid->setHorizontalHeaderItem(1 + 2 * m, error);
+        grid->setHorizontalHeaderItem(2 + 2 * m, order);
+    }
+    const QFontMetrics fm(grid->font());
+    const QFontMetrics headerFm(grid->horizontalHeader()->font());
+    const int pad = fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    auto widthOf = [&](const QStringList &texts, const QString &heading) {
+        int w = headerFm.horizontalAdvance(heading) + pad;
+        for (const QString &t : texts)
+            w = std::max(w, fm.horizontalAdvance(t) + pad);
+        return w;
+    };
+    int total = widthOf({QStringLiteral("60")}, QStringLiteral("k"));
+    grid->setColumnWidth(0, total);
+    for (int m = 0; m < obrylan::MethodCount; ++m) {
+        const int e = widthOf({QStringLiteral("0.000e-00"), QStringLiteral("zatrzymana"),
+                               QStringLiteral("bez zmian")},
+                              Text(Looks[m].column));
+        const int q = widthOf({QStringLiteral("-000.00")}, QStringLiteral("q"));
+        grid->setColumnWidth(1 + 2 * m, e);
+        grid->setColumnWidth(2 + 2 * m, q);
+        total += e + q;
+    }
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+    grid->setMinimumWidth(total + 2 * grid->frameWidth()
+                          + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    grid->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Every cell fits its column: no wrapping or eliding to lay out, which is most of the
+    // table's paint.
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+
+    // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
+    Kopiujtabele1 = new QAction(QStringLiteral("Kopiuj tabelę"), this);
+    Kopiujtabele1->setObjectName(QStringLiteral("Kopiujtabele1"));
+    Kopiujtabele1->setShortcut(QKeySequence::Copy);
+    Kopiujwykres1 = new QAction(QStringLiteral("Kopiuj wykres"), this);
+    Kopiujwykres1->setObjectName(QStringLiteral("Kopiujwykres1"));
+    Kopiujwykres1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction *action : {Kopiujtabele1, Kopiujwykres1})
+        addAction(action);
+    connect(Kopiujtabele1, &QAction::triggered, this, &TForm3::Kopiujtabele1Click);
+    connect(Kopiujwykres1, &QAction::triggered, this, &TForm3::Kopiujwykres1Click);
+    chart->addMenuAction(Kopiujtabele1);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
+    connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox2Change);
+
+    if (m_comparison) {
+        // Following: the zero is the comparison's, and the steps are those it has taken.
+        ui->ComboBox1->setEnabled(false);
+        connect(m_comparison, &TForm2::comparisonChanged, this, [this] {
+            if (!m_comparison->zeroChosen())
+                close(); // "Zakończ"
+            FollowComparison();
+        });
+        m_comparison->installEventFilter(this);
+    } else {
+        ui->CheckBox1->setChecked(true);
+        m_series = obrylan::ComputeConvergence(ZeroOfComboIndex(0));
+    }
+    Refresh();
+    // Below the comparison window's buttons, so that its steps stay within reach.
+    const QPoint designed = m_comparison ? QPoint(60, 120) : QPoint(40, 80);
+    FitToScreen(this, designed);
+    obrylan::PlaceOnScreen(this, designed);
+}
+
+TForm3::~TForm3()
+{
+    ui->Chart1->removeDecoration(m_decoration.get());
+}
+
+// The comparison window hidden in any way takes this one with it.
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_comparison && event->type() == QEvent::Hide && isVisible())
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::FollowComparison()
+{
+    if (!m_comparison)
+        return;
+    m_zeroChosen = m_comparison->zeroChosen();
+    m_stepsTaken = m_zeroChosen ? m_comparison->stepCounter() - 1 : 0;
+    const obrylan::ZeroIndex zero = m_comparison->zeroCounter();
+    if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
+        m_series = obrylan::ComputeConvergence(zero);
+    const QSignalBlocker quiet(ui->ComboBox1);
+    ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero) : -1);
+    Refresh();
+}
+
+int TForm3::wantedSteps() const
+{
+    if (ui->CheckBox1->isChecked())
+        return obrylan::ConvergenceStepLimit;
+    if (m_comparison)
+        return m_zeroChosen ? m_stepsTaken : 0;
+    return obrylan::ComparisonStepCount;
+}
+
+int TForm3::shownSteps(Method method) const
+{
+    if (m_comparison && !m_zeroChosen)
+        return 0;
+    return std::min(wantedSteps(), m_series[method].steps());
+}
+
+bool TForm3::residualView() const
+{
+    return ui->ComboBox2->currentIndex() == 1;
+}
+
+void TForm3::Refresh()
+{
+    ShowChart();
+    ShowTable();
+    ShowSummaries();
+    if (!m_comparison)
+        ui->StaticText6->setText(QStringLiteral("Wszystkie kroki naraz"));
+    else if (!m_zeroChosen)
+        ui->StaticText6->setText(Text("Wybierz zero w oknie „Porównanie metod”."));
+    else
+        ui->StaticText6->setText(Text("Za oknem „Porównanie metod”: wykonane kroki: %1 z %2")
+                                     .arg(m_stepsTaken)
+                                     .arg(obrylan::ComparisonStepCount));
+}
+
+void TForm3::ShowChart()
+{
+    const bool residuals = residualView();
+    Layer *lines[] = {Series2, Series4, Series6};
+    Layer *marks[] = {Series3, Series5, Series7};
+    for (Layer *layer : {Series1, Series2, Series3, Series4, Series5, Series6, Series7})
+        layer->ClearSeries();
+    double highest = 0.0;
+    int longest = obrylan::ComparisonStepCount;
+    for (const MethodLook &look : Looks) {
+        const MethodSeries &s = m_series[look.method];
+        const auto m = static_cast<std::size_t>(look.method);
+        const std::vector<double> &values = residuals ? s.residuals : s.errors;
+        const int n = shownSteps(look.method);
+        longest = std::max(longest, n);
+        for (int k = 1; k <= n; ++k) {
+            const double v = values[static_cast<std::size_t>(k - 1)];
+            const double y = AxisHeight(v);
+            highest = std::max(highest, y);
+            // log 0 has no height: the line breaks there, the marker sits on the zero line.
+            if (v == 0.0)
+                lines[m]->AddNullPoint(k, y);
+            else
+                lines[m]->AddPoint(k, y);
+            marks[m]->AddPoint(k, y);
+        }
+    }
+    if (residuals) {
+        const int n = shownSteps(Method::Bisection);
+        for (int k = 1; k <= n; ++k) {
+            const double y = AxisHeight(m_series.halfWidths[static_cast<std::size_t>(k - 1)]);
+            highest = std::max(highest, y);
+            Series1->AddPoint(k, y);
+        }
+    }
+    if (m_comparison && !ui->CheckBox1->isChecked())
+        longest = obrylan::ComparisonStepCount;
+    ui->Chart1->setFixedRange(
+        QRectF(QPointF(1 - StepMargin, ZeroLineExponent - ZeroLineMargin),
+               QPointF(longest + StepMargin, std::ceil(highest) + DecadeMargin)));
+    ui->Chart1->setTitle(residuals ? Text("|f(xₖ)| i połowa przedziału połowienia w kolejnych "
+                                          "krokach k (skala logarytmiczna)")
+                                   : Text("Błąd |e − xₖ| w kolejnych krokach k "
+                                          "(skala logarytmiczna)"));
+
+    m_decoration->band = !residuals;
+    m_decoration->entries.clear();
+    for (const MethodLook &look : Looks)
+        m_decoration->entries.push_back(
+            {residuals ? Text("|f(xₖ)|: %1").arg(InSentence(look.name)) : Text(look.name),
+             look.colour, look.shape, true});
+    if (residuals)
+        m_decoration->entries.push_back(
+            {QStringLiteral("połowa przedziału"), HalfWidthColour, MarkerShape::None, false});
+    ui->Chart1->decorationChanged();
+
+    // For a screen reader: what each line reaches, in words.
+    QStringList parts;
+    parts << (residuals ? QStringLiteral("Wartość |f| przybliżeń w skali logarytmicznej")
+                        : QStringLiteral("Błąd trzech metod w skali logarytmicznej"))
+                 + QStringLiteral(", zero %1.").arg(Fixed(obrylan::ExactZero(m_series.zero), 1));
+    for (const MethodLook &look : Looks) {
+        const int n = shownSteps(look.method);
+        const MethodSeries &s = m_series[look.method];
+        if (n == 0) {
+            parts << Text("%1: jeszcze bez kroków.").arg(Text(look.name));
+            continue;
+        }
+        const double last = (residuals ? s.residuals : s.errors)[static_cast<std::size_t>(n - 1)];
+        parts << Text("%1: kroków: %2, %3 w ostatnim: %4.")
+                     .arg(Text(look.name))
+                     .arg(n)
+                     .arg(residuals ? QStringLiteral("|f|") : Text("błąd"), Scientific(last));
+    }
+    if (m_comparison && !m_zeroChosen)
+        parts = QStringList{Text("Wykres pusty: wybierz zero w oknie „Porównanie metod”.")};
+    ui->Chart1->setAccessibleDescription(parts.join(QLatin1Char(' ')));
+}
+
+void TForm3::ShowTable()
+{
+    QTableWidget *grid = ui->StringGrid1;
+    // The rows: the longest line, and one more where a method's end is to be said.
+    int rows = 0;
+    std::array<int, obrylan::MethodCount> shown{};
+    std::array<bool, obrylan::MethodCount> endSaid{};
+    for (const MethodLook &look : Looks) {
+        const auto m = static_cast<std::size_t>(look.method);
+        const MethodSeries &s = m_series[look.method];
+        shown[m] = shownSteps(look.method);
+        endSaid[m] = !(m_comparison && !m_zeroChosen) && s.end != SeriesEnd::Limit
+                     && wantedSteps() > s.steps();
+        rows = std::max(rows, shown[m] + (endSaid[m] ? 1 : 0));
+    }
+    grid->setRowCount(rows);
+    auto cell = [grid](int row, int column) {
+        QTableWidgetItem *item = grid->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(row, column, item);
+        }
+        return item;
+    };
+    for (int r = 0; r < rows; ++r) {
+        const int k = r + 1;
+        cell(r, 0)->setText(QString::number(k));
+        for (const MethodLook &look : Looks) {
+            const auto m = static_cast<std::size_t>(look.method);
+            const MethodSeries &s = m_series[look.method];
+            QTableWidgetItem *error = cell(r, 1 + 2 * int(m));
+            QTableWidgetItem *order = cell(r, 2 + 2 * int(m));
+            bool italic = false;
+            QString text;
+            QString q;
+            if (k <= shown[m]) {
+                text = Scientific(s.errors[static_cast<std::size_t>(k - 1)]);
+                if (const auto value = obrylan::OrderAtStep(s, k, shown[m]))
+                    q = Fixed(*value, 2);
+            } else if (endSaid[m] && k == shown[m] + 1) {
+                text = s.end == SeriesEnd::Stopped ? QStringLiteral("zatrzymana")
+                                                   : QStringLiteral("bez zmian");
+                italic = true;
+            }
+            error->setText(text);
+            // Only the words where a line ends carry a font of their own.
+            if (italic) {
+                QFont font = grid->font();
+                font.setItalic(true);
+                error->setFont(font);
+            } else if (error->data(Qt::FontRole).isValid()) {
+                error->setData(Qt::FontRole, QVariant());
+            }
+            order->setText(q);
+        }
+    }
+}
+
+QString TForm3::Summary(Method method) const
+{
+    const MethodLook &look = Looks[static_cast<std::size_t>(method)];
+    const MethodSeries &s = m_series[method];
+    const int n = shownSteps(method);
+    if (m_comparison && !m_zeroChosen)
+        return QString();
+    if (n == 0)
+        return Text("%1: jeszcze bez kroków.").arg(Text(look.name));
+    QString text = Text(look.name) + QStringLiteral(": ");
+    const QString target = PowerOfTen(static_cast<int>(std::lround(std::log10(obrylan::TargetError))));
+    if (const auto effort = obrylan::EffortToTarget(s, method, n)) {
+        text += Text("błąd < %1 %2 (obliczenia f: %3")
+                    .arg(target, Steps(effort->steps))
+                    .arg(effort->valueEvaluations);
+        if (method == Method::Newton)
+            text += Text(", f′: %1").arg(effort->derivativeEvaluations);
+        text += QLatin1Char(')');
+    } else {
+        text += Text("%1 błąd %2, jeszcze nie < %3")
+                    .arg(Steps(n), Scientific(s.errors[static_cast<std::size_t>(n - 1)]), target);
+    }
+    if (s.end != SeriesEnd::Limit && wantedSteps() > s.steps()) {
+        if (s.end == SeriesEnd::Stopped)
+            text += Text("; zatrzymana: %1 (krok %2)")
+                        .arg(QString::fromUtf8(obrylan::StopReasonText(s.stop))
+                                 .replace(QLatin1Char(' '), QChar::Nbsp))
+                        .arg(s.steps() + 1);
+        else
+            text += Text("; bez zmian od kroku %1").arg(s.settledFrom);
+    }
+    return text + QLatin1Char('.');
+}
+
+void TForm3::ShowSummaries()
+{
+    ui->StaticText1->setText(Summary(Method::Bisection));
+    ui->StaticText2->setText(Summary(Method::Secant));
+    ui->StaticText3->setText(Summary(Method::Newton));
+}
+
+QList<QStringList> TForm3::TableCells() const
+{
+    QList<QStringList> cells;
+    QStringList heading{QStringLiteral("k")};
+    for (const MethodLook &look : Looks) {
+        const QString name = InSentence(look.name);
+        heading << Text("błąd (%1)").arg(name) << Text("q (%1)").arg(name);
+    }
+    cells << heading;
+    const QTableWidget *grid = ui->StringGrid1;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        cells << row;
+    }
+    for (const QLabel *summary : {ui->StaticText1, ui->StaticText2, ui->StaticText3})
+        if (!summary->text().isEmpty())
+            cells << QStringList{summary->text()};
+    return cells;
+}
+
+void TForm3::ComboBox1Change()
+{
+    if (m_comparison)
+        return;
+    m_series = obrylan::ComputeConvergence(ZeroOfComboIndex(ui->ComboBox1->currentIndex()));
+    Refresh();
+}
+
+void TForm3::CheckBox1Click()
+{
+    Refresh();
+}
+
+void TForm3::ComboBox2Change()
+{
+    ShowChart();
+}
+
+void TForm3::Button1Click()
+{
+    close();
+}
+
+void TForm3::Kopiujtabele1Click()
+{
+    obrylan::CopyTable(TableCells(), 1);
+}
+
+void TForm3::Kopiujwykres1Click()
+{
+    ui->Chart1->copyChart();
+}
+
+QMenu *TForm3::CreateCopyMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(Kopiujtabele1);
+    menu->addAction(Kopiujwykres1);
+    return menu;
+}
+
+// Esc closes the window, as it closes a dialog.
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The chart opens its own menu; everywhere else the window offers both copies.
+void TForm3::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(CreateCopyMenu());
+    menu->exec(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The convergence window `TForm3` ("Zbieżność metod"): the error of the three methods per
+// step on a logarithmic scale, with the measured order. Shows the numerical model's series;
+// it changes nothing in the window that opens it.
+#pragma once
+
+#include "numeric/errorseries.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QContextMenuEvent;
+class QKeyEvent;
+class QMenu;
+class TForm2;
+
+namespace Ui {
+class TForm3;
+}
+
+namespace obrylan {
+class Layer;
+class ConvergenceDecoration;
+} // namespace obrylan
+
+// Not modal, a window of its own beside the one that opens it (and its child, so that it
+// stays usable beside the modal comparison window). Opened from the main window it has its
+// own choice of the six zeros and shows every step at once; opened from the comparison
+// window it follows that window's zero and steps.
+class TForm3 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The entry points: the window of `opener`, made on first use and shown, raised and
+    // activated.
+    static TForm3 *ShowOwn(QWidget *opener);
+    static TForm3 *ShowFollowing(TForm2 *comparison);
+
+    ~TForm3() override;
+
+    // What the window shows, for the tests.
+    bool following() const { return m_following; }
+    obrylan::ZeroIndex zero() const { return m_series.zero; }
+    // The steps asked for: the comparison's steps taken, 9, or the limit.
+    int wantedSteps() const;
+    // The steps a method's line and column show.
+    int shownSteps(obrylan::Method method) const;
+    const obrylan::ConvergenceSeries &series() const { return m_series; }
+    // The table with its heading row and the three summaries, as copied.
+    QList<QStringList> TableCells() const;
+
+public slots:
+    void ComboBox1Change();    // "Zero:"
+    void CheckBox1Click();     // "Do końca (do 60 kroków)"
+    void ComboBox2Change();    // "Wykres:"
+    void Button1Click();       // "Zamknij", Esc
+    void Kopiujtabele1Click(); // "Kopiuj tabelę", Ctrl+C
+    void Kopiujwykres1Click(); // "Kopiuj wykres", Ctrl+Shift+C
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    explicit TForm3(QWidget *opener, TForm2 *comparison);
+
+    // After a change of the comparison window: its zero and the steps it has taken.
+    void FollowComparison();
+    void Refresh();
+    void ShowChart();
+    void ShowTable();
+    void ShowSummaries();
+    QString Summary(obrylan::Method method) const;
+    bool residualView() const;
+    QMenu *CreateCopyMenu();
+
+    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<obrylan::ConvergenceDecoration> m_decoration;
+    QPointer<TForm2> m_comparison;
+    bool m_following = false;
+    obrylan::ConvergenceSeries m_series;
+    int m_stepsTaken = 0;
+    bool m_zeroChosen = true;
+
+    // Owned by the chart: the bisection's half-width, then a line and its markers per method.
+    obrylan::Layer *Series1 = nullptr;
+    obrylan::Layer *Series2 = nullptr;
+    obrylan::Layer *Series3 = nullptr;
+    obrylan::Layer *Series4 = nullptr;
+    obrylan::Layer *Series5 = nullptr;
+    obrylan::Layer *Series6 = nullptr;
+    obrylan::Layer *Series7 = nullptr;
+
+    QAction *Kopiujtabele1 = nullptr;
+    QAction *Kopiujwykres1 = nullptr;
+};

@@ -1,0 +1,614 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The convergence window: its errors against the comparison window's fields and, past the
+// nine steps, against GNU MPFR; the order column; the stop of the secant method; following
+// the comparison window; copying, fitting and the light look.
+#include "convergence/trzeci.h"
+#include "drugi/drugi.h"
+#include "numeric/errorseries.h"
+#include "numeric/format.h"
+#include "numeric/polynomial.h"
+#include "app/clipboardtable.h"
+#include "app/palette.h"
+#include "pierwszy/pierwszy.h"
+#include "plot/chartwidget.h"
+#include "plot/layer.h"
+
+#include "quietoffscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include <mpfr.h>
+
+using namespace obrylan;
+
+namespace {
+
+QString Fixed(double v, int decimals)
+{
+    return QString::fromStdString(FormatFixed(v, decimals));
+}
+
+// The six zeros as their "Następne zero" visits them.
+const ZeroIndex VisitOrder[] = {1, 2, 3, 4, 5, 0};
+
+// --- the step rules once more, through MPFR with the 64-bit significand of the extended type
+
+class Mpfr
+{
+public:
+    Mpfr() { mpfr_init2(v, 64); }
+    explicit Mpfr(double d) : Mpfr() { mpfr_set_d(v, d, MPFR_RNDN); }
+    ~Mpfr() { mpfr_clear(v); }
+    Mpfr(const Mpfr &) = delete;
+    Mpfr &operator=(const Mpfr &) = delete;
+    double toDouble() const { return mpfr_get_d(v, MPFR_RNDN); }
+    mpfr_t v;
+};
+
+// Term by term from the highest degree, each term by repeated multiplication.
+double PolyValueMpfr(double x)
+{
+    const auto &a = PolyCoefficients;
+    Mpfr s(0.0), t;
+    for (int k = 0; k <= 7; ++k) {
+        mpfr_set_d(t.v, a[std::size_t(k)], MPFR_RNDN);
+        for (int i = 0; i < 8 - k; ++i)
+            mpfr_mul_d(t.v, t.v, x, MPFR_RNDN);
+        mpfr_add(s.v, s.v, t.v, MPFR_RNDN);
+    }
+    mpfr_add_d(s.v, s.v, a[8], MPFR_RNDN);
+    return s.toDouble();
+}
+
+double PolyDerivativeMpfr(double x)
+{
+    const auto &d = DerivativeCoefficients;
+    Mpfr s(x), t;
+    for (int i = 0; i < 6; ++i)
+        mpfr_mul_d(s.v, s.v, x, MPFR_RNDN);
+    mpfr_mul_d(s.v, s.v, d[0], MPFR_RNDN);
+    for (int k = 1; k <= 6; ++k) {
+        mpfr_set_d(t.v, d[std::size_t(k)], MPFR_RNDN);
+        for (int i = 0; i < 7 - k; ++i)
+            mpfr_mul_d(t.v, t.v, x, MPFR_RNDN);
+        mpfr_add(s.v, s.v, t.v, MPFR_RNDN);
+    }
+    mpfr_add_d(s.v, s.v, d[7], MPFR_RNDN);
+    return s.toDouble();
+}
+
+double MidpointMpfr(double a, double b)
+{
+    Mpfr s(a);
+    mpfr_add_d(s.v, s.v, b, MPFR_RNDN);
+    mpfr_mul_d(s.v, s.v, 0.5, MPFR_RNDN);
+    return s.toDouble();
+}
+
+double SecantPointMpfr(double a, double b)
+{
+    const double fa = PolyValueMpfr(a), fb = PolyValueMpfr(b);
+    Mpfr d(b), n, e(fb), r(b);
+    mpfr_sub_d(d.v, d.v, a, MPFR_RNDN);
+    mpfr_mul_d(n.v, d.v, fb, MPFR_RNDN);
+    mpfr_set_d(n.v, n.toDouble(), MPFR_RNDN);
+    mpfr_sub_d(e.v, e.v, fa, MPFR_RNDN);
+    mpfr_div(n.v, n.v, e.v, MPFR_RNDN);
+    mpfr_sub(r.v, r.v, n.v, MPFR_RNDN);
+    return r.toDouble();
+}
+
+double NewtonPointMpfr(double x)
+{
+    Mpfr q(PolyValueMpfr(x)), r(x);
+    mpfr_div_d(q.v, q.v, PolyDerivativeMpfr(x), MPFR_RNDN);
+    mpfr_sub(r.v, r.v, q.v, MPFR_RNDN);
+    return r.toDouble();
+}
+
+double ApproxErrorMpfr(double e, double x)
+{
+    Mpfr d(std::fabs(e));
+    mpfr_sub_d(d.v, d.v, std::fabs(x), MPFR_RNDN);
+    return std::fabs(d.toDouble());
+}
+
+// "%.3e" as MPFR writes it.
+QString ScientificMpfr(double value)
+{
+    Mpfr v(value);
+    char text[64];
+    mpfr_snprintf(text, sizeof text, "%.3Re", v.v);
+    return QString::fromLatin1(text);
+}
+
+// What each method's column must show: its errors, then the word where its line ends
+// (empty when it runs to the limit).
+struct Column {
+    QStringList errors;
+    QString end;
+};
+
+// The three methods as the comparison window steps them, continued to the limit, with the
+// two endings: a step with f(a) = f(b) or f'(x) = 0, and past the nine steps one that
+// changes neither the state nor the approximation.
+std::array<Column, 3> ReferenceColumns(ZeroIndex zero)
+{
+    const double e = ExactZero(zero);
+    std::array<Column, 3> columns;
+    std::array<double, 3> last{};
+    double a = StartX0(zero), b = StartX1(zero);   // bisection
+    double sa = StartX0(zero), sb = StartX1(zero); // secant
+    double x = StartX0(zero);                      // Newton
+    for (int k = 1; k <= ConvergenceStepLimit; ++k) {
+        const bool past = k > ComparisonStepCount;
+        if (columns[0].end.isEmpty()) {
+            const double m = MidpointMpfr(a, b);
+            Mpfr p(PolyValueMpfr(m));
+            mpfr_mul_d(p.v, p.v, PolyValueMpfr(a), MPFR_RNDN);
+            const bool right = mpfr_sgn(p.v) < 0;
+            if (past && m == last[0] && (right ? b == m : a == m)) {
+                columns[0].end = QStringLiteral("bez zmian");
+            } else {
+                columns[0].errors << ScientificMpfr(ApproxErrorMpfr(e, m));
+                last[0] = m;
+                (right ? b : a) = m;
+            }
+        }
+        if (columns[1].end.isEmpty()) {
+            if (PolyValueMpfr(sa) == PolyValueMpfr(sb)) {
+                columns[1].end = QStringLiteral("zatrzymana");
+            } else {
+                const double s = SecantPointMpfr(sa, sb);
+                double &replaced = k % 2 != 0 ? sa : sb;
+                if (past && s == last[1] && replaced == s) {
+                    columns[1].end = QStringLiteral("bez zmian");
+                } else {
+                    columns[1].errors << ScientificMpfr(ApproxErrorMpfr(e, s));
+                    last[1] = replaced = s;
+                }
+            }
+        }
+        if (columns[2].end.isEmpty()) {
+            if (PolyDerivativeMpfr(x) == 0.0) {
+                columns[2].end = QStringLiteral("zatrzymana");
+            } else {
+                const double n = NewtonPointMpfr(x);
+                if (past && n == x)
+                    columns[2].end = QStringLiteral("bez zmian");
+                else
+                    columns[2].errors << ScientificMpfr(ApproxErrorMpfr(e, n));
+                x = n;
+            }
+        }
+    }
+    return columns;
+}
+
+// --- the window ----------------------------------------------------------------------------
+
+QString Cell(const TForm3 *form, int row, int column)
+{
+    const auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int Rows(const TForm3 *form)
+{
+    return form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->rowCount();
+}
+
+Layer *Marks(const TForm3 *form, Method method)
+{
+    static const char *const names[] = {"Series3", "Series5", "Series7"};
+    return form->findChild<Layer *>(QLatin1String(names[int(method)]));
+}
+
+QString Summary(const TForm3 *form, Method method)
+{
+    static const char *const names[] = {"StaticText1", "StaticText2", "StaticText3"};
+    return form->findChild<QLabel *>(QLatin1String(names[int(method)]))
+        ->text()
+        .replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+// Every text the window shows, the chart's description included.
+QStringList ShownTexts(const TForm3 *form)
+{
+    QStringList texts{
+        form->findChild<ChartWidget *>(QStringLiteral("Chart1"))->accessibleDescription()};
+    for (const QStringList &row : form->TableCells())
+        texts << row;
+    for (const AxisTick &t :
+         form->findChild<ChartWidget *>(QStringLiteral("Chart1"))->ticks(Qt::Vertical))
+        texts << t.label;
+    return texts;
+}
+
+// The main window's own: Ctrl+L and the zero chosen in its combo box by the arrow keys.
+TForm3 *OpenOwn(QWidget *opener, ZeroIndex zero)
+{
+    TForm3 *form = TForm3::ShowOwn(opener);
+    auto *combo = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    while (form->zero() != zero && combo->currentIndex() < combo->count() - 1)
+        QTest::keyClick(combo, Qt::Key_Down);
+    return form;
+}
+
+} // namespace
+
+class TestConvergence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quiet::SilenceOffscreenNotes(); }
+    void nineStepsAsTheComparisonShows_data();
+    void nineStepsAsTheComparisonShows();
+    void pastNineAgainstMpfr_data();
+    void pastNineAgainstMpfr();
+    void order_data();
+    void order();
+    void orderBlankCases_data();
+    void orderBlankCases();
+    void secantStopsOnMinusOnePointTwo();
+    void followsTheComparison();
+    void fromTheMainWindow();
+    void copies();
+    void fitsAndReads();
+};
+
+void TestConvergence::nineStepsAsTheComparisonShows_data()
+{
+    QTest::addColumn<int>("zero");
+    for (const ZeroIndex zero : VisitOrder)
+        QTest::newRow(qPrintable(Fixed(ExactZero(zero), 1))) << zero;
+}
+
+// The comparison window stepped by clicks, the convergence window opened by its action:
+// after every step each method's error and approximation are those the fields show.
+void TestConvergence::nineStepsAsTheComparisonShows()
+{
+    QFETCH(int, zero);
+    TForm2 comparison;
+    comparison.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&comparison));
+    auto *next = comparison.findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *step = comparison.findChild<QPushButton *>(QStringLiteral("Button2"));
+    do
+        QTest::mouseClick(next, Qt::LeftButton);
+    while (comparison.zeroCounter() != zero);
+    comparison.findChild<QAction *>(QStringLiteral("Zbieznoscmetod2"))->trigger();
+    auto *form = comparison.findChild<TForm3 *>();
+    QVERIFY(form && form->isVisible() && form->following());
+
+    const char *const approximations[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4"};
+    const char *const errors[] = {"MaskEdit5", "MaskEdit6", "MaskEdit7"};
+    for (int k = 1; k <= ComparisonStepCount; ++k) {
+        QTest::mouseClick(step, Qt::LeftButton);
+        QCOMPARE(Rows(form), k);
+        for (const Method m : {Method::Bisection, Method::Secant, Method::Newton}) {
+            const MethodSeries &s = form->series()[m];
+            QCOMPARE(form->shownSteps(m), k);
+            const auto i = std::size_t(k - 1);
+            QCOMPARE(Fixed(s.approximations[i], 14),
+                     comparison.findChild<QLineEdit *>(approximations[int(m)])->text());
+            QCOMPARE(Fixed(s.errors[i], 14),
+                     comparison.findChild<QLineEdit *>(errors[int(m)])->text());
+            QCOMPARE(Cell(form, k - 1, 1 + 2 * int(m)),
+                     QString::fromStdString(FormatScientific(s.errors[i], 3)));
+        }
+    }
+}
+
+void TestConvergence::pastNineAgainstMpfr_data()
+{
+    nineStepsAsTheComparisonShows_data();
+}
+
+// Every error the window shows up to the limit, digit for digit, and the word where each
+// line ends, against the steps taken through MPFR.
+void TestConvergence::pastNineAgainstMpfr()
+{
+    QFETCH(int, zero);
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, zero);
+    QCOMPARE(form->zero(), zero);
+    QCOMPARE(form->wantedSteps(), ConvergenceStepLimit);
+    const std::array<Column, 3> reference = ReferenceColumns(zero);
+    for (int m = 0; m < 3; ++m) {
+        const Column &c = reference[std::size_t(m)];
+        for (int r = 0; r < Rows(form); ++r) {
+            const QString expected = r < c.errors.size()    ? c.errors[r]
+                                     : r == c.errors.size() ? c.end
+                                                            : QString();
+            QCOMPARE(Cell(form, r, 1 + 2 * m), expected);
+        }
+        QVERIFY(Rows(form) >= c.errors.size() + (c.end.isEmpty() ? 0 : 1));
+    }
+    // Bisection's line reaches the limit of a double before it ends.
+    QVERIFY(reference[0].errors.size() > 45);
+}
+
+void TestConvergence::order_data()
+{
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("shown");
+    // Each worked out by hand from the three errors the column shows beside it.
+    QTest::newRow("-2 Newton k=2")
+        << 1 << int(Method::Newton) << 2 << "1.98"; // 1.472e-02 7.608e-04 2.160e-06
+    QTest::newRow("-2 Newton k=3")
+        << 1 << int(Method::Newton) << 3 << "2.00"; // 7.608e-04 2.160e-06 1.748e-11
+    QTest::newRow("-2 Newton k=4, next error 0") << 1 << int(Method::Newton) << 4 << "";
+    QTest::newRow("-2 secant k=5")
+        << 1 << int(Method::Secant) << 5 << "1.53"; // 1.091e-03 3.037e-05 1.244e-07
+    QTest::newRow("-2 secant k=6")
+        << 1 << int(Method::Secant) << 6 << "1.65"; // 3.037e-05 1.244e-07 1.415e-11
+    QTest::newRow("-2 secant k=1, no error before") << 1 << int(Method::Secant) << 1 << "";
+    QTest::newRow("-1.2 secant k=9, next below 1e-13") << 2 << int(Method::Secant) << 9 << "";
+    QTest::newRow("-1.2 secant k=8")
+        << 2 << int(Method::Secant) << 8 << "1.62"; // 7.587e-06 1.559e-08 6.730e-13
+    QTest::newRow("2 bisection k=2, error 0 before") << 0 << int(Method::Bisection) << 2 << "";
+    QTest::newRow("2 bisection k=3, halving")
+        << 0 << int(Method::Bisection) << 3 << "1.00"; // 4.889e-02 2.444e-02 1.222e-02
+    QTest::newRow("-2 bisection k=5, no monotone error")
+        << 1 << int(Method::Bisection) << 5 << "21.26"; // 3.646e-03 3.212e-03 2.170e-04
+}
+
+// The column q_k = log(e_{k+1}/e_k) / log(e_k/e_{k-1}) with two decimals, blank where an
+// error is 0 or below 1e-13.
+void TestConvergence::order()
+{
+    QFETCH(int, zero);
+    QFETCH(int, method);
+    QFETCH(int, k);
+    QFETCH(QString, shown);
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, zero);
+    QCOMPARE(Cell(form, k - 1, 2 + 2 * method), shown);
+}
+
+void TestConvergence::orderBlankCases_data()
+{
+    QTest::addColumn<double>("previous");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("next");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("quadratic") << 1e-2 << 1e-4 << 1e-8 << "2.00";
+    QTest::newRow("growing then falling") << 1e-2 << 1e-1 << 1e-3 << "-2.00";
+    QTest::newRow("an error of 0") << 1e-2 << 1e-4 << 0.0 << "";
+    QTest::newRow("below the floor") << 1e-5 << 1e-9 << 9e-14 << "";
+    QTest::newRow("at the floor") << 1e-5 << 1e-9 << 1e-13 << "1.00";
+    QTest::newRow("no change: log of 1 below") << 1e-3 << 1e-3 << 1e-4 << "";
+}
+
+void TestConvergence::orderBlankCases()
+{
+    QFETCH(double, previous);
+    QFETCH(double, current);
+    QFETCH(double, next);
+    QFETCH(QString, order);
+    const std::optional<double> q = MeasuredOrder(previous, current, next);
+    QCOMPARE(q ? Fixed(*q, 2) : QString(), order);
+}
+
+// Past step 10 the two secant points coincide: the step is undefined, the line ends there
+// and the window says so; no NaN or infinity anywhere, on any zero, in either view.
+void TestConvergence::secantStopsOnMinusOnePointTwo()
+{
+    const MethodSeries secant = ComputeConvergence(2)[Method::Secant];
+    QCOMPARE(secant.end, SeriesEnd::Stopped);
+    QCOMPARE(secant.stop, StepStop::EqualValues);
+    QCOMPARE(secant.steps(), 11);
+
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, 2);
+    QCOMPARE(Marks(form, Method::Secant)->count(), 11);
+    QCOMPARE(Cell(form, 11, 3), QStringLiteral("zatrzymana"));
+    QCOMPARE(Cell(form, 12, 3), QString());
+    QVERIFY2(Summary(form, Method::Secant).contains(QStringLiteral("zatrzymana: f(a) = f(b) (krok 12)")),
+             qPrintable(Summary(form, Method::Secant)));
+
+    static const QRegularExpression bad(QStringLiteral("nan|inf"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    auto *view = form->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+    for (const ZeroIndex zero : VisitOrder) {
+        OpenOwn(&opener, zero);
+        for (int v = 0; v < view->count(); ++v) {
+            view->setCurrentIndex(v);
+            for (const QString &text : ShownTexts(form))
+                QVERIFY2(!bad.match(text).hasMatch(), qPrintable(text));
+        }
+    }
+}
+
+// Ctrl+L in the comparison window opens the window beside it; each step adds a point,
+// a step back takes one away, "Następne zero" starts over, "Zakończ" closes both.
+void TestConvergence::followsTheComparison()
+{
+    TForm2 comparison;
+    comparison.show();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    auto *next = comparison.findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *step = comparison.findChild<QPushButton *>(QStringLiteral("Button2"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::keyClick(&comparison, Qt::Key_L, Qt::ControlModifier);
+    auto *form = comparison.findChild<TForm3 *>();
+    QVERIFY(form && form->isVisible());
+    QVERIFY(form->isWindow() && !form->isModal() && form->parentWidget() == &comparison);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zbieżność metod"));
+    QCOMPARE(form->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(form->zero(), comparison.zeroCounter());
+    QCOMPARE(Marks(form, Method::Newton)->count(), 0);
+
+    QTest::mouseClick(step, Qt::LeftButton);
+    QTest::mouseClick(step, Qt::LeftButton);
+    for (const Method m : {Method::Bisection, Method::Secant, Method::Newton})
+        QCOMPARE(Marks(form, m)->count(), 2);
+    comparison.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    QTest::keyClick(&comparison, Qt::Key_Backspace);
+    QCOMPARE(Marks(form, Method::Newton)->count(), 1);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(form->zero(), comparison.zeroCounter());
+    QCOMPARE(Marks(form, Method::Newton)->count(), 0);
+    QCOMPARE(Rows(form), 0);
+
+    // "Do końca": the whole series of this zero, whatever the steps taken.
+    QTest::mouseClick(form->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), Qt::LeftButton);
+    QCOMPARE(Marks(form, Method::Bisection)->count(), form->series()[Method::Bisection].steps());
+    QVERIFY(Marks(form, Method::Bisection)->count() > ComparisonStepCount);
+
+    QTest::mouseClick(comparison.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+    QVERIFY(!comparison.isVisible());
+    QVERIFY(!form->isVisible());
+}
+
+// Ctrl+L in the main window: a window of its own with the zero -2 and every step; Esc
+// closes it, Ctrl+L brings the same one back.
+void TestConvergence::fromTheMainWindow()
+{
+    TForm1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+    auto *form = main.findChild<TForm3 *>();
+    QVERIFY(form && form->isVisible() && !form->following());
+    QCOMPARE(form->zero(), 1);
+    QCOMPARE(form->wantedSteps(), ConvergenceStepLimit);
+    QCOMPARE(Marks(form, Method::Bisection)->count(), form->series()[Method::Bisection].steps());
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    // From the table, as after reading it.
+    auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(main.findChildren<TForm3 *>().size(), 1);
+    QVERIFY(form->isVisible());
+}
+
+// Ctrl+C: the table as text and as HTML; the picture by its action; both in the menus.
+void TestConvergence::copies()
+{
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, 2);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasHtml());
+    QCOMPARE(data->text(), TabSeparatedText(form->TableCells()));
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines[0].section(QLatin1Char('\t'), 0, 1),
+             QStringLiteral("k\tbłąd (metoda połowienia)"));
+    QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2.667e-02"));
+
+    auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
+    QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->image().size(), chart->chartImage().size());
+
+    const std::unique_ptr<QMenu> menu(chart->createContextMenu());
+    QStringList items;
+    for (const QAction *a : menu->actions())
+        items << a->text();
+    QVERIFY(items.contains(QStringLiteral("Kopiuj wykres"))
+            && items.contains(QStringLiteral("Kopiuj tabelę")));
+}
+
+// Within the screen, every label and cell whole in the faces found, light under a dark
+// theme, and a description for a screen reader.
+void TestConvergence::fitsAndReads()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, 2);
+    QApplication::setPalette(before);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->palette().color(QPalette::Window), LightPalette().color(QPalette::Window));
+    auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    QCOMPARE(grid->palette().color(QPalette::Base), LightPalette().color(QPalette::Base));
+
+    const QRect available = form->screen()->availableGeometry();
+    // Where the screen is too small for the window, it is as small as its layout allows.
+    const QRect frame = form->frameGeometry();
+    QVERIFY(available.contains(frame.topLeft()));
+    QVERIFY(frame.right() <= available.right() || form->width() == form->minimumSizeHint().width());
+    QVERIFY(frame.bottom() <= available.bottom()
+            || form->height() == form->minimumSizeHint().height());
+    for (const QWidget *w : form->findChildren<QWidget *>())
+        if ((qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->wordWrap())
+            || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w))
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+    for (const QLabel *summary : form->findChildren<QLabel *>())
+        if (summary->wordWrap())
+            QVERIFY2(summary->height() >= summary->heightForWidth(summary->width()),
+                     qPrintable(summary->objectName()));
+    const QFontMetrics fm(grid->font());
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem *item = grid->item(r, c)) {
+                QFont font = grid->font();
+                font.setItalic(item->font().italic());
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(item->text()) + 4
+                             <= grid->columnWidth(c),
+                         qPrintable(item->text()));
+            }
+    for (int c = 0; c < grid->columnCount(); ++c)
+        QVERIFY(grid->horizontalHeader()->sectionSizeHint(c) <= grid->columnWidth(c) + 1);
+
+    auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
+        for (const AxisTick &t : chart->ticks(axis))
+            QVERIFY2(QRectF(chart->rect()).contains(t.labelRect), qPrintable(t.label));
+    QStringList labels;
+    for (const AxisTick &t : chart->ticks(Qt::Vertical))
+        labels << t.label;
+    QVERIFY2(labels.contains(QStringLiteral("0")) && labels.contains(QStringLiteral("10⁰")),
+             qPrintable(labels.join(QLatin1Char(' '))));
+    // For a screen reader, each method's steps and the error it reached.
+    const QString description = chart->accessibleDescription();
+    const char *const names[] = {"Metoda połowienia", "Metoda siecznych", "Metoda Newtona"};
+    for (const Method m : {Method::Bisection, Method::Secant, Method::Newton}) {
+        const MethodSeries &s = form->series()[m];
+        const QString said = QStringLiteral("%1: kroków: %2, błąd w ostatnim: %3.")
+                                 .arg(QString::fromUtf8(names[int(m)]))
+                                 .arg(s.steps())
+                                 .arg(QString::fromStdString(FormatScientific(s.errors.back(), 3)));
+        QVERIFY2(description.contains(said), qPrintable(description));
+    }
+}
+
+QTEST_MAIN(TestConvergence)
+#include "tst_convergence.moc"
