@@ -1582,8 +1582,15 @@ private:
         // Headings the user typed are the user's own input, taken as typed.
         const QStringList headings = m_headingsTyped ? QStringList{text1(11), text1(12), text1(13)}
                                                      : ExpectedHeadings(m_form1->demoMode());
-        QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
-                              .arg(text1(1), text1(2), text1(3), text1(4)),
+        // The caption leaves out what the fields leave empty (x1 of one's own Newton start).
+        QStringList caption{text1(1)};
+        const std::pair<const char *, int> parts[] = {{"wartość dokładna: ", 2},
+                                                      {"x0 = ", 3},
+                                                      {"x1 = ", 4}};
+        for (const auto &[label, n] : parts)
+            if (!text1(n).isEmpty())
+                caption.append(QString::fromUtf8(label) + text1(n));
+        QStringList lines{caption.join(QStringLiteral("; ")),
                           (QStringList{QStringLiteral("Iteracja")} + headings).join(QLatin1Char('\t'))};
         for (int row = 0; row < 6; ++row)
             if (!e.cells[5 + row].isEmpty())
