@@ -32,6 +32,8 @@ namespace {
 constexpr double OuterMargin = 4.0;
 constexpr double TickLength = 4.0;
 constexpr double LabelGap = 3.0;
+// Columns per unit of a page a line is thinned to (a screen takes one per device pixel).
+constexpr double PaperColumnsPerUnit = 8.0;
 
 bool IsDrawable(const LayerPoint &point)
 {
@@ -756,9 +758,11 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
     // Device pixels per unit: the screen's ratio, times the scale of a copy.
     const double dpr = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
                        * std::sqrt(std::abs(painter.worldTransform().determinant()));
-    // A page (a PDF, a printer) has no pixel columns to thin the line to: every point.
+    // A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
+    // line stays smooth however closely the page is looked at.
     const QPaintEngine *engine = painter.paintEngine();
     const bool paper = engine && engine->type() != QPaintEngine::Raster;
+    const double columns = paper ? dpr * PaperColumnsPerUnit : dpr;
     const double y0 = m_run.front().y();
     if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr, paper);
@@ -766,10 +770,8 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
     }
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto draw = [&] {
-        if (m_piece.size() >= 2 && paper) {
-            painter.drawPolyline(m_piece.data(), static_cast<int>(m_piece.size()));
-        } else if (m_piece.size() >= 2) {
-            ReduceColumns(m_piece, m_reduced, dpr);
+        if (m_piece.size() >= 2) {
+            ReduceColumns(m_piece, m_reduced, columns);
             painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
         }
         m_piece.clear();
