@@ -391,7 +391,8 @@ TForm3::TForm3(QWidget *opener, TForm2 *comparison)
                 close(); // "Zakończ"
             FollowComparison();
         });
-        m_comparison->installEventFilter(this);
+        m_watched = m_comparison.data();
+        m_watched->installEventFilter(this);
     } else {
         ui->CheckBox1->setChecked(true);
         m_series = obrylan::ComputeConvergence(ZeroOfComboIndex(0));
@@ -411,7 +412,8 @@ TForm3::~TForm3()
 // The comparison window hidden in any way takes this one with it.
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_comparison && event->type() == QEvent::Hide && isVisible())
+    // Compared as a QObject: a window being destroyed sends its last events as a QWidget.
+    if (watched == m_watched && event->type() == QEvent::Hide && isVisible())
         close();
     return QWidget::eventFilter(watched, event);
 }

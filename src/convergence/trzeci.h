@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<obrylan::ConvergenceDecoration> m_decoration;
     QPointer<TForm2> m_comparison;
+    QPointer<QObject> m_watched;
     bool m_following = false;
     obrylan::ConvergenceSeries m_series;
     int m_stepsTaken = 0;
