@@ -21,6 +21,10 @@
 // comparison window: their items are checked against the zoom, and a share of them are
 // chosen; every copy (also by Ctrl+C) must give the model's texts, or the chart's picture at
 // its size. Ctrl++, Ctrl+= and Ctrl+- must zoom by two around the centre, Ctrl+0 restore.
+// The tools take part too: a step back by Backspace or a menu must show one press fewer;
+// starts of one's own by Ctrl+click, the chart's menu or the dialog (typed with a point, a
+// comma or no number at all) are replayed by the model from their points, a step that cannot
+// be taken by the rules' own checks; no field may ever read "nan" or "inf".
 //
 // The comparison window is opened as the user opens it: through the menu, whose handler runs
 // the modal loop of exec(). The actions inside the window are run from a timer that fires in
