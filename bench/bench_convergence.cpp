@@ -143,7 +143,8 @@ void bench::Convergence()
     auto *button1 = comparison.findChild<QPushButton *>(QStringLiteral("Button1"));
     auto *button2 = comparison.findChild<QPushButton *>(QStringLiteral("Button2"));
     button1->click();
-    TForm3 *form = TForm3::ShowFollowing(&comparison);
+    comparison.Zbieznoscmetod2Click();
+    TForm3 *form = comparison.findChild<TForm3 *>();
     if (!QTest::qWaitForWindowExposed(form))
         std::fprintf(stderr, "benchmark: the convergence window was not exposed\n");
     Settle();

@@ -5,7 +5,6 @@
 
 #include "ui_trzeci.h"
 
-#include "drugi/drugi.h"
 #include "numeric/format.h"
 #include "app/clipboardtable.h"
 #include "app/palette.h"
@@ -251,11 +250,11 @@ TForm3 *TForm3::ShowOwn(QWidget *opener)
     return form;
 }
 
-TForm3 *TForm3::ShowFollowing(TForm2 *comparison)
+TForm3 *TForm3::ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps)
 {
     TForm3 *form = comparison->findChild<TForm3 *>(QString(), Qt::FindDirectChildrenOnly);
     if (!form)
-        form = new TForm3(comparison, comparison);
+        form = new TForm3(comparison, std::move(steps));
     form->FollowComparison();
     form->show();
     form->raise();
@@ -263,10 +262,11 @@ TForm3 *TForm3::ShowFollowing(TForm2 *comparison)
     return form;
 }
 
-TForm3::TForm3(QWidget *opener, TForm2 *comparison)
+TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     : QWidget(opener, Qt::Window), ui(std::make_unique<Ui::TForm3>()),
-      m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()), m_comparison(comparison),
-      m_following(comparison != nullptr)
+      m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()),
+      m_comparison(steps ? opener : nullptr), m_steps(std::move(steps)),
+      m_following(m_steps != nullptr)
 {
     ui->setupUi(this);
     // The superscripts of the powers of ten come from DejaVu Sans; digits of another face
@@ -386,11 +386,6 @@ TForm3::TForm3(QWidget *opener, TForm2 *comparison)
     if (m_comparison) {
         // Following: the zero is the comparison's, and the steps are those it has taken.
         ui->ComboBox1->setEnabled(false);
-        connect(m_comparison, &TForm2::comparisonChanged, this, [this] {
-            if (!m_comparison->zeroChosen())
-                close(); // "Zakończ"
-            FollowComparison();
-        });
         m_watched = m_comparison.data();
         m_watched->installEventFilter(this);
     } else {
@@ -418,13 +413,23 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm3::FollowedChanged()
+{
+    if (!m_comparison)
+        return;
+    if (!m_steps().zeroChosen)
+        close(); // "Zakończ"
+    FollowComparison();
+}
+
 void TForm3::FollowComparison()
 {
     if (!m_comparison)
         return;
-    m_zeroChosen = m_comparison->zeroChosen();
-    m_stepsTaken = m_zeroChosen ? m_comparison->stepCounter() - 1 : 0;
-    const obrylan::ZeroIndex zero = m_comparison->zeroCounter();
+    const FollowedSteps steps = m_steps();
+    m_zeroChosen = steps.zeroChosen;
+    m_stepsTaken = m_zeroChosen ? steps.stepsTaken : 0;
+    const obrylan::ZeroIndex zero = steps.zero;
     if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
         m_series = obrylan::ComputeConvergence(zero);
     const QSignalBlocker quiet(ui->ComboBox1);

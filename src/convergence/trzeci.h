@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 #include <QStringList>
 #include <QWidget>
 
@@ -17,7 +19,6 @@ class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMenu;
-class TForm2;
 
 namespace Ui {
 class TForm3;
@@ -32,6 +33,13 @@ class ConvergenceDecoration;
 // stays usable beside the modal comparison window). Opened from the main window it has its
 // own choice of the six zeros and shows every step at once; opened from the comparison
 // window it follows that window's zero and steps.
+// What a followed window reports of its steps.
+struct FollowedSteps {
+    bool zeroChosen = false;
+    obrylan::ZeroIndex zero = 1;
+    int stepsTaken = 0;
+};
+
 class TForm3 : public QWidget
 {
     Q_OBJECT
@@ -40,7 +48,9 @@ public:
     // The entry points: the window of `opener`, made on first use and shown, raised and
     // activated.
     static TForm3 *ShowOwn(QWidget *opener);
-    static TForm3 *ShowFollowing(TForm2 *comparison);
+    // Following: the window reads the steps through `steps` whenever FollowedChanged() is
+    // called, and knows nothing else of the window it follows.
+    static TForm3 *ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps);
 
     ~TForm3() override;
 
@@ -56,6 +66,10 @@ public:
     QList<QStringList> TableCells() const;
 
 public slots:
+    // The followed window's zero or steps changed; with no zero chosen ("Zakończ") this one
+    // closes too.
+    void FollowedChanged();
+
     void ComboBox1Change();    // "Zero:"
     void CheckBox1Click();     // "Do końca (do 60 kroków)"
     void ComboBox2Change();    // "Wykres:"
@@ -69,7 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    explicit TForm3(QWidget *opener, TForm2 *comparison);
+    TForm3(QWidget *opener, std::function<FollowedSteps()> steps);
 
     // After a change of the comparison window: its zero and the steps it has taken.
     void FollowComparison();
@@ -83,7 +97,8 @@ private:
 
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<obrylan::ConvergenceDecoration> m_decoration;
-    QPointer<TForm2> m_comparison;
+    QPointer<QWidget> m_comparison;
+    std::function<FollowedSteps()> m_steps;
     QPointer<QObject> m_watched;
     bool m_following = false;
     obrylan::ConvergenceSeries m_series;

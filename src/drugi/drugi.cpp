@@ -418,7 +418,10 @@ void TForm2::SetUpCopyAndZoom()
 // The convergence window, beside this one, following its steps.
 void TForm2::Zbieznoscmetod2Click()
 {
-    TForm3::ShowFollowing(this);
+    TForm3 *form = TForm3::ShowFollowing(this, [this] {
+        return FollowedSteps{ZeroChosen, Comparison.ZeroCounter, Comparison.StepCounter - 1};
+    });
+    connect(this, &TForm2::comparisonChanged, form, &TForm3::FollowedChanged, Qt::UniqueConnection);
 }
 
 // The PDF and the worksheet copy of the comparison.
