@@ -15,11 +15,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 #include <QTimer>
 
 #include <memory>
@@ -27,6 +28,13 @@
 using namespace obrylan;
 
 namespace {
+
+// One argument for the shell, in single quotes.
+QString Quoted(QString argument)
+{
+    argument.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + argument + QLatin1Char('\'');
+}
 
 // A poppler tool's standard output; fails the test where the tool is missing or fails.
 QString Poppler(const QString &tool, const QStringList &arguments)
@@ -36,12 +44,24 @@ QString Poppler(const QString &tool, const QStringList &arguments)
         qWarning("%s not found: install poppler-utils (scripts/test does)", qPrintable(tool));
         return QStringLiteral("<missing %1>").arg(tool);
     }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>")
-            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // Through popen rather than QProcess: under the user-mode emulator of the cross runs,
+    // QProcess's fork (clone with a pidfd) is refused, while the C library's spawn works.
+    QString command = Quoted(program);
+    for (const QString &argument : arguments)
+        command += QLatin1Char(' ') + Quoted(argument);
+    command += QStringLiteral(" 2>&1");
+    FILE *pipe = popen(command.toLocal8Bit().constData(), "r");
+    if (!pipe)
+        return QStringLiteral("<%1 could not be started>").arg(tool);
+    QByteArray output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, static_cast<qsizetype>(n));
+    const int status = pclose(pipe);
+    if (status != 0)
+        return QStringLiteral("<%1 failed (%2): %3>")
+            .arg(tool, QString::number(status), QString::fromLocal8Bit(output));
+    return QString::fromUtf8(output);
 }
 
 // The worksheet copy's text rows below its caption and headings, split into cells.
