@@ -5,6 +5,7 @@
 
 #include "app/palette.h"
 #include "numeric/demonstration.h"
+#include "plot/curve.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -122,6 +124,58 @@ double OwnStartDialog::x1() const
     if (m_kind == StartKind::Newton)
         return x0();
     return ReadStart(m_edit[1]->text()).value.value_or(0.0);
+}
+
+namespace {
+
+// As narrow as the catalogue's intervals, so the curve around a start shows.
+constexpr double NarrowestView = 0.2;
+// The curve reaches this share of the view beyond its ends, at least the catalogue's margin.
+constexpr double CurveMarginShare = 0.02;
+constexpr double CurveMarginLeast = 0.005;
+// However wide the view, a step and a step back stay quick.
+constexpr double MostCurveSamples = 4000.0;
+
+} // namespace
+
+OwnView OwnView::Around(double x0, double x1)
+{
+    OwnView view;
+    view.m_left = std::min(x0, x1);
+    view.m_right = std::max(x0, x1);
+    if (view.m_right - view.m_left < NarrowestView) {
+        const double centre = 0.5 * (view.m_left + view.m_right);
+        view.m_left = std::max(-OwnStartLimit, centre - NarrowestView / 2);
+        view.m_right = std::min(OwnStartLimit, centre + NarrowestView / 2);
+    }
+    return view;
+}
+
+bool OwnView::Widen(double x)
+{
+    const double inView = std::clamp(x, -OwnStartLimit, OwnStartLimit);
+    if (inView >= m_left && inView <= m_right)
+        return false;
+    m_left = std::min(m_left, inView);
+    m_right = std::max(m_right, inView);
+    return true;
+}
+
+double OwnView::curveLeft() const
+{
+    const double margin = std::max(CurveMarginLeast, CurveMarginShare * (m_right - m_left));
+    return std::max(-OwnStartLimit, m_left - margin);
+}
+
+double OwnView::curveRight() const
+{
+    const double margin = std::max(CurveMarginLeast, CurveMarginShare * (m_right - m_left));
+    return std::min(OwnStartLimit, m_right + margin);
+}
+
+double OwnView::curveStep() const
+{
+    return std::max(CurveStep, (curveRight() - curveLeft()) / MostCurveSamples);
 }
 
 int OwnStartMarks::edge(const ChartWidget &chart) const

@@ -25,6 +25,26 @@ struct TypedStart {
 };
 TypedStart ReadStart(const QString &text);
 
+// The interval of the view of one's own start: its starting points, never narrower than the
+// catalogue's views, widened by every iterate up to [-OwnStartLimit, OwnStartLimit].
+class OwnView
+{
+public:
+    // Newton's method passes x0 twice.
+    static OwnView Around(double x0, double x1);
+    // Takes in x, as far as the limit; true when the interval grew.
+    bool Widen(double x);
+
+    // The curve's samples: a little beyond both ends, a coarser step where the view is wide.
+    double curveLeft() const;
+    double curveRight() const;
+    double curveStep() const;
+
+private:
+    double m_left = 0.0;
+    double m_right = 0.0;
+};
+
 // What the dialog asks for: Newton's method needs x0 alone, bisection the ends a and b.
 enum class StartKind { Newton, Secant, Bisection };
 

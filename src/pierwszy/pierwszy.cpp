@@ -782,15 +782,7 @@ void TForm1::ShowOwnStartView()
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
     ui->Chart1->setAutoRangeLimitX(-OwnStartLimit, OwnStartLimit);
     const bool newton = DemoMode == DemoNewton;
-    OwnLeft = newton ? OwnX0 : std::min(OwnX0, OwnX1);
-    OwnRight = newton ? OwnX0 : std::max(OwnX0, OwnX1);
-    // Never narrower than the catalogue's intervals, so the curve around a start shows.
-    constexpr double narrowest = 0.2;
-    if (OwnRight - OwnLeft < narrowest) {
-        const double centre = 0.5 * (OwnLeft + OwnRight);
-        OwnLeft = std::max(-OwnStartLimit, centre - narrowest / 2);
-        OwnRight = std::min(OwnStartLimit, centre + narrowest / 2);
-    }
+    OwnInterval = OwnView::Around(OwnX0, newton ? OwnX0 : OwnX1);
     DrawOwnCurve();
     if (DemoMode == DemoBisection) {
         DrawBracket(OwnX0, OwnX1);
@@ -809,30 +801,21 @@ void TForm1::ShowOwnStartView()
     ShowTableHeader();
 }
 
-// The curve and the axis line over the interval of the view, a little beyond its ends; a
-// wide view takes a coarser step so that a step stays quick.
+// The curve and the axis line over the interval of the view.
 void TForm1::DrawOwnCurve()
 {
-    const double margin = std::max(0.005, 0.02 * (OwnRight - OwnLeft));
-    const double left = std::max(-OwnStartLimit, OwnLeft - margin);
-    const double right = std::min(OwnStartLimit, OwnRight + margin);
-    constexpr double samples = 4000.0;
     Series1->ClearSeries();
-    SampleCurve(*Series1, left, right, std::max(CurveStep, (right - left) / samples));
+    SampleCurve(*Series1, OwnInterval.curveLeft(), OwnInterval.curveRight(), OwnInterval.curveStep());
     Series7->ClearSeries();
-    obrylan::DrawAxisLine(*Series7, left, right);
+    obrylan::DrawAxisLine(*Series7, OwnInterval.curveLeft(), OwnInterval.curveRight());
 }
 
 // Every iterate and the curve above it are drawn: the view widens to a new one, up to the
 // limit, beyond which the chart marks it at its edge.
 void TForm1::WidenOwnView(double x)
 {
-    const double inView = std::clamp(x, -OwnStartLimit, OwnStartLimit);
-    if (inView >= OwnLeft && inView <= OwnRight)
-        return;
-    OwnLeft = std::min(OwnLeft, inView);
-    OwnRight = std::max(OwnRight, inView);
-    DrawOwnCurve();
+    if (OwnInterval.Widen(x))
+        DrawOwnCurve();
 }
 
 // "Wartość dokładna:" names the catalogue's zero the iterates approach, or a dash.

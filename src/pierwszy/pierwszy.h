@@ -4,6 +4,7 @@
 #pragma once
 
 #include "numeric/demonstration.h"
+#include "ownstart/ownstart.h"
 
 #include <QMainWindow>
 
@@ -31,7 +32,6 @@ struct ConstructionLayers;
 struct Handout;
 struct ResultsTable;
 class Layer;
-class OwnStartMarks;
 } // namespace obrylan
 
 // The main window: method demonstrations, the results table and the information texts.
@@ -201,8 +201,7 @@ private:
     bool OwnStart = false;
     double OwnX0 = 0.0;
     double OwnX1 = 0.0;
-    double OwnLeft = 0.0;
-    double OwnRight = 0.0;
+    obrylan::OwnView OwnInterval;
     std::unique_ptr<obrylan::OwnStartMarks> OwnMarks;
     QFont ResidualFont;
 
