@@ -492,18 +492,6 @@ void TForm1::ShowCurrentView()
         ShowNewtonView(x0, x1);
 }
 
-void TForm1::StartMethod(TDemoMode mode, const QString &name)
-{
-    LeaveOwnStart();
-    ClearResultsTable();
-    ui->MaskEdit1->setText(name);
-    DemoMode = mode;
-    ZeroCounter = 1;
-    ResetDemo();
-    UpdateToolActions();
-    ShowCurrentView();
-}
-
 namespace {
 
 bool IsMethod(TForm1::TDemoMode mode)
@@ -520,6 +508,18 @@ DemoMethod MethodOf(TForm1::TDemoMode mode)
 
 } // namespace
 
+void TForm1::StartMethod(TDemoMode mode)
+{
+    LeaveOwnStart();
+    ClearResultsTable();
+    DemoMode = mode;
+    ui->MaskEdit1->setText(MethodName());
+    ZeroCounter = 1;
+    ResetDemo();
+    UpdateToolActions();
+    ShowCurrentView();
+}
+
 // The model starts from the points the next step loads: the current zero's, or one's own.
 void TForm1::ResetDemo()
 {
@@ -528,6 +528,7 @@ void TForm1::ResetDemo()
                      OwnStart ? OwnX1 : StartX1(i));
 }
 
+// The methods' names, as the status field shows them.
 QString TForm1::MethodName() const
 {
     return DemoMode == DemoSecant   ? QStringLiteral("Metoda siecznych")
@@ -544,15 +545,15 @@ void TForm1::UpdateToolActions()
 
 void TForm1::Metodabisekcji1Click()
 {
-    StartMethod(DemoBisection, QStringLiteral("Metoda połowienia"));
+    StartMethod(DemoBisection);
 }
 void TForm1::Metodasiecznych1Click()
 {
-    StartMethod(DemoSecant, QStringLiteral("Metoda siecznych"));
+    StartMethod(DemoSecant);
 }
 void TForm1::MetodaNewtona1Click()
 {
-    StartMethod(DemoNewton, QStringLiteral("Metoda Newtona"));
+    StartMethod(DemoNewton);
 }
 
 void TForm1::ShowWrongModeMessage()
@@ -567,7 +568,7 @@ void TForm1::Button1Click()
     ResetDemo();
     ClearResultsTable();
     ClearAllSeries();
-    if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton) {
+    if (IsMethod(DemoMode)) {
         ShowCurrentView();
         return;
     }
@@ -1132,7 +1133,7 @@ Handout TForm1::PageContents() const
     // "Wybierz metodę z menu" is an invitation, not what the page shows.
     if (DemoMode == DemoNone)
         page.results.method.clear();
-    if (DemoMode == DemoBisection || DemoMode == DemoSecant || DemoMode == DemoNewton)
+    if (IsMethod(DemoMode))
         page.rules = {DemoMode == DemoBisection ? UpdateRule::Bisection
                       : DemoMode == DemoSecant  ? UpdateRule::Secant
                                                 : UpdateRule::Newton};

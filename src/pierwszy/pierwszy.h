@@ -127,7 +127,7 @@ private:
     bool ExitConfirmed();
     void SetUpLooks();
     void SetUpChart();
-    void StartMethod(TDemoMode mode, const QString &name);
+    void StartMethod(TDemoMode mode);
     void ShowCurrentView();
     void ShowZeroFields();
     void ShowWrongModeMessage();
