@@ -3,9 +3,9 @@
 // actions that call the window's own handlers. Knows nothing of the charts.
 #pragma once
 
-#include <QAction>
+#include "windowaction.h"
+
 #include <QKeySequence>
-#include <QWidget>
 
 namespace obrylan {
 
@@ -26,13 +26,8 @@ void AddZoomKeys(Window *window, void (Window::*zoomIn)(), void (Window::*zoomOu
         {"Pomniejsz1", "Pomniejsz", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, zoomOut},
         {"Przywrskal1", "Przywróć skalę", {QKeySequence(Qt::CTRL | Qt::Key_0)}, restore},
     };
-    for (const auto &[name, caption, sequences, handler] : keys) {
-        auto *action = new QAction(QString::fromUtf8(caption), window);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(sequences);
-        window->addAction(action);
-        QObject::connect(action, &QAction::triggered, window, handler);
-    }
+    for (const auto &[name, caption, sequences, handler] : keys)
+        AddWindowAction(window, name, QString::fromUtf8(caption), sequences, handler);
 }
 
 } // namespace obrylan

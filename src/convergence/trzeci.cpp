@@ -8,6 +8,7 @@
 #include "numeric/format.h"
 #include "app/clipboardtable.h"
 #include "app/palette.h"
+#include "app/windowaction.h"
 #include "app/placement.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
@@ -366,16 +367,11 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     grid->setTextElideMode(Qt::ElideNone);
 
     // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
-    Kopiujtabele1 = new QAction(QStringLiteral("Kopiuj tabelę"), this);
-    Kopiujtabele1->setObjectName(QStringLiteral("Kopiujtabele1"));
-    Kopiujtabele1->setShortcut(QKeySequence::Copy);
-    Kopiujwykres1 = new QAction(QStringLiteral("Kopiuj wykres"), this);
-    Kopiujwykres1->setObjectName(QStringLiteral("Kopiujwykres1"));
-    Kopiujwykres1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    for (QAction *action : {Kopiujtabele1, Kopiujwykres1})
-        addAction(action);
-    connect(Kopiujtabele1, &QAction::triggered, this, &TForm3::Kopiujtabele1Click);
-    connect(Kopiujwykres1, &QAction::triggered, this, &TForm3::Kopiujwykres1Click);
+    Kopiujtabele1 = obrylan::AddWindowAction(this, "Kopiujtabele1", QStringLiteral("Kopiuj tabelę"),
+                                             {QKeySequence::Copy}, &TForm3::Kopiujtabele1Click);
+    Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QStringLiteral("Kopiuj wykres"),
+                                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                                             &TForm3::Kopiujwykres1Click);
     chart->addMenuAction(Kopiujtabele1);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -13,6 +13,7 @@
 #include "numeric/steps.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/windowaction.h"
 #include "app/zoomkeys.h"
 #include "app/clipboardtable.h"
 #include "handout/handout.h"
@@ -380,11 +381,8 @@ void TForm2::DrawTangent(double a, double b)
 
 void TForm2::SetUpCopyAndZoom()
 {
-    Kopiujwyniki1 = new QAction(QStringLiteral("Kopiuj wyniki"), this);
-    Kopiujwyniki1->setObjectName(QStringLiteral("Kopiujwyniki1"));
-    Kopiujwyniki1->setShortcut(QKeySequence::Copy);
-    addAction(Kopiujwyniki1);
-    connect(Kopiujwyniki1, &QAction::triggered, this, &TForm2::Kopiujwyniki1Click);
+    Kopiujwyniki1 = obrylan::AddWindowAction(this, "Kopiujwyniki1", QStringLiteral("Kopiuj wyniki"),
+                                             {QKeySequence::Copy}, &TForm2::Kopiujwyniki1Click);
 
     obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click,
                          &TForm2::Przywrskal1Click);
@@ -406,13 +404,9 @@ void TForm2::SetUpCopyAndZoom()
         {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", "&Kopiuj dla arkusza", QKeySequence(),
          &TForm2::Kopiujdlaarkusza2Click},
     };
-    for (const auto &tool : tools) {
-        tool.action = new QAction(QString::fromUtf8(tool.caption), this);
-        tool.action->setObjectName(QString::fromLatin1(tool.name));
-        tool.action->setShortcut(tool.key);
-        addAction(tool.action);
-        connect(tool.action, &QAction::triggered, this, tool.handler);
-    }
+    for (const auto &tool : tools)
+        tool.action = obrylan::AddWindowAction(this, tool.name, QString::fromUtf8(tool.caption),
+                                               {tool.key}, tool.handler);
 }
 
 // The convergence window, beside this one, following its steps.

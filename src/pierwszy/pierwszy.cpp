@@ -17,6 +17,7 @@
 #include "handout/handout.h"
 #include "app/fieldfit.h"
 #include "app/messageseam.h"
+#include "app/windowaction.h"
 #include "app/zoomkeys.h"
 #include "app/palette.h"
 #include "app/placement.h"
@@ -1068,17 +1069,14 @@ protected:
 
 void TForm1::SetUpCopyAndZoom()
 {
-    Kopiujtabelwynikw1 = new QAction(QStringLiteral("Kopiuj tabelę wyników"), this);
-    Kopiujtabelwynikw1->setObjectName(QStringLiteral("Kopiujtabelwynikw1"));
-    Kopiujtabelwynikw1->setShortcut(QKeySequence::Copy);
-    addAction(Kopiujtabelwynikw1);
-    connect(Kopiujtabelwynikw1, &QAction::triggered, this, &TForm1::Kopiujtabelwynikw1Click);
+    Kopiujtabelwynikw1 = AddWindowAction(this, "Kopiujtabelwynikw1",
+                                         QStringLiteral("Kopiuj tabelę wyników"),
+                                         {QKeySequence::Copy}, &TForm1::Kopiujtabelwynikw1Click);
     ui->Chart1->addMenuAction(Kopiujtabelwynikw1);
 
     // Exploring a demonstration from the chart: back, and a start where the menu opened.
-    Zacznijstad1 = new QAction(QStringLiteral("Zacznij &stąd"), this);
-    Zacznijstad1->setObjectName(QStringLiteral("Zacznijstad1"));
-    connect(Zacznijstad1, &QAction::triggered, this, &TForm1::Zacznijstad1Click);
+    Zacznijstad1 = AddWindowAction(this, "Zacznijstad1", QStringLiteral("Zacznij &stąd"), {},
+                                   &TForm1::Zacznijstad1Click);
     ui->Chart1->addMenuAction(ui->Poprzednikrok1);
     ui->Chart1->addMenuAction(Zacznijstad1);
     ui->Chart1->addMenuAction(ui->Wlasnystart1);
