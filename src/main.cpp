@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
+#include "projector/projector.h"
 #include "version.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ constexpr const char *HelpText =
     "\n"
     "  -h, --help     wypisuje tę pomoc i kończy pracę\n"
     "      --version  wypisuje wersję programu i kończy pracę\n"
+    "      --projector\n"
+    "                 tryb rzutnika (F11): okno na cały ekran, wszystko powiększone\n"
     "\n"
     "Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,\n"
     "-display EKRAN, -geometry GEOMETRIA, -reverse.\n"
@@ -66,6 +69,9 @@ constexpr const char *HelpText =
 constexpr const char *VersionText =
     "obrylan " OBRYLAN_VERSION "\n"
     "Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.\n";
+
+// --projector: the windows open in the projector mode.
+bool ProjectorMode = false;
 
 // Reads the command line before any window system is needed. Returns the exit status when
 // the program must end here, or -1 to go on and start the windows.
@@ -76,6 +82,10 @@ int ParseCommandLine(int argc, char *argv[])
         if (arg == "--help" || arg == "-h") {
             std::fputs(HelpText, stdout);
             return 0;
+        }
+        if (arg == "--projector") {
+            ProjectorMode = true;
+            continue;
         }
         if (arg == "--version") {
             std::fputs(VersionText, stdout);
@@ -123,6 +133,8 @@ int main(int argc, char *argv[])
         // Hidden until "Porównanie metod" shows it; lives as long as the main window.
         TForm2 Form2(&Form1);
         Form1.SetComparisonWindow(&Form2);
+        if (ProjectorMode)
+            obrylan::EnterProjectorMode(&Form1);
         Form1.show();
         application.exec();
     } catch (const std::exception &error) {

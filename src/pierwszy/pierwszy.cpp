@@ -22,6 +22,7 @@
 #include "app/palette.h"
 #include "app/placement.h"
 #include "basins/basinsband.h"
+#include "projector/projector.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
@@ -244,11 +245,13 @@ TForm1::TForm1(QWidget *parent)
         {ui->Drukuj1, &TForm1::Drukuj1Click},
         {ui->ZapiszPDF1, &TForm1::ZapiszPDF1Click},
         {ui->Kopiujdlaarkusza1, &TForm1::Kopiujdlaarkusza1Click},
+        {ui->Trybrzutnika1, &TForm1::Trybrzutnika1Click},
     };
     for (const auto &[action, handler] : items)
         connect(action, &QAction::triggered, this, handler);
     // The parent item of the descriptions has a handler of its own, run as it opens.
     connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+    Projector = new obrylan::Projector(this, ui->Trybrzutnika1);
     Basins = new BasinsBand(ui->Chart1);
     ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
 
@@ -712,6 +715,12 @@ void TForm1::Zacznijstad1Click()
 {
     if (const std::optional<QPointF> point = ui->Chart1->menuDataPoint())
         ChartPointChosen(point->x());
+}
+
+// F11 toggles the mode; Esc in this window leaves it too (the projector's own key).
+void TForm1::Trybrzutnika1Click()
+{
+    Projector->setActive(ui->Trybrzutnika1->isChecked());
 }
 
 // Ctrl+click or "Zacznij stąd": Newton's method starts at once; the secant method and

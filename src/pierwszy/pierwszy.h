@@ -28,6 +28,7 @@ class TForm1;
 namespace obrylan {
 class BasinsBand;
 class ChartWidget;
+class Projector;
 struct ConstructionLayers;
 struct Handout;
 struct ResultsTable;
@@ -112,6 +113,7 @@ public slots:
     void ZapiszPDF1Click();          // "Zapisz jako PDF…"
     void Kopiujdlaarkusza1Click();   // "Kopiuj dla arkusza"
     void Zacznijstad1Click();        // "Zacznij stąd", in the chart's menu
+    void Trybrzutnika1Click();       // "Tryb rzutnika", F11
 
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
     void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
@@ -209,4 +211,6 @@ private:
     QAction *Zacznijstad1 = nullptr;
     // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
     obrylan::BasinsBand *Basins = nullptr;
+    // Every window drawn as large as the screen allows, by "Tryb rzutnika".
+    obrylan::Projector *Projector = nullptr;
 };

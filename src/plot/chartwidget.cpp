@@ -282,6 +282,7 @@ struct ChartWidget::Layout {
     QRectF plot;  // the frame; its lines lie on these coordinates
     QRectF range; // the displayed data range
     bool scaled = false;
+    double drawingScale = 1.0;
     double x0 = 0.0, y0 = 0.0, sx = 1.0, sy = 1.0;
     QRectF titleRect;
     std::vector<AxisTick> xTicks;
@@ -336,6 +337,19 @@ void ChartWidget::setPlotBackground(const QColor &colour)
 {
     m_plotBackground = colour;
     update();
+}
+
+void ChartWidget::setDrawingScale(double scale)
+{
+    if (scale == m_drawingScale || !(scale > 0))
+        return;
+    m_drawingScale = scale;
+    update();
+}
+
+int ChartWidget::pixels(int designed) const
+{
+    return std::max(1, static_cast<int>(std::lround(designed * m_drawingScale)));
 }
 
 void ChartWidget::setAntialiasing(bool on)
@@ -472,6 +486,7 @@ const ChartWidget::Layout &ChartWidget::layout() const
     if (!l || l->size != size() || l->scaled != hasScale() || l->range.left() != range.left()
         || l->range.top() != range.top() || l->range.width() != range.width()
         || l->range.height() != range.height() || l->title != m_title || l->font != font()
+        || l->drawingScale != m_drawingScale
         || l->locale != locale() || l->positions[0] != m_bottomAxis.StartPosition()
         || l->positions[1] != m_bottomAxis.EndPosition()
         || l->positions[2] != m_leftAxis.StartPosition()
@@ -493,6 +508,11 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     l.positions[3] = m_leftAxis.EndPosition();
     l.scaled = hasScale();
     l.range = displayedRange();
+    l.drawingScale = m_drawingScale;
+    // The fixed lengths of the layout, at the drawing scale.
+    const double OuterMargin = obrylan::OuterMargin * m_drawingScale;
+    const double TickLength = obrylan::TickLength * m_drawingScale;
+    const double LabelGap = obrylan::LabelGap * m_drawingScale;
 
     const QFontMetricsF fm(font());
     QFont titleFont = font();
@@ -660,7 +680,7 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
         const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
                                              back.greenF() * 0.75f + text.greenF() * 0.25f,
                                              back.blueF() * 0.75f + text.blueF() * 0.25f);
-        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        painter.setPen(QPen(grid, pixels(1), Qt::DotLine));
         for (const AxisTick &t : l.xTicks) {
             const double x = PixelCentre(l.toPixel(t.value, 0).x());
             painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
@@ -694,9 +714,10 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
 
 void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &text) const
 {
-    painter.setPen(QPen(text, 1));
+    painter.setPen(QPen(text, pixels(1)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(l.plot);
+    const double TickLength = obrylan::TickLength * m_drawingScale;
     for (const AxisTick &t : l.xTicks) {
         const double x = PixelCentre(l.toPixel(t.value, 0).x());
         painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
@@ -720,7 +741,7 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
 
 void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
 {
-    const int width = std::max(1, layer.lineWidth());
+    const int width = pixels(layer.lineWidth());
     // Segments that leave the plot are cut at its edge (with room for the pen), so a
     // deep zoom never hands the painter coordinates far outside the image.
     const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
@@ -840,8 +861,9 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
 void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer,
                                  bool outlined) const
 {
-    const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth);
-    const double halfWidth = DefaultMarkerHalfWidth;
+    const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth)
+                     * m_drawingScale;
+    const double halfWidth = DefaultMarkerHalfWidth * m_drawingScale;
     const double margin = halfWidth + h;
     const QRectF reach = l.plot.adjusted(-margin, -margin, margin, margin);
     // Markers have no outline on the screen; on white a white or yellow one would vanish.

@@ -118,6 +118,10 @@ public:
     // Dotted grid lines at the ticks; on by default.
     void setGridVisible(bool visible);
     bool gridVisible() const { return m_gridVisible; }
+    // Every pen, mark and fixed margin drawn this many times its designed size (the fonts are
+    // the widget's own): a window drawn larger keeps its charts in proportion, sharp.
+    void setDrawingScale(double scale);
+    double drawingScale() const { return m_drawingScale; }
 
     // The data range of the automatic scale (every non-null point of every layer); a null
     // rectangle when there is no such point.
@@ -218,6 +222,9 @@ private:
     bool m_zoomed = false;
     QRectF m_zoomRange;
 
+    // A designed pen width in pixels at the drawing scale, never below one pixel.
+    int pixels(int designed) const;
+    double m_drawingScale = 1.0;
     bool m_antialiasing = true;
     bool m_gridVisible = true;
     bool m_updatePending = false;

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector mode: the main window full screen, its form drawn at the largest factor the
+// screen allows and centred; every other window at the same factor, capped to the screen.
+#include "projector.h"
+
+#include "formscale.h"
+
+#include "app/placement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrylan {
+
+namespace {
+
+QRect AvailableFor(const QWidget *window, const QWidget *fallback)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        screen = fallback->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The windows the mode draws larger: the program's windows and dialogs (Qt's own dialogs
+// among them) and the menus; not tooltips, nor the parts of a combo box.
+bool Scalable(const QWidget *widget)
+{
+    if (!widget->isWindow())
+        return false;
+    if (qobject_cast<const QMenu *>(widget))
+        return true;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+} // namespace
+
+double FitFactor(const QSize &room, const QSize &form)
+{
+    if (form.isEmpty() || room.isEmpty())
+        return 1.0;
+    return std::min(static_cast<double>(room.width()) / form.width(),
+                    static_cast<double>(room.height()) / form.height());
+}
+
+Projector::Projector(QMainWindow *window, QAction *toggle)
+    : QObject(window), Main(window), Toggle(toggle)
+{
+    setObjectName(QStringLiteral("Projector"));
+    // Esc leaves the mode from the main window; outside it the key is free.
+    Leave = new QAction(QStringLiteral("Zakończ tryb rzutnika"), window);
+    Leave->setObjectName(QStringLiteral("Wyjsciezrzutnika1"));
+    Leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    Leave->setShortcutContext(Qt::WindowShortcut);
+    Leave->setEnabled(false);
+    window->addAction(Leave);
+    connect(Leave, &QAction::triggered, this, [this] { setActive(false); });
+}
+
+Projector::~Projector()
+{
+    qApp->removeEventFilter(this);
+}
+
+FormScale *Projector::FormOf(const QWidget *window) const
+{
+    if (MainForm && window == Main)
+        return MainForm.get();
+    for (const auto &form : Others)
+        if (form->window() == window)
+            return form.get();
+    return nullptr;
+}
+
+double Projector::factorOf(const QWidget *window) const
+{
+    const FormScale *form = Active ? FormOf(window) : nullptr;
+    return form ? form->factor() : 1.0;
+}
+
+void Projector::setActive(bool active)
+{
+    if (active == Active) {
+        Toggle->setChecked(Active);
+        return;
+    }
+    if (active) {
+        // The normal state, to come back to exactly.
+        MainGeometry = Main->geometry();
+        MainStates = Main->windowState();
+        MainMargins = Main->contentsMargins();
+        DesignedMenuHeight = Main->menuBar()->sizeHint().height();
+        DesignedClient = QSize(Main->width(), Main->height() - DesignedMenuHeight);
+        MainForm = std::make_unique<FormScale>(Main);
+        Active = true;
+        qApp->installEventFilter(this);
+        // Shown: at once; not yet shown (the command line): when it is shown.
+        Main->setWindowState(MainStates | Qt::WindowFullScreen);
+        LayOutMain();
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget != Main && Scalable(widget)
+                && (widget->isVisible() || qobject_cast<QMenu *>(widget)))
+                ScaleWindow(widget);
+    } else {
+        Active = false;
+        qApp->removeEventFilter(this);
+        for (const auto &form : Others) {
+            QWidget *window = form->window();
+            if (!window)
+                continue;
+            form->restore();
+            if (!qobject_cast<QMenu *>(window))
+                window->setGeometry(form->designedGeometry());
+        }
+        Others.clear();
+        MainForm->restore();
+        MainForm.reset();
+        Main->setContentsMargins(MainMargins);
+        Main->setWindowState(MainStates);
+        Main->setGeometry(MainGeometry);
+        Factor = 1.0;
+    }
+    Leave->setEnabled(Active);
+    Toggle->setChecked(Active);
+    emit activeChanged(Active);
+}
+
+// The form, menu bar and client area as one picture, at the largest factor that fits the
+// window, centred in it; the window's background shows around it.
+void Projector::LayOutMain()
+{
+    if (LayingOut || !MainForm)
+        return;
+    LayingOut = true;
+    const QSize room = Main->size();
+    double factor = FitFactor(room, DesignedClient + QSize(0, DesignedMenuHeight));
+    MainForm->apply(factor);
+    // The menu bar grows with its font, yet not quite in proportion (its frame stays).
+    int menu = Main->menuBar()->sizeHint().height();
+    if (std::lround(factor * DesignedClient.height()) + menu > room.height()) {
+        factor = static_cast<double>(room.height() - menu) / DesignedClient.height();
+        MainForm->apply(factor);
+        menu = Main->menuBar()->sizeHint().height();
+    }
+    const QSize client = ScaledRect(QRect(QPoint(), DesignedClient), factor).size();
+    const QSize picture(client.width(), client.height() + menu);
+    const int left = std::max(0, (room.width() - picture.width()) / 2);
+    const int top = std::max(0, (room.height() - picture.height()) / 2);
+    Main->setContentsMargins(left, top, std::max(0, room.width() - picture.width() - left),
+                             std::max(0, room.height() - picture.height() - top));
+    LayingOut = false;
+    if (factor != Factor) {
+        Factor = factor;
+        for (const auto &form : Others)
+            if (form->window() && form->window()->isVisible())
+                FitWindow(*form);
+    }
+}
+
+void Projector::ScaleWindow(QWidget *window)
+{
+    std::erase_if(Others, [](const auto &form) { return !form->window(); });
+    FormScale *form = FormOf(window);
+    if (!form) {
+        Others.push_back(std::make_unique<FormScale>(window));
+        form = Others.back().get();
+    }
+    FitWindow(*form);
+}
+
+// At the main window's factor, less where the window and its frame would not fit on the
+// screen, and moved as little as needed to lie wholly on it.
+void Projector::FitWindow(FormScale &form)
+{
+    QWidget *window = form.window();
+    if (qobject_cast<QMenu *>(window)) {
+        form.apply(Factor); // a menu sizes and places itself as it opens
+        return;
+    }
+    const bool outer = LayingOut;
+    LayingOut = true;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (!frame.isNull())
+        FrameExtra = frame;
+    const QRect available = AvailableFor(window, Main);
+    const QSize designed = form.designedSize();
+    double factor = std::min(Factor, FitFactor(available.size() - FrameExtra, designed));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        form.apply(factor);
+        window->resize(ScaledRect(QRect(QPoint(), designed), factor).size());
+        // A layout may need more than the factor gives its frame and margins.
+        const QSize needed = window->size() + FrameExtra;
+        if (needed.width() <= available.width() && needed.height() <= available.height())
+            break;
+        factor *= FitFactor(available.size(), needed);
+    }
+    if (available.isValid())
+        window->move(FitOnScreen(QRect(window->pos(), window->size() + FrameExtra), available));
+    LayingOut = outer;
+}
+
+bool Projector::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show
+        && type != QEvent::Polish)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !widget->isWindow() || !Active)
+        return false;
+    if (widget == Main) {
+        if (type == QEvent::Resize)
+            LayOutMain();
+        return false;
+    }
+    if (!Scalable(widget))
+        return false;
+    if (type == QEvent::Show || (type == QEvent::Polish && qobject_cast<QMenu *>(widget))) {
+        ScaleWindow(widget);
+    } else if (!LayingOut && (type == QEvent::Move || type == QEvent::Resize)
+               && widget->isVisible()) {
+        // The window manager's frame is known only now: refit where it no longer fits.
+        FormScale *form = FormOf(widget);
+        const QSize frame = widget->frameGeometry().size();
+        const QRect available = AvailableFor(widget, Main);
+        if (form && !qobject_cast<QMenu *>(widget) && frame != widget->size()
+            && !available.contains(widget->frameGeometry()))
+            FitWindow(*form);
+    }
+    return false;
+}
+
+Projector *ProjectorOf(const QWidget *mainWindow)
+{
+    return mainWindow ? mainWindow->findChild<Projector *>(QStringLiteral("Projector"),
+                                                           Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+void EnterProjectorMode(QWidget *mainWindow)
+{
+    if (Projector *projector = ProjectorOf(mainWindow))
+        projector->setActive(true);
+}
+
+} // namespace obrylan

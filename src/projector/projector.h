@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector mode: the main window full screen with its whole form drawn as large as
+// the screen allows, and every other window of the program drawn at the same factor, as
+// far as it fits on the screen. Knows the main window only as a QMainWindow.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace obrylan {
+
+class FormScale;
+
+// The largest factor at which `form` fits within `room`.
+double FitFactor(const QSize &room, const QSize &form);
+
+class Projector : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One per main window, its child. `toggle` is the window's checkable action of the
+    // mode: the projector keeps its check mark true.
+    Projector(QMainWindow *window, QAction *toggle);
+    ~Projector() override;
+
+    bool isActive() const { return Active; }
+    // The factor of the main window's form, 1 outside the mode.
+    double factor() const { return Factor; }
+    // The factor window `window` is drawn at now: the main window's, or less where the
+    // window would not fit on the screen; 1 for a window not scaled.
+    double factorOf(const QWidget *window) const;
+
+    void setActive(bool active);
+
+signals:
+    void activeChanged(bool active);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LayOutMain();
+    // Draws another window at the factor, recording its form the first time.
+    void ScaleWindow(QWidget *window);
+    void FitWindow(FormScale &form);
+    FormScale *FormOf(const QWidget *window) const;
+
+    QMainWindow *Main;
+    QAction *Toggle;
+    QAction *Leave = nullptr;
+    bool Active = false;
+    double Factor = 1.0;
+    bool LayingOut = false;
+
+    std::unique_ptr<FormScale> MainForm;
+    QRect MainGeometry;
+    Qt::WindowStates MainStates;
+    QMargins MainMargins;
+    QSize DesignedClient;
+    int DesignedMenuHeight = 0;
+    // The window manager's frame around a window, once one has been seen.
+    QSize FrameExtra;
+
+    std::vector<std::unique_ptr<FormScale>> Others;
+};
+
+// The projector of `mainWindow`, or null.
+Projector *ProjectorOf(const QWidget *mainWindow);
+// Starts the projector mode of `mainWindow` (the command line's --projector): before the
+// window is shown, it then opens full screen.
+void EnterProjectorMode(QWidget *mainWindow);
+
+} // namespace obrylan
