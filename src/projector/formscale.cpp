@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <cmath>
@@ -82,8 +83,12 @@ FormScale::~FormScale()
 
 void FormScale::Collect(QWidget *widget, bool placed)
 {
+    const auto *area = qobject_cast<QScrollArea *>(widget);
+    const bool showsAll = area && area->widget() && area->minimumSize() == area->maximumSize()
+                          && area->widget()->sizeHint().width() <= area->viewport()->width()
+                          && area->widget()->sizeHint().height() <= area->viewport()->height();
     Widgets.push_back({widget, widget->geometry(), widget->minimumSize(), widget->maximumSize(),
-                       widget->font(), widget->testAttribute(Qt::WA_SetFont), placed});
+                       widget->font(), widget->testAttribute(Qt::WA_SetFont), placed, showsAll});
     widget->installEventFilter(this);
     if (!HoldsForm(widget))
         return;
@@ -124,6 +129,12 @@ void FormScale::ApplyTo(const WidgetRecord &record)
     if (widget != Window || !widget->layout()) {
         widget->setMinimumSize(ScaledLimit(record.minimum, Factor));
         widget->setMaximumSize(ScaledLimit(record.maximum, Factor));
+    }
+    if (record.showsAll) {
+        // Texts do not grow quite in proportion: the area still shows its whole text.
+        auto *area = static_cast<QScrollArea *>(widget);
+        const QSize frame = area->size() - area->viewport()->size();
+        area->setFixedSize(area->minimumSize().expandedTo(area->widget()->sizeHint() + frame));
     }
     if (record.placed)
         widget->setGeometry(ScaledRect(record.geometry, Factor));

@@ -70,6 +70,7 @@ private:
         QFont font;
         bool ownFont = false;
         bool placed = false; // absolute geometry, no layout of the parent's
+        bool showsAll = false; // a scroll area sized to show all of its contents
     };
     struct LayoutRecord {
         QPointer<QLayout> layout;

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector mode on a 1280 x 800 screen: the factor of the main window's form, the
+// other windows at the same factor within the screen, and the way back to the normal
+// form, exact to the pixel and the font.
+#include "app/messageseam.h"
+#include "drugi/drugi.h"
+#include "pierwszy/pierwszy.h"
+#include "plot/chartwidget.h"
+#include "projector/formscale.h"
+#include "projector/projector.h"
+#include "quietoffscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using namespace obrylan;
+
+namespace {
+
+// What the projector changes of a window: every widget's geometry, sizes and font.
+struct Picture {
+    struct Item {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QSize minimum, maximum;
+        QFont font;
+    };
+    QList<Item> items;
+    double chartScale = 0.0;
+
+    static Picture Of(QWidget *window)
+    {
+        Picture p;
+        QList<QWidget *> widgets{window};
+        widgets += window->findChildren<QWidget *>();
+        for (QWidget *w : widgets)
+            if (!w->objectName().startsWith(QLatin1String("qt_"))) // the toolkit's own parts
+                p.items.append({w, w->geometry(), w->minimumSize(), w->maximumSize(), w->font()});
+        if (auto *chart = window->findChild<ChartWidget *>())
+            p.chartScale = chart->drawingScale();
+        return p;
+    }
+
+    // The first difference of the widgets of `before`, or an empty text.
+    static QString Difference(const Picture &before)
+    {
+        for (const Item &b : before.items) {
+            QWidget *w = b.widget;
+            if (!w)
+                return QStringLiteral("a widget is gone");
+            const QString name = w->objectName() + QLatin1Char(':') + w->metaObject()->className();
+            if (w->geometry() != b.geometry || w->minimumSize() != b.minimum
+                || w->maximumSize() != b.maximum)
+                return name + QStringLiteral(": geometry or size limits differ");
+            const QFont font = w->font();
+            if (font != b.font || font.pixelSize() != b.font.pixelSize()
+                || font.pointSizeF() != b.font.pointSizeF())
+                return name + QStringLiteral(": font %1, before %2")
+                                  .arg(font.toString(), b.font.toString());
+        }
+        if (auto *chart = before.items.front().widget->findChild<ChartWidget *>();
+            chart && chart->drawingScale() != before.chartScale)
+            return QStringLiteral("chart drawing scale %1").arg(chart->drawingScale());
+        return {};
+    }
+};
+
+bool WithinScreen(const QWidget *window)
+{
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+} // namespace
+
+class TestProjector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void scaledRectKeepsNeighboursTouching();
+    void f11EntersAndEscLeavesExactly();
+    void factorFillsTheScreen();
+    void otherWindowsAtTheFactorWithinTheScreen();
+    void fontSetWhileScaledIsKept();
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> form2;
+    QList<MessageRequest> messages;
+    Projector *projector() const { return ProjectorOf(form.get()); }
+    QAction *toggle() const { return form->findChild<QAction *>(QStringLiteral("Trybrzutnika1")); }
+};
+
+void TestProjector::initTestCase()
+{
+    quiet::SilenceOffscreenNotes();
+}
+
+void TestProjector::init()
+{
+    form = std::make_unique<TForm1>();
+    form2 = std::make_unique<TForm2>(form.get());
+    form->SetComparisonWindow(form2.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestProjector::cleanup()
+{
+    SetMessageHandler({});
+    form2.reset();
+    form.reset();
+}
+
+void TestProjector::scaledRectKeepsNeighboursTouching()
+{
+    // Two fields side by side as in the results table, at a factor that rounds.
+    const QRect left(104, 88, 73, 21), right(177, 88, 73, 21);
+    for (const double factor : {1.0, 1.37, 1.5, 2.25}) {
+        const QRect a = ScaledRect(left, factor), b = ScaledRect(right, factor);
+        QCOMPARE(a.right() + 1, b.left());
+        QVERIFY(std::abs(a.width() - 73 * factor) <= 1.0);
+    }
+    QCOMPARE(ScaledRect(left, 1.0), left);
+}
+
+// Through the real keys: F11 in the main window, Esc to leave; everything comes back.
+void TestProjector::f11EntersAndEscLeavesExactly()
+{
+    form->Metodabisekcji1Click();
+    form->Button2Click();
+    const Picture before = Picture::Of(form.get());
+    const QRect geometry = form->geometry();
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(projector()->isActive());
+    QVERIFY(toggle()->isChecked());
+    QTRY_VERIFY(form->isFullScreen());
+    QTRY_COMPARE(form->size(), form->screen()->geometry().size());
+    QVERIFY(projector()->factor() != 1.0);
+    QVERIFY(!Picture::Difference(before).isEmpty());
+    QCOMPARE(form->chart()->drawingScale(), projector()->factor());
+
+    // A step while scaled sets the residual's font anew: it is shown at the factor.
+    form->Button2Click();
+    QLineEdit *residual = form->findChild<QLineEdit *>(QStringLiteral("MaskEdit29"));
+    QCOMPARE(QFontInfo(residual->font()).pixelSize(),
+             std::lround(11 * projector()->factor()));
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!projector()->isActive());
+    QVERIFY(!toggle()->isChecked());
+    QTRY_VERIFY(!form->isFullScreen());
+    QTRY_COMPARE(form->geometry(), geometry);
+    const QString difference = Picture::Difference(before);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // F11 again toggles back and forth; Esc outside the mode does nothing.
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(projector()->isActive());
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(!projector()->isActive());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!projector()->isActive());
+    QTRY_COMPARE(form->geometry(), geometry);
+}
+
+// The form and its menu bar as one picture, as large as fits, centred.
+void TestProjector::factorFillsTheScreen()
+{
+    const int menu = form->menuBar()->height();
+    const QSize designed(854, 585 + menu);
+    // 1280 x 800, fewer logical pixels at a scale factor.
+    const QSize screen = form->screen()->geometry().size();
+    projector()->setActive(true);
+    QTRY_COMPARE(form->size(), screen);
+    const double factor = projector()->factor();
+    // Limited by the height; the menu bar's frame does not grow, so the factor may come out
+    // a little above the plain ratio, never below it.
+    QVERIFY2(factor >= FitFactor(screen, designed) - 1e-9, qPrintable(QString::number(factor)));
+    QVERIFY(factor <= double(screen.width()) / 854);
+
+    QWidget *client = form->centralWidget();
+    QCOMPARE(client->width(), int(std::lround(854 * factor)));
+    QCOMPARE(client->height(), int(std::lround(585 * factor)));
+    const QRect picture = client->geometry().united(form->menuBar()->geometry());
+    QVERIFY(picture.top() >= 0 && picture.bottom() < screen.height());
+    QVERIFY(std::abs(picture.left() - (screen.width() - picture.right() - 1)) <= 1); // centred
+    QVERIFY(picture.height() >= screen.height() - 2);                                // fills it
+    // The chart fills the client's width and keeps its designed share of the height.
+    QCOMPARE(form->chart()->geometry(), ScaledRect(QRect(0, 169, 854, 416), factor));
+    auto *title = form->findChild<QLabel *>(QStringLiteral("StaticText1"));
+    QCOMPARE(title->geometry(), ScaledRect(QRect(42, 8, 352, 26), factor));
+    QVERIFY(std::abs(QFontInfo(title->font()).pixelSize() - 19 * factor) <= 0.5);
+}
+
+// The comparison window and a message box open at the factor where they fit, and
+// within the screen where they would not; closing the mode gives them back as designed.
+void TestProjector::otherWindowsAtTheFactorWithinTheScreen()
+{
+    const QRect designed = form2->geometry();
+    projector()->setActive(true);
+    QTRY_COMPARE(form->size(), form->screen()->geometry().size());
+
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+    // 785 x 740 cannot grow by the main window's factor on 800 rows: it is capped.
+    const double factor = projector()->factorOf(form2.get());
+    QVERIFY(factor < projector()->factor());
+    QVERIFY(WithinScreen(form2.get()));
+    QCOMPARE(form2->size(), ScaledRect(QRect(QPoint(), designed.size()), factor).size());
+    auto *button = form2->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QCOMPARE(button->geometry(), ScaledRect(QRect(152, 16, 153, 25), factor));
+
+    // A message box: its text whole at the factor, no scroll bar.
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("MessageBox") || !w->isVisible())
+                continue;
+            checked = true;
+            QVERIFY(WithinScreen(w));
+            QCOMPARE(projector()->factorOf(w), projector()->factor());
+            auto *area = w->findChild<QScrollArea *>(QStringLiteral("MessageArea"));
+            QVERIFY(area);
+            const QSize need = area->widget()->sizeHint();
+            QVERIFY(need.width() <= area->viewport()->width());
+            QVERIFY(need.height() <= area->viewport()->height());
+            static_cast<QDialog *>(w)->accept();
+        }
+    });
+    form2->Button2Click(); // before a zero is chosen: "Nie wybrano zera."
+    QVERIFY(checked);
+
+    projector()->setActive(false);
+    QCOMPARE(form2->geometry(), designed);
+    form2->hide();
+}
+
+// Fonts the window sets while scaled are its designed fonts from then on.
+void TestProjector::fontSetWhileScaledIsKept()
+{
+    QLineEdit *field = form->findChild<QLineEdit *>(QStringLiteral("MaskEdit3"));
+    projector()->setActive(true);
+    QFont designed = field->font();
+    designed.setPixelSize(20);
+    field->setFont(designed);
+    QCOMPARE(QFontInfo(field->font()).pixelSize(), std::lround(20 * projector()->factor()));
+    projector()->setActive(false);
+    QCOMPARE(field->font().pixelSize(), 20);
+}
+
+QTEST_MAIN(TestProjector)
+#include "tst_projector.moc"
