@@ -20,8 +20,8 @@
 #include "app/palette.h"
 #include "app/placement.h"
 #include "plot/chartwidget.h"
-#include "plot/construction.h"
-#include "plot/curve.h"
+#include "drawings/construction.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include <QAction>

@@ -26,8 +26,8 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
-#include "plot/construction.h"
-#include "plot/curve.h"
+#include "drawings/construction.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include <QAction>

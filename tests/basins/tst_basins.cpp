@@ -7,7 +7,7 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include "menuitems.h"

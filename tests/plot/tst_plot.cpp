@@ -3,7 +3,7 @@
 // with antialiasing off), its axis labels and its mouse zoom.
 
 #include "plot/chartwidget.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
 
 #include "diagonalchart.h"
 

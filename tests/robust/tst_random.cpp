@@ -112,16 +112,6 @@ bool SameRect(const QRectF &a, const QRectF &b)
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
 
-// Where a zoom key by `factor` leads: around the centre of the range shown.
-QRectF KeyZoomTarget(const QRectF &shown, double factor)
-{
-    const QPointF c = shown.center();
-    return QRectF(QPointF(c.x() + (shown.left() - c.x()) / factor,
-                          c.y() + (shown.top() - c.y()) / factor),
-                  QPointF(c.x() + (shown.right() - c.x()) / factor,
-                          c.y() + (shown.bottom() - c.y()) / factor));
-}
-
 // Whether a chart has a scale a zoom can start from.
 bool HasScale(const ChartWidget *chart)
 {
@@ -1647,7 +1637,8 @@ private:
         check(QString());
     }
 
-    // Ctrl++ (or Ctrl+=) zooms in by two around the centre of the range shown, Ctrl+- out,
+    // Ctrl++ (or Ctrl+=) zooms in by two where the chart says (around the pointer, or on the
+    // window's approximation: TestZoom::keyZoomCentre checks where that is), Ctrl+- out,
     // Ctrl+0 restores the automatic scale; in the comparison window on all three charts.
     void zoomKey(QWidget *window, const QList<ChartWidget *> &charts, const QString &name)
     {
@@ -1677,7 +1668,7 @@ private:
             if (k.factor != 0.0)
                 chart->finishZoomAnimation();
             before.append({HasScale(chart), chart->isZoomed(), chart->visibleRange(),
-                           KeyZoomTarget(chart->displayedRange(), k.factor != 0.0 ? k.factor : 1.0)});
+                           chart->keyZoomTarget(k.factor != 0.0 ? k.factor : 1.0)});
         }
         activate(window);
         deliver([&] { QTest::keyClick(window, k.key, Qt::ControlModifier); });
