@@ -1082,6 +1082,15 @@ void TForm1::SetUpCopyAndZoom()
     ui->Chart1->addMenuAction(ui->Wlasnystart1);
 
     AddZoomKeys(this, &TForm1::Powiksz1Click, &TForm1::Pomniejsz1Click, &TForm1::Przywrskal1Click);
+    // Away from the pointer the keys zoom on the current approximation: the zero (or one's own
+    // starting points) before the first step, the bracket's midpoint, the last iterate.
+    ui->Chart1->setZoomAnchor([this]() -> std::optional<double> {
+        if (DemoMode != DemoBisection && DemoMode != DemoSecant && DemoMode != DemoNewton)
+            return std::nullopt;
+        if (Demo.StepCounter <= 1)
+            return OwnStart ? Midpoint(Demo.x0, Demo.x1) : ExactZero(ZeroIndexOf(ZeroCounter));
+        return DemoApproximation(Demo);
+    });
 
     auto *filter = new HeadingCopyFilter(this);
     for (QLineEdit *heading : {ui->MaskEdit11, ui->MaskEdit12, ui->MaskEdit13}) {

@@ -100,7 +100,6 @@ void ChartWidget::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-
 QImage ChartWidget::chartImage()
 {
     finishZoomAnimation();

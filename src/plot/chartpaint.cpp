@@ -107,7 +107,7 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
         painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
         for (const Layer *layer : m_layers) {
             if (layer->kind() == LayerKind::Point)
-                drawPointLayer(painter, l, *layer, paper);
+                drawPointLayer(painter, l, *layer, paper, background);
             else
                 drawLineLayer(painter, l, *layer);
         }
@@ -267,48 +267,96 @@ void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &c
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
-void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer,
-                                 bool outlined) const
+// The outline of a marker on the screen: dark on a light plot, light on a dark one, so that a
+// white or a yellow mark shows on the background and over the curve.
+QColor ChartWidget::MarkerOutline(const QColor &background)
+{
+    return background.lightnessF() >= 0.5 ? QColor(64, 64, 64) : QColor(224, 224, 224);
+}
+
+void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer, bool paper,
+                                 const QColor &background) const
 {
     const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth);
     const double halfWidth = DefaultMarkerHalfWidth;
     const double margin = halfWidth + h;
     const QRectF reach = l.plot.adjusted(-margin, -margin, margin, margin);
-    // Markers have no outline on the screen; on white a white or yellow one would vanish.
-    if (outlined)
-        painter.setPen(QPen(QColor(64, 64, 64), 0.5));
-    else
-        painter.setPen(Qt::NoPen);
+    // Every marker is outlined, so that a white or a yellow one shows on the plot and over
+    // the curve. On paper a hairline on its edge; on the screen the marker is filled in the
+    // outline's colour and its fill laid over it one pixel inside the edge, so that the
+    // marker keeps its exact size and shape.
+    const QColor back = background.isValid() ? background : palette().color(QPalette::Window);
+    const QColor outline = MarkerOutline(back);
+    painter.setPen(paper ? QPen(QColor(64, 64, 64), 0.5) : QPen(Qt::NoPen));
+    QPointF shape[4];
     for (const LayerPoint &p : layer.points()) {
         if (!IsDrawable(p))
             continue;
         const QPointF q = l.toPixel(p.x, p.y);
         if (!reach.contains(q))
             continue;
-        painter.setBrush(layer.colourOf(p));
         // Snapped so that, without antialiasing, the marker spans exactly h pixel rows
         // and is symmetric about one pixel column.
         const double cx = std::floor(q.x()) + 0.5;
         const double top = std::round(q.y() - h / 2);
         const double bottom = top + h;
+        int corners = 3;
         switch (layer.marker()) {
-        case MarkerShape::TriangleUp: {
-            const QPointF triangle[3] = {{cx, top},
-                                         {cx + halfWidth, bottom},
-                                         {cx - halfWidth, bottom}};
-            painter.drawPolygon(triangle, 3);
+        case MarkerShape::TriangleUp:
+            shape[0] = {cx, top};
+            shape[1] = {cx + halfWidth, bottom};
+            shape[2] = {cx - halfWidth, bottom};
             break;
-        }
-        case MarkerShape::TriangleDown: {
-            const QPointF triangle[3] = {{cx - halfWidth, top}, {cx + halfWidth, top}, {cx, bottom}};
-            painter.drawPolygon(triangle, 3);
+        case MarkerShape::TriangleDown:
+            shape[0] = {cx - halfWidth, top};
+            shape[1] = {cx + halfWidth, top};
+            shape[2] = {cx, bottom};
             break;
-        }
         case MarkerShape::None:
-            painter.drawRect(QRectF(cx - halfWidth, top, 2 * halfWidth, h));
+            corners = 4;
+            shape[0] = {cx - halfWidth, top};
+            shape[1] = {cx + halfWidth, top};
+            shape[2] = {cx + halfWidth, bottom};
+            shape[3] = {cx - halfWidth, bottom};
             break;
         }
+        if (paper) {
+            painter.setBrush(layer.colourOf(p));
+            painter.drawPolygon(shape, corners);
+            continue;
+        }
+        painter.setBrush(outline);
+        painter.drawPolygon(shape, corners);
+        InsetMarker(shape, corners, 1.0);
+        painter.setBrush(layer.colourOf(p));
+        painter.drawPolygon(shape, corners);
     }
+}
+
+// Moves every edge of a marker (a triangle or a rectangle) `by` pixels inwards: a triangle
+// shrinks about its incentre, which keeps every edge parallel to itself.
+void ChartWidget::InsetMarker(QPointF *shape, int corners, double by)
+{
+    if (corners == 4) {
+        shape[0] += QPointF(by, by);
+        shape[1] += QPointF(-by, by);
+        shape[2] += QPointF(-by, -by);
+        shape[3] += QPointF(by, -by);
+        return;
+    }
+    const auto length = [](const QPointF &v) { return std::hypot(v.x(), v.y()); };
+    const double a = length(shape[2] - shape[1]);
+    const double b = length(shape[0] - shape[2]);
+    const double c = length(shape[1] - shape[0]);
+    const double perimeter = a + b + c;
+    const QPointF d1 = shape[1] - shape[0];
+    const QPointF d2 = shape[2] - shape[0];
+    const double area = std::abs(d1.x() * d2.y() - d1.y() * d2.x()) / 2;
+    const double inradius = 2 * area / perimeter;
+    const QPointF incentre = (a * shape[0] + b * shape[1] + c * shape[2]) / perimeter;
+    const double ratio = std::max(0.0, (inradius - by) / inradius);
+    for (int i = 0; i < 3; ++i)
+        shape[i] = incentre + (shape[i] - incentre) * ratio;
 }
 
 } // namespace obrylan

@@ -152,18 +152,21 @@ public:
     // it is; at once, without animation, as the wheel needs. Shrinking to the automatic
     // scale or beyond restores it.
     void zoomAtPixel(const QPointF &pixel, double factor);
-    // By KeyZoomFactor, animated like a drag, around the point under the pointer while it is
-    // over the plot; otherwise the range is centred on the zoom anchor (at y = 0 while the x
-    // axis is in view: where an approximation lies), and without an anchor it keeps its
-    // centre.
+    // By KeyZoomFactor around the point under the pointer while it is over the plot, at once
+    // as the wheel zooms; otherwise animated like a drag, the range centred on the zoom
+    // anchor (at y = 0 while the x axis is in view: where an approximation lies), and
+    // without an anchor keeping its centre.
     void zoomIn();
     void zoomOut();
     // The abscissa a window is looking at (its current approximation), or nothing.
     using ZoomAnchor = std::function<std::optional<double>()>;
     void setZoomAnchor(ZoomAnchor anchor);
     // The range a key zoom by `factor` heads for from the range shown now (before a shrink to
-    // the automatic scale ends the zoom instead).
+    // the automatic scale ends the zoom instead, and at the pointer before the shift that
+    // keeps its point under it).
     QRectF keyZoomTarget(double factor) const;
+    // The outline of every marker on the screen over a plot of `background`.
+    static QColor MarkerOutline(const QColor &background);
     // How paintChart colours the picture: as the window shows it, or on white paper with
     // black texts and outlined marks (a white or a yellow mark would vanish on white).
     enum class Look { Window, Paper };
@@ -212,8 +215,9 @@ private:
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
                  bool paper) const;
-    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer,
-                        bool outlined) const;
+    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer, bool paper,
+                        const QColor &background) const;
+    static void InsetMarker(QPointF *shape, int corners, double by);
 
     std::vector<Layer *> m_layers;
     QString m_title;

@@ -141,7 +141,8 @@ void ChartWidget::setZoomAnchor(ZoomAnchor anchor)
 QRectF ChartWidget::keyZoomTarget(double factor) const
 {
     const QRectF shown = displayedRange();
-    // Where the user points: that point stays under the pointer.
+    // Where the user points: that point stays under the pointer (the zoom then shifts the
+    // range by what the new labels move the plot, as the wheel's does).
     if (m_pointer && hasScale() && plotArea().contains(*m_pointer))
         return ZoomedAround(shown, mapToData(*m_pointer), factor);
     const std::optional<double> anchor = m_zoomAnchor ? m_zoomAnchor() : std::nullopt;
@@ -159,6 +160,11 @@ void ChartWidget::keyZoom(double factor)
     finishZoomAnimation();
     if (!hasScale())
         return;
+    // At the pointer as the wheel zooms, at once, so that the point stays under it.
+    if (m_pointer && plotArea().contains(*m_pointer)) {
+        zoomAtPixel(*m_pointer, factor);
+        return;
+    }
     zoomToward(keyZoomTarget(factor), factor, true);
 }
 

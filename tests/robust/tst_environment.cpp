@@ -60,13 +60,24 @@ void CheckAxisRow(const QImage &image, const QWidget *window, ChartWidget *chart
     const QRgb face = image.pixel(qRound((offset.x() + 2) * ratio), qRound((row - 3) * ratio));
     const auto [top, bottom] = DeviceSpan(row, ratio);
     const std::vector<AxisTick> ticks = chart->ticks(Qt::Horizontal);
+    std::vector<double> marks; // the columns of the markers on the axis
+    for (const Layer *layer : chart->layers())
+        if (layer->kind() == LayerKind::Point)
+            for (const LayerPoint &p : layer->points())
+                if (!p.isNull && p.y == 0.0)
+                    marks.push_back(chart->mapToPixel({p.x, 0}).x());
     int notBlack = 0, grey = 0;
     for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
         for (int y = top; y < bottom; ++y)
             notBlack += image.pixel(x, y) != qRgb(0, 0, 0);
-        // The vertical grid lines cross the axis.
+        // The vertical grid lines cross the axis, and the outlined markers stand on it.
         if (std::any_of(ticks.begin(), ticks.end(), [&](const AxisTick &t) {
                 return std::abs(x / ratio - offset.x() - chart->mapToPixel({t.value, 0}).x()) < 1.5;
+            }))
+            continue;
+        if (std::any_of(marks.begin(), marks.end(), [&](double m) {
+                return std::abs(x / ratio - offset.x() - m)
+                       <= ChartWidget::DefaultMarkerHalfWidth + 2;
             }))
             continue;
         grey += IsDarkGrey(image.pixel(x, top - 1), face) + IsDarkGrey(image.pixel(x, bottom), face);

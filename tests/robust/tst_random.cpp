@@ -1680,7 +1680,12 @@ private:
                                    && SameRect(chart->visibleRange(), b.range);
             const bool refused = !FiniteRect(t) || !HasExtent(t.left(), t.right())
                                  || !HasExtent(t.top(), t.bottom());
-            const bool onTarget = chart->isZoomed() && SameRect(chart->visibleRange(), t);
+            // At the pointer the range is shifted afterwards by what the labels move the plot.
+            const QRectF v = chart->visibleRange();
+            const bool onTarget = chart->isZoomed()
+                                  && (SameRect(v, t)
+                                      || (std::abs(v.width() - t.width()) <= 1e-9 * t.width()
+                                          && std::abs(v.height() - t.height()) <= 1e-9 * t.height()));
             const QRectF full = chart->autoRange();
             bool ok;
             if (k.factor == 0.0)
