@@ -88,7 +88,7 @@ QList<QStringList> TForm1::ResultsTableCells() const
     QList<QStringList> rows;
     rows.append({ui->StaticText3->text(), ui->MaskEdit11->text(), ui->MaskEdit12->text(),
                  ui->MaskEdit13->text()});
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= DemoStepCount; ++row) {
         if (RowField(row, 1)->text().isEmpty())
             continue;
         rows.append({RowField(row, 1)->text(), RowField(row, 2)->text(), RowField(row, 3)->text(),

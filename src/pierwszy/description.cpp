@@ -64,7 +64,7 @@ void TForm1::UpdateChartDescription()
             text = QStringLiteral("Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.")
                        .arg(zero, x0);
     } else {
-        const int k = std::min(Demo.StepCounter - 1, 6);
+        const int k = std::min(Demo.StepCounter - 1, DemoStepCount);
         const double PointA = Demo.PointA;
         const double PointB = Demo.PointB;
         if (DemoMode == DemoBisection)

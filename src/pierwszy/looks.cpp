@@ -72,7 +72,7 @@ QStringList WidestTexts(int n)
                 QStringLiteral("Metoda Newtona – własny start")};
     if (n == 2)
         return {WidestNumber(1, 1)};
-    if (n >= 5 && n <= 10)
+    if (n >= 5 && n < 5 + obrylan::DemoStepCount) // the step numbers
         return {QStringLiteral("0")};
     if (n == 11 || n == 12)
         return {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("x")};

@@ -9,6 +9,7 @@
 #include "convergence/trzeci.h"
 
 #include "formtext.h"
+#include "menutable.h"
 #include "texts.h"
 
 #include "ownstart/ownstart.h"
@@ -70,34 +71,8 @@ TForm1::TForm1(QWidget *parent)
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    const std::pair<QAction *, void (TForm1::*)()> items[] = {
-        {ui->Prezentacjawielomianu1, &TForm1::Prezentacjawielomianu1Click},
-        {ui->Wasnociwielomianu1, &TForm1::Wasnociwielomianu1Click},
-        {ui->Skalowaniewykresu1, &TForm1::Skalowaniewykresu1Click},
-        {ui->Oznaczenianawykresie1, &TForm1::Oznaczenianawykresie1Click},
-        {ui->Metodabisekcji1, &TForm1::Metodabisekcji1Click},
-        {ui->Metodasiecznych1, &TForm1::Metodasiecznych1Click},
-        {ui->MetodaNewtona1, &TForm1::MetodaNewtona1Click},
-        {ui->Metodyiteracyjne2, &TForm1::Metodyiteracyjne2Click},
-        {ui->Metodapoowienia1, &TForm1::Metodapoowienia1Click},
-        {ui->Metodasiecznych2, &TForm1::Metodasiecznych2Click},
-        {ui->MetodaNewtona2, &TForm1::MetodaNewtona2Click},
-        {ui->Porwnaniemetod1, &TForm1::Porwnaniemetod1Click},
-        {ui->Pomoc1, &TForm1::Pomoc1Click},
-        {ui->Oautorze1, &TForm1::Oautorze1Click},
-        {ui->Koniecpracy1, &TForm1::Koniecpracy1Click},
-        {ui->Poprzednikrok1, &TForm1::Poprzednikrok1Click},
-        {ui->Wlasnystart1, &TForm1::Wlasnystart1Click},
-        {ui->Basenyprzyciagania1, &TForm1::Basenyprzyciagania1Click},
-        {ui->Zbieznoscmetod1, &TForm1::Zbieznoscmetod1Click},
-        {ui->Drukuj1, &TForm1::Drukuj1Click},
-        {ui->ZapiszPDF1, &TForm1::ZapiszPDF1Click},
-        {ui->Kopiujdlaarkusza1, &TForm1::Kopiujdlaarkusza1Click},
-    };
-    for (const auto &[action, handler] : items)
-        connect(action, &QAction::triggered, this, handler);
-    // The parent item of the descriptions has a handler of its own, run as it opens.
-    connect(ui->Opismetod2, &QMenu::aboutToShow, this, &TForm1::Opismetod2Click);
+    // Every menu item from the one table of them.
+    ConnectMenuItems(this);
     Basins = new BasinsBand(ui->Chart1);
     ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
 
@@ -193,7 +168,7 @@ void TForm1::UpdateTableNames()
         bisection ? QStringLiteral("bk") : QStringLiteral("kolumna 3"),
         bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"),
     };
-    for (int row = 1; row <= 6; ++row)
+    for (int row = 1; row <= DemoStepCount; ++row)
         for (int column = 1; column <= 4; ++column)
             RowField(row, column)
                 ->setAccessibleName(
