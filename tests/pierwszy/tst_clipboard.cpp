@@ -100,7 +100,7 @@ QString TestClipboard::expectedTable() const
     QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
                           .arg(f.text(1), f.text(2), f.text(3), f.text(4)),
                       QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         if (!f.text(4 + k).isEmpty())
             lines.append(
                 QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}.join(
@@ -287,7 +287,7 @@ void TestClipboard::zoomKeys()
 void TestClipboard::nothingWrittenToDisk()
 {
     f.form->Metodabisekcji1Click();
-    f.press(6);
+    f.press(DemoStepCount);
     f.form->Kopiujtabelwynikw1Click();
     f.form->chart()->copyChart();
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());

@@ -160,7 +160,7 @@ void TestDemonstration::bisectionCurveOfEveryZero_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
     const int counts[] = {1956, 2195, 2384, 3814, 1945, 3081};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < ZeroCount; ++i)
         QTest::addRow("index %d", i) << i << counts[i];
 }
 
@@ -190,7 +190,7 @@ void TestDemonstration::sixNextZerosComeBack()
     (f.form.get()->*MethodItem(mode))();
     const QString start = f.picture();
     QStringList zeros;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < ZeroCount; ++i) {
         f.form->Button1Click();
         zeros << f.text(2);
     }
@@ -288,7 +288,7 @@ void TestDemonstration::rows()
     f.goToZero(index);
     f.press(row);
     QCOMPARE(f.form->stepCounter(), row + 1);
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         QCOMPARE(f.text(4 + k), k <= row ? QString::number(k) : QString());
     QCOMPARE(f.text(13 + row), column2);
     QCOMPARE(f.text(20 + row), column3);
@@ -313,12 +313,12 @@ void TestDemonstration::generalConversionFollowsTheLocale()
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     f.form->Metodabisekcji1Click();
     f.goToZero(5);
-    f.press(6);
+    f.press(DemoStepCount);
     const QString general = f.text(27);
     const QString fixed = f.text(33);
     f.form->Button1Click();
     f.goToZero(1);
-    f.press(6);
+    f.press(DemoStepCount);
     const QString leftEnd = f.text(27);
     QLocale::setDefault(saved);
 
@@ -338,7 +338,7 @@ void TestDemonstration::seventhPressChangesNothing()
 {
     QFETCH(int, mode);
     (f.form.get()->*MethodItem(mode))();
-    f.press(6);
+    f.press(DemoStepCount);
     const QString sixth = f.picture();
     f.press(1);
     QCOMPARE(f.picture(), sixth);

@@ -382,7 +382,7 @@ void TestForm1::typedHeadingIsOverwritten()
 void TestForm1::clearResultsTableEmptiesHeadingsToo()
 {
     f.form->Metodabisekcji1Click();
-    f.press(6);
+    f.press(DemoStepCount);
     for (int n = 5; n <= 34; ++n)
         QVERIFY2(!f.text(n).isEmpty() || n == 12 || (n >= 21 && n <= 26),
                  qPrintable(QString::number(n)));
@@ -488,10 +488,10 @@ void TestForm1::everyTextFitsItsField()
     check(QStringLiteral("presentation headings"));
     for (int mode : {0, 1, 2}) {
         (f.form.get()->*MethodItem(mode))();
-        for (int zero = 0; zero < 6; ++zero) {
+        for (int zero = 0; zero < ZeroCount; ++zero) {
             if (zero > 0)
                 f.form->Button1Click();
-            for (int k = 1; k <= 6; ++k) {
+            for (int k = 1; k <= DemoStepCount; ++k) {
                 f.form->Button2Click();
                 check(QStringLiteral("mode %1, zero %2, step %3").arg(mode).arg(f.text(2)).arg(k));
             }

@@ -174,7 +174,7 @@ void TestEnvironment::sixBisectionSteps(int zeroIndex)
     form->Metodabisekcji1Click();
     while (form->zeroCounter() != zeroIndex)
         form->Button1Click();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < DemoStepCount; ++i)
         form->Button2Click();
 }
 
@@ -211,10 +211,10 @@ void TestEnvironment::decimalSeparator()
     for (void (TForm1::*item)() : {&TForm1::Metodabisekcji1Click, &TForm1::Metodasiecznych1Click,
                                    &TForm1::MetodaNewtona1Click}) {
         (form.get()->*item)();
-        for (int zero = 0; zero < 6; ++zero) {
+        for (int zero = 0; zero < ZeroCount; ++zero) {
             if (zero > 0)
                 form->Button1Click();
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < DemoStepCount; ++i)
                 form->Button2Click();
             const QString when = QStringLiteral("mode %1 zero %2").arg(form->demoMode()).arg(text(2));
             collect(when, numbers);
@@ -229,9 +229,9 @@ void TestEnvironment::decimalSeparator()
     }
 
     TForm2 form2;
-    for (int zero = 0; zero < 6; ++zero) {
+    for (int zero = 0; zero < ZeroCount; ++zero) {
         form2.Button1Click();
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < ComparisonStepCount; ++i) {
             form2.Button2Click();
             for (int n = 1; n <= 7; ++n) {
                 const QString t =
@@ -273,7 +273,7 @@ void TestEnvironment::windowSizes()
     QVERIFY(!plot.isNull());
 
     form->MetodaNewtona1Click();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < DemoStepCount + 1; ++i)
         form->Button2Click();
     const QPoint from(chart->width() / 4, 100);
     const QPoint to(chart->width() / 2, 300);
@@ -483,7 +483,7 @@ void TestEnvironment::tooWideTextsKeepTheirStart()
         }
     };
     form->Metodabisekcji1Click();
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         form->Button2Click();
     check(QStringLiteral("bisection"));
     form2.Button1Click();
