@@ -28,8 +28,9 @@ using namespace form1;
 
 namespace {
 
-// An editable heading field with a selection copies that selection itself; without one,
-// Ctrl+C goes on to the window and copies the whole table.
+// A heading (read-only, yet in the tab order) with a selection copies that selection itself;
+// without one, Ctrl+C goes on to the window and copies the whole table. The keys that edit
+// stay with the heading, which ignores them: Backspace there is no step back.
 class HeadingCopyFilter : public QObject
 {
 public:
@@ -41,8 +42,12 @@ protected:
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto *field = qobject_cast<QLineEdit *>(watched);
-        if (!field || field->hasSelectedText()
-            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (field && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)) {
+            event->accept();
+            return true;
+        }
+        if (!field || field->hasSelectedText() || !key->matches(QKeySequence::Copy))
             return false;
         event->ignore();
         return true;
@@ -70,7 +75,7 @@ void TForm1::SetUpCopyAndZoom()
     auto *filter = new HeadingCopyFilter(this);
     for (QLineEdit *heading : {ui->MaskEdit11, ui->MaskEdit12, ui->MaskEdit13}) {
         heading->installEventFilter(filter);
-        // The field's own menu (it is editable), with the table's item below.
+        // The field's own menu (copy, select all), with the table's items below.
         heading->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(heading, &QWidget::customContextMenuRequested, this,
                 [this, heading](const QPoint &pos) {
@@ -86,26 +91,23 @@ void TForm1::SetUpCopyAndZoom()
 QList<QStringList> TForm1::ResultsTableCells() const
 {
     QList<QStringList> rows;
-    rows.append({ui->StaticText3->text(), ui->MaskEdit11->text(), ui->MaskEdit12->text(),
-                 ui->MaskEdit13->text()});
+    rows.append({ui->StaticText3->text(), Written[11], Written[12], Written[13]});
     for (int row = 1; row <= DemoStepCount; ++row) {
-        if (RowField(row, 1)->text().isEmpty())
+        if (Written[RowFieldNumber(row, 1)].isEmpty())
             continue;
-        rows.append({RowField(row, 1)->text(), RowField(row, 2)->text(), RowField(row, 3)->text(),
-                     RowField(row, 4)->text()});
+        rows.append({Written[RowFieldNumber(row, 1)], Written[RowFieldNumber(row, 2)],
+                     Written[RowFieldNumber(row, 3)], Written[RowFieldNumber(row, 4)]});
     }
     // The final row has no third column: its cell stays empty so the columns line up.
-    if (!ui->MaskEdit20->text().isEmpty())
-        rows.append(
-            {ui->MaskEdit20->text(), ui->MaskEdit27->text(), QString(), ui->MaskEdit34->text()});
+    if (!Written[20].isEmpty())
+        rows.append({Written[20], Written[27], QString(), Written[34]});
     return rows;
 }
 
 ResultsTable TForm1::CopiedResults() const
 {
     QList<QStringList> cells = ResultsTableCells();
-    ResultsTable table{ui->MaskEdit1->text(), ui->MaskEdit2->text(), ui->MaskEdit3->text(),
-                       ui->MaskEdit4->text(), cells.takeFirst(),     cells};
+    ResultsTable table{Written[1], Written[2], Written[3], Written[4], cells.takeFirst(), cells};
     return table;
 }
 

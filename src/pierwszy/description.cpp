@@ -30,8 +30,8 @@ QString TForm1::OwnStartDescription() const
     if (Demo.stop != StepStop::None)
         text += QStringLiteral(" Następny krok nie jest możliwy: %1.")
                     .arg(QString::fromUtf8(StopReasonText(Demo.stop)));
-    if (ui->MaskEdit2->text() != QStringLiteral("—"))
-        text += QStringLiteral(" Przybliżenia zmierzają do zera %1.").arg(ui->MaskEdit2->text());
+    if (Written[2] != QStringLiteral("—"))
+        text += QStringLiteral(" Przybliżenia zmierzają do zera %1.").arg(Written[2]);
     if (OwnMarks->edge(*ui->Chart1) != 0)
         text += QStringLiteral(" Bieżące przybliżenie leży poza wykresem, strzałka na brzegu.");
     return text;

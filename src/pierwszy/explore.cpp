@@ -33,9 +33,9 @@ void TForm1::Poprzednikrok1Click()
     const int presses = Demo.pressesCounted();
     if (presses == 0)
         return;
-    const QString status = ui->MaskEdit1->text();
+    const QString status = Written[1];
     ShowStartView();
-    ui->MaskEdit1->setText(status);
+    SetField(1, status);
     for (int press = 1; press < presses; ++press)
         StepPress();
     UpdateChartDescription();
@@ -105,7 +105,7 @@ void TForm1::BeginOwnStart(double x0, double x1)
     OwnStart = true;
     OwnX0 = x0;
     OwnX1 = x1;
-    ui->MaskEdit1->setText(MethodName() + QStringLiteral(" – własny start"));
+    SetField(1, MethodName() + QStringLiteral(" – własny start"));
     ShowStartView();
     UpdateChartDescription();
 }
@@ -119,7 +119,7 @@ void TForm1::LeaveOwnStart()
     if (!OwnStart)
         return;
     OwnStart = false;
-    ui->MaskEdit1->setText(MethodName());
+    SetField(1, MethodName());
     ui->Chart1->clearAutoRangeLimitX();
 }
 
@@ -143,8 +143,8 @@ void TForm1::ShowOwnStartView()
     OwnMarks->setCurrent(std::nullopt);
     ui->Chart1->decorationChanged();
     ShowApproachedZero(newton || DemoMode == DemoSecant ? OwnX0 : Midpoint(OwnX0, OwnX1));
-    ui->MaskEdit3->setText(Fixed(OwnX0, 8));
-    ui->MaskEdit4->setText(newton ? QString() : Fixed(OwnX1, 8));
+    SetField(3, Fixed(OwnX0, 8));
+    SetField(4, newton ? QString() : Fixed(OwnX1, 8));
     ShowTableHeader();
 }
 
@@ -171,9 +171,9 @@ void TForm1::ShowApproachedZero(double approximation)
     const int zero = ApproachedZero(approximation);
     Series3->ClearSeries();
     if (zero < 0) {
-        ui->MaskEdit2->setText(QStringLiteral("—"));
+        SetField(2, QStringLiteral("—"));
         return;
     }
-    ui->MaskEdit2->setText(ZeroText(zero));
+    SetField(2, ZeroText(zero));
     Series3->AddPoint(ExactZero(zero), 0.0);
 }

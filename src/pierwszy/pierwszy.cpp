@@ -79,7 +79,7 @@ TForm1::TForm1(QWidget *parent)
     DemoMode = DemoNone;
     Demo.StepCounter = 0;
     UpdateToolActions();
-    ui->MaskEdit1->setText(QStringLiteral("Wybierz metodę z menu"));
+    SetField(1, QStringLiteral("Wybierz metodę z menu"));
     UpdateTableNames();
     UpdateChartDescription();
 }
@@ -138,22 +138,33 @@ void TForm1::AlignChart()
     ui->Chart1->setGeometry(0, client.height() - ChartHeight, client.width(), ChartHeight);
 }
 
-QLineEdit *TForm1::RowField(int row, int column) const
+int TForm1::RowFieldNumber(int row, int column)
 {
     static constexpr int firstOfColumn[] = {5, 14, 21, 28};
-    return MaskEdit[static_cast<std::size_t>(firstOfColumn[column - 1] + row - 1)];
+    return firstOfColumn[column - 1] + row - 1;
+}
+
+QLineEdit *TForm1::RowField(int row, int column) const
+{
+    return MaskEdit[static_cast<std::size_t>(RowFieldNumber(row, column))];
+}
+
+void TForm1::SetField(int n, const QString &text)
+{
+    Written[static_cast<std::size_t>(n)] = text;
+    MaskEdit[static_cast<std::size_t>(n)]->setText(text);
 }
 
 void TForm1::ShowTableHeader()
 {
     if (DemoMode == DemoBisection) {
-        ui->MaskEdit11->setText(QStringLiteral("ak"));
-        ui->MaskEdit12->setText(QStringLiteral("bk"));
-        ui->MaskEdit13->setText(QStringLiteral("abs( f ((ak+bk)/2))"));
+        SetField(11, QStringLiteral("ak"));
+        SetField(12, QStringLiteral("bk"));
+        SetField(13, QStringLiteral("abs( f ((ak+bk)/2))"));
     } else {
-        ui->MaskEdit11->setText(QStringLiteral("x"));
-        ui->MaskEdit12->setText(QString());
-        ui->MaskEdit13->setText(QStringLiteral("abs( f (x))"));
+        SetField(11, QStringLiteral("x"));
+        SetField(12, QString());
+        SetField(13, QStringLiteral("abs( f (x))"));
     }
     UpdateTableNames();
 }
@@ -178,7 +189,7 @@ void TForm1::UpdateTableNames()
 void TForm1::ClearResultsTable()
 {
     for (int n = 5; n <= 34; ++n)
-        MaskEdit[static_cast<std::size_t>(n)]->clear();
+        SetField(n, QString());
 }
 
 void TForm1::ClearAllSeries()
@@ -196,9 +207,9 @@ void TForm1::DrawBracket(double p, double q)
 void TForm1::ShowZeroFields()
 {
     const int i = ZeroIndexOf(ZeroCounter);
-    ui->MaskEdit2->setText(ZeroText(i));
-    ui->MaskEdit3->setText(Fixed(StartX0(i), 8));
-    ui->MaskEdit4->setText(Fixed(StartX1(i), 8));
+    SetField(2, ZeroText(i));
+    SetField(3, Fixed(StartX0(i), 8));
+    SetField(4, Fixed(StartX1(i), 8));
 }
 
 void TForm1::ShowPolynomialView(double a, double b)
@@ -268,7 +279,7 @@ void TForm1::StartMethod(TDemoMode mode)
     LeaveOwnStart();
     ClearResultsTable();
     DemoMode = mode;
-    ui->MaskEdit1->setText(MethodName());
+    SetField(1, MethodName());
     ZeroCounter = 1;
     ResetDemo();
     UpdateToolActions();
@@ -356,7 +367,7 @@ void TForm1::StepPress()
 void TForm1::ShowRow(const DemoRow &row)
 {
     const int k = row.k;
-    RowField(k, 1)->setText(QString::number(k));
+    SetField(RowFieldNumber(k, 1), QString::number(k));
     QLineEdit *residual = RowField(k, 4);
     if (row.stop != StepStop::None) {
         // The step did not happen: its row says why, in a face narrow enough for the words.
@@ -420,17 +431,17 @@ void TForm1::ShowStartView()
 
 void TForm1::WriteRow(int k, const QString &column2, const QString &column3, const QString &column4)
 {
-    RowField(k, 2)->setText(column2);
+    SetField(RowFieldNumber(k, 2), column2);
     if (!column3.isNull())
-        RowField(k, 3)->setText(column3);
-    RowField(k, 4)->setText(column4);
+        SetField(RowFieldNumber(k, 3), column3);
+    SetField(RowFieldNumber(k, 4), column4);
 }
 
 void TForm1::WriteFinalRow(const QString &approximation)
 {
-    ui->MaskEdit34->setText(ui->MaskEdit33->text());
-    ui->MaskEdit20->setText(QStringLiteral("xp ="));
-    ui->MaskEdit27->setText(approximation);
+    SetField(34, Written[33]);
+    SetField(20, QStringLiteral("xp ="));
+    SetField(27, approximation);
 }
 
 ConstructionLayers TForm1::Construction() const
@@ -461,12 +472,12 @@ void TForm1::Prezentacjawielomianu1Click()
     ClearAllSeries();
     DemoMode = DemoPresentation;
     UpdateToolActions();
-    ui->MaskEdit1->setText(QStringLiteral("Prezentacja wielomianu"));
+    SetField(1, QStringLiteral("Prezentacja wielomianu"));
     ShowPolynomialView(-2.1, 2.1);
     Series2->ClearSeries();
-    ui->MaskEdit2->clear();
-    ui->MaskEdit3->clear();
-    ui->MaskEdit4->clear();
+    SetField(2, QString());
+    SetField(3, QString());
+    SetField(4, QString());
     ClearResultsTable();
     for (const double zero : ZerosAscending)
         Series3->AddPoint(zero, 0.0);

@@ -195,7 +195,7 @@ void TestClipboard::ctrlCAndTheHeadingsOwnCopy()
     QTest::keyClick(f.form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), expectedTable());
 
-    // An editable heading copies its own selection; without one, the table again.
+    // A heading copies its own selection; without one, the table again.
     QLineEdit *heading = f.field(13);
     heading->setFocus();
     heading->setSelection(0, 3);
@@ -221,7 +221,7 @@ void TestClipboard::contextMenus()
     QGuiApplication::clipboard()->clear();
     OpenedMenu(f.field(30), QPoint(5, 5), worksheet);
     QCOMPARE(ClipboardText(), expectedTable());
-    // An editable heading keeps its own edit menu and offers the table's items below it.
+    // A heading keeps its own menu and offers the table's items below it.
     const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
     QVERIFY2(heading.size() > 2 && heading.mid(heading.size() - 2) == QStringList({table, worksheet}),
              qPrintable(heading.join(u'|')));

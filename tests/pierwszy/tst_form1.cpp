@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -52,7 +53,7 @@ private slots:
 
     void tableHeader_data();
     void tableHeader();
-    void typedHeadingIsOverwritten();
+    void typingIntoAHeadingChangesNothing();
     void clearResultsTableEmptiesHeadingsToo();
 
     void tabOrder();
@@ -363,20 +364,36 @@ void TestForm1::tableHeader()
     QCOMPARE(f.field(30)->accessibleName(), QStringLiteral("Iteracja 3, %1").arg(h4));
 }
 
-// The headings can be typed into; nothing reads them, and the next view rewrites them.
-void TestForm1::typedHeadingIsOverwritten()
+// The headings stay in the tab order and can be selected, but typing, deleting and pasting
+// change nothing, so the copies always show the headings the method writes.
+void TestForm1::typingIntoAHeadingChangesNothing()
 {
     f.form->Metodabisekcji1Click();
+    f.press(1);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.field(11)->setFocus();
-    QTest::keyClicks(f.field(11), QStringLiteral("99"));
-    QCOMPARE(f.text(11), QStringLiteral("ak99"));
-
-    f.form->Button2Click();
-    QCOMPARE(f.text(14), QStringLiteral("-2.07222222"));
-    f.form->Button1Click();
-    QCOMPARE(f.text(11), QStringLiteral("ak"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    for (int n : {11, 12, 13}) {
+        QLineEdit *heading = f.field(n);
+        const QString before = heading->text();
+        heading->setFocus(Qt::TabFocusReason);
+        QVERIFY(heading->hasFocus());
+        QTest::keyClick(heading, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(heading->hasSelectedText() || before.isEmpty());
+        QTest::keyClicks(heading, QStringLiteral("99"));
+        QTest::keyClick(heading, Qt::Key_Backspace);
+        QTest::keyClick(heading, Qt::Key_Delete);
+        QTest::keyClick(heading, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(heading->text(), before);
+        // Nor is Backspace there the window's step back.
+        QCOMPARE(f.form->stepCounter(), 2);
+    }
+    QGuiApplication::clipboard()->clear();
+    QAction *copy = f.form->findChild<QAction *>(QStringLiteral("Kopiujtabelwynikw1"));
+    QVERIFY(copy);
+    copy->trigger();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tak\tbk\t")),
+             qPrintable(QGuiApplication::clipboard()->text()));
 }
 
 void TestForm1::clearResultsTableEmptiesHeadingsToo()
@@ -446,10 +463,10 @@ void TestForm1::displayFieldsAreDisabledButReadable()
                  && qAbs(darkest.blue() - colour.blue()) < 40,
              qPrintable(darkest.name()));
 
-    // The headings alone take input.
+    // The headings alone take the focus, read-only: they can be selected, not changed.
     for (int heading : {11, 12, 13}) {
         QVERIFY(f.field(heading)->isEnabled());
-        QVERIFY(!f.field(heading)->isReadOnly());
+        QVERIFY(f.field(heading)->isReadOnly());
     }
 }
 

@@ -375,7 +375,6 @@ private:
         m_form2 = new TForm2(m_form1.get());
         m_form1->SetComparisonWindow(m_form2);
         m_form1->show();
-        m_headingsTyped = false;
         m_comparisonOpen = false;
         m_own.reset();
         m_pendingStart.reset();
@@ -849,7 +848,6 @@ private:
         case 0: { // a method item
             const char *item = MethodItems[pick(int(MethodItems.size()))];
             chooseItem(item);
-            m_headingsTyped = false;
             m_own.reset();
             m_pendingStart.reset();
             expectMessages(0, QString());
@@ -858,7 +856,6 @@ private:
         }
         case 1: {
             chooseItem("Prezentacjawielomianu1");
-            m_headingsTyped = false;
             m_own.reset();
             m_pendingStart.reset();
             expectMessages(0, QString());
@@ -872,7 +869,6 @@ private:
             const bool wrongMode = mode != TForm1::DemoBisection && mode != TForm1::DemoSecant
                                    && mode != TForm1::DemoNewton;
             if (pressed) {
-                m_headingsTyped = false;
                 m_own.reset();
                 m_pendingStart.reset();
             } else {
@@ -1133,6 +1129,7 @@ private:
         const int before = m_form1->stepCounter();
         const int mode = m_form1->demoMode();
         const int zero = m_form1->zeroCounter();
+        const QString text = heading->text();
         if (pick(3) == 0)
             QTest::keyClick(heading, Qt::Key_A, Qt::ControlModifier);
         // Polish letters have no key code of their own here: each character comes as the
@@ -1141,7 +1138,9 @@ private:
             QTest::sendKeyEvent(QTest::Click, heading, Qt::Key_unknown, QString(c), Qt::NoModifier);
         for (int i = pick(3); i > 0; --i)
             QTest::keyClick(heading, Qt::Key_Backspace);
-        m_headingsTyped = true;
+        // The headings are read-only: what is typed, deleted or pasted changes nothing.
+        if (heading->text() != text)
+            fail(QStringLiteral("typing changed the heading to \"%1\"").arg(heading->text()));
         if (m_form1->stepCounter() != before || m_form1->demoMode() != mode
             || m_form1->zeroCounter() != zero)
             fail(QStringLiteral("typing into a heading changed the demonstration"));
@@ -1378,7 +1377,6 @@ private:
         expectMessages(0, QString());
         ++m_ownStarts;
         m_own = OwnPoints{x0, x1};
-        m_headingsTyped = false;
         check(QString());
     }
 
@@ -1567,9 +1565,7 @@ private:
         const MainExpected e = ReplayMain(m_form1->demoMode(), m_form1->zeroCounter(),
                                           m_form1->stepCounter(), own ? m_own : std::nullopt,
                                           m_form1->demo().stop != StepStop::None);
-        // Headings the user typed are the user's own input, taken as typed.
-        const QStringList headings = m_headingsTyped ? QStringList{text1(11), text1(12), text1(13)}
-                                                     : ExpectedHeadings(m_form1->demoMode());
+        const QStringList headings = ExpectedHeadings(m_form1->demoMode());
         // The caption leaves out what the fields leave empty (x1 of one's own Newton start).
         QStringList caption{text1(1)};
         const std::pair<const char *, int> parts[] = {{"wartość dokładna: ", 2},
@@ -2133,15 +2129,10 @@ private:
                          .arg(mode)
                          .arg(zero));
 
-        if (!m_headingsTyped) {
-            const QStringList headings = ExpectedHeadings(mode);
-            for (int n = 11; n <= 13; ++n)
-                if (text1(n) != headings[n - 11])
-                    fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3")
-                             .arg(n)
-                             .arg(text1(n))
-                             .arg(mode));
-        }
+        const QStringList headings = ExpectedHeadings(mode);
+        for (int n = 11; n <= 13; ++n)
+            if (text1(n) != headings[n - 11])
+                fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3").arg(n).arg(text1(n)).arg(mode));
 
         // Every cell is what the model gives for the state: the steps done are replayed from
         // the catalogue's starting points, never read back from the texts shown.
@@ -2406,7 +2397,6 @@ private:
     int m_armed = 0;
     std::unique_ptr<TForm1> m_form1;
     TForm2 *m_form2 = nullptr;
-    bool m_headingsTyped = false;
     // One's own start as the sequence made it, a first point chosen on the chart, the
     // dialog's answer.
     std::optional<OwnPoints> m_own;
