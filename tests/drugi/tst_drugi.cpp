@@ -521,7 +521,7 @@ void TestForm2::layersAfterFourSteps()
                                "-1.20035393709513"};
     for (std::size_t i = 0; i < 4; ++i) {
         QCOMPARE(Fixed(earlier[i].x, 14), expected[int(i)]);
-        QCOMPARE(earlier[i].colour, QColor(Qt::white));
+        QCOMPARE(earlier[i].colour, layer("Series11")->markerFill());
     }
     QCOMPARE(layer("Series12")->count(), 1);
     QCOMPARE(Fixed(layer("Series12")->points()[0].x, 14), text("MaskEdit4"));

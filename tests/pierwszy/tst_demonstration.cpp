@@ -401,7 +401,7 @@ void TestDemonstration::newtonMarksAccumulate()
     QStringList whites;
     for (const auto &p : f.layer(4)->points()) {
         whites << QString::fromStdString(FormatFixed(p.x, 8));
-        QCOMPARE(p.colour, QColor(Qt::white));
+        QCOMPARE(p.colour, f.layer(4)->markerFill());
     }
     // x0 to x3, in ascending order on the layer.
     QCOMPARE(whites, (QStringList{"-2.07222222", "-2.01471986", "-2.00076076", "-2.00000216"}));

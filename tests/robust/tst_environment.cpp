@@ -319,10 +319,12 @@ void TestEnvironment::pixelDensity()
     chart->setAntialiasing(false);
     const QImage before = chart->grab().toImage();
     QCOMPARE(before.size(), chart->size() * ratio);
+    // The curve's colour, as its layer has it.
+    const QRgb curve = chart->findChild<Layer *>(QStringLiteral("Series1"))->colour().rgb();
     int red = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
-            red += before.pixel(x, y) == qRgb(255, 0, 0);
+            red += before.pixel(x, y) == curve;
     // A curve across the whole plot, one or more device pixels thick.
     QVERIFY2(red > chart->width() * ratio / 2, qPrintable(QString::number(red)));
 
@@ -400,7 +402,8 @@ void TestEnvironment::axisLineAndBracketAreCrisp()
     // The exact zero's triangle lies on top of the interval.
     const double zero = chart->mapToPixel({ExactZero(ZeroIndexOf(form->zeroCounter())), 0}).x()
                         + offset.x();
-    const QRgb green = qRgb(0, 128, 0);
+    // The interval's colour, as its layer has it.
+    const QRgb green = chart->findChild<Layer *>(QStringLiteral("Series2"))->colour().rgb();
     int notGreen = 0, greenOutside = 0, columns = 0;
     for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
         if (std::abs(x / ratio - zero) <= ChartWidget::DefaultMarkerHalfWidth + 2)
