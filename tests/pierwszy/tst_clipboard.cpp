@@ -98,7 +98,7 @@ QString TestClipboard::expectedTable() const
     QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
                           .arg(f.text(1), f.text(2), f.text(3), f.text(4)),
                       QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         if (!f.text(4 + k).isEmpty())
             lines.append(
                 QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}.join(
@@ -193,7 +193,7 @@ void TestClipboard::ctrlCAndTheHeadingsOwnCopy()
     QTest::keyClick(f.form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), expectedTable());
 
-    // An editable heading copies its own selection; without one, the table again.
+    // A heading copies its own selection; without one, the table again.
     QLineEdit *heading = f.field(13);
     heading->setFocus();
     heading->setSelection(0, 3);
@@ -219,7 +219,7 @@ void TestClipboard::contextMenus()
     QGuiApplication::clipboard()->clear();
     OpenedMenu(f.field(30), QPoint(5, 5), worksheet);
     QCOMPARE(ClipboardText(), expectedTable());
-    // An editable heading keeps its own edit menu and offers the table's items below it.
+    // A heading keeps its own menu and offers the table's items below it.
     const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
     QVERIFY2(heading.size() > 2 && heading.mid(heading.size() - 2) == QStringList({table, worksheet}),
              qPrintable(heading.join(u'|')));
@@ -322,7 +322,7 @@ void TestClipboard::zoomKeys()
 void TestClipboard::nothingWrittenToDisk()
 {
     f.form->Metodabisekcji1Click();
-    f.press(6);
+    f.press(DemoStepCount);
     f.form->Kopiujtabelwynikw1Click();
     f.form->chart()->copyChart();
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
