@@ -20,7 +20,8 @@
 // and the menu key open the context menus of the charts, the results table and the
 // comparison window: their items are checked against the zoom, and a share of them are
 // chosen; every copy (also by Ctrl+C) must give the model's texts, or the chart's picture at
-// its size. Ctrl++, Ctrl+= and Ctrl+- must zoom by two around the centre, Ctrl+0 restore.
+// its size. Ctrl++, Ctrl+= and Ctrl+- must zoom by two where the chart says it zooms (the pointer,
+// else the approximation followed), Ctrl+0 restore.
 // The tools take part too: a step back by Backspace or a menu must show one press fewer;
 // starts of one's own by Ctrl+click, the chart's menu or the dialog (typed with a point, a
 // comma or no number at all) are replayed by the model from their points, a step that cannot
