@@ -18,14 +18,15 @@ OBRYLAN_PACKAGES=(
 #   the accessibility bus and Debian's Python bindings of AT-SPI;
 # - DejaVu Sans Condensed (fonts-dejavu-extra) for the tests with DejaVu alone, and the
 #   pl_PL locale source (locales) for the tests with a decimal comma;
-# - a window manager and the X tools for the desktop test, MPFR for the numeric reference;
+# - a window manager and the X tools for the desktop tests (and ImageMagick, which reads the
+#   projector test's screenshot), MPFR for the numeric reference;
 # - poppler's tools (pdfinfo, pdftotext, pdfimages), which read the handout's PDFs back.
 OBRYLAN_TEST_PACKAGES=(
     desktop-file-utils appstream man-db
     xvfb xauth
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     fonts-dejavu-extra locales
-    openbox xdotool wmctrl libmpfr-dev
+    openbox xdotool wmctrl x11-utils imagemagick libmpfr-dev
     poppler-utils
 )
 

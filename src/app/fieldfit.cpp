@@ -21,6 +21,9 @@ namespace {
 
 constexpr double SpacingStep = 0.1;     // pixels per letter
 constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
+// What FitField fitted a field to; a label FitLabel fitted carries its own text.
+constexpr const char *FittedTextsProperty = "obrylanFittedTexts";
+constexpr const char *FitsOwnTextProperty = "obrylanFitsOwnText";
 
 double Widest(const QFont &font, const QStringList &texts)
 {
@@ -85,6 +88,7 @@ int TextRoom(const QLineEdit *field)
 
 void FitField(QLineEdit *field, const QStringList &widestTexts)
 {
+    field->setProperty(FittedTextsProperty, widestTexts);
     field->setFont(FittingFont(field->font(), widestTexts, TextRoom(field)));
     // After setText the cursor stands at the end and the field scrolls to show it. A field
     // the user can type into keeps its cursor where typing goes on.
@@ -96,7 +100,21 @@ void FitField(QLineEdit *field, const QStringList &widestTexts)
 
 void FitLabel(QLabel *label)
 {
+    label->setProperty(FitsOwnTextProperty, true);
     label->setFont(FittingFont(label->font(), {label->text()}, label->contentsRect().width()));
+}
+
+QFont FitAgain(const QWidget *widget, const QFont &font)
+{
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+        const QVariant texts = field->property(FittedTextsProperty);
+        if (texts.isValid())
+            return FittingFont(font, texts.toStringList(), TextRoom(field));
+    } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->property(FitsOwnTextProperty).toBool())
+            return FittingFont(font, {label->text()}, label->contentsRect().width());
+    }
+    return font;
 }
 
 } // namespace obrylan

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace obrylan {
 
@@ -30,5 +31,10 @@ int TextRoom(const QLineEdit *field);
 void FitField(QLineEdit *field, const QStringList &widestTexts);
 // Gives a label the font its own text needs.
 void FitLabel(QLabel *label);
+
+// For a window drawn at another size: `font` (the widget's font at that size) fitted again
+// to the texts FitField or FitLabel fitted `widget` to, in the room the widget has now;
+// `font` itself for a widget neither fitted.
+QFont FitAgain(const QWidget *widget, const QFont &font);
 
 } // namespace obrylan

@@ -26,8 +26,8 @@ const ChartWidget::Layout &ChartWidget::layout() const
     if (!l || l->size != size() || l->scaled != hasScale() || l->range.left() != range.left()
         || l->range.top() != range.top() || l->range.width() != range.width()
         || l->range.height() != range.height() || l->title != m_title || l->font != font()
-        || l->drawingScale != m_drawingScale
-        || l->locale != locale() || l->positions[0] != m_bottomAxis.StartPosition()
+        || l->drawingScale != m_drawingScale || l->locale != locale()
+        || l->positions[0] != m_bottomAxis.StartPosition()
         || l->positions[1] != m_bottomAxis.EndPosition()
         || l->positions[2] != m_leftAxis.StartPosition()
         || l->positions[3] != m_leftAxis.EndPosition())

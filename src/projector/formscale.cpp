@@ -2,6 +2,7 @@
 // One window's form drawn at a factor, from a record of its designed lengths.
 #include "formscale.h"
 
+#include "app/fieldfit.h"
 #include "plot/chartwidget.h"
 
 #include <QEvent>
@@ -120,24 +121,32 @@ void FormScale::CollectLayout(QLayout *layout)
             CollectLayout(inner);
 }
 
+// Texts do not grow quite in proportion to their font: a widget placed by the form whose
+// font was fitted to its texts is fitted to them again in the room it has at the factor.
+QFont FormScale::ShownFont(const WidgetRecord &record) const
+{
+    const QFont scaled = ScaledFont(record.font, Factor, record.widget);
+    return record.placed ? FitAgain(record.widget, scaled) : scaled;
+}
+
 void FormScale::ApplyTo(const WidgetRecord &record)
 {
     QWidget *widget = record.widget;
-    if (record.ownFont || widget == Window)
-        widget->setFont(ScaledFont(record.font, Factor, widget));
     // A window with a layout takes its limits from the layout.
     if (widget != Window || !widget->layout()) {
         widget->setMinimumSize(ScaledLimit(record.minimum, Factor));
         widget->setMaximumSize(ScaledLimit(record.maximum, Factor));
     }
+    if (record.placed)
+        widget->setGeometry(ScaledRect(record.geometry, Factor));
+    if (record.ownFont || widget == Window)
+        widget->setFont(ShownFont(record));
     if (record.showsAll) {
         // Texts do not grow quite in proportion: the area still shows its whole text.
         auto *area = static_cast<QScrollArea *>(widget);
         const QSize frame = area->size() - area->viewport()->size();
         area->setFixedSize(area->minimumSize().expandedTo(area->widget()->sizeHint() + frame));
     }
-    if (record.placed)
-        widget->setGeometry(ScaledRect(record.geometry, Factor));
     if (auto *chart = qobject_cast<ChartWidget *>(widget))
         chart->setDrawingScale(Factor);
 }
@@ -238,10 +247,10 @@ bool FormScale::eventFilter(QObject *watched, QEvent *event)
         QWidget *widget = record.widget;
         Applying = true;
         if (type == QEvent::FontChange && widget->testAttribute(Qt::WA_SetFont)
-            && widget->font() != ScaledFont(record.font, Factor, widget)) {
+            && widget->font() != ShownFont(record)) {
             record.font = widget->font();
             record.ownFont = true;
-            widget->setFont(ScaledFont(record.font, Factor, widget));
+            widget->setFont(ShownFont(record));
         } else if (type != QEvent::FontChange && record.placed) {
             const QRect target = ScaledRect(record.geometry, Factor);
             if (widget->geometry() != target)

@@ -69,7 +69,7 @@ private:
         QSize maximum;
         QFont font;
         bool ownFont = false;
-        bool placed = false; // absolute geometry, no layout of the parent's
+        bool placed = false;   // absolute geometry, no layout of the parent's
         bool showsAll = false; // a scroll area sized to show all of its contents
     };
     struct LayoutRecord {
@@ -81,6 +81,7 @@ private:
 
     void Collect(QWidget *widget, bool placed);
     void CollectLayout(QLayout *layout);
+    QFont ShownFont(const WidgetRecord &record) const;
     void ApplyTo(const WidgetRecord &record);
     void ActivateLayouts();
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -98,6 +99,7 @@ void Projector::setActive(bool active)
     }
     if (active) {
         // The normal state, to come back to exactly.
+        LearnFrame(Main);
         MainGeometry = Main->geometry();
         MainStates = Main->windowState();
         MainMargins = Main->contentsMargins();
@@ -125,6 +127,7 @@ void Projector::setActive(bool active)
                 window->setGeometry(form->designedGeometry());
         }
         Others.clear();
+        FramesUsed.clear();
         MainForm->restore();
         MainForm.reset();
         Main->setContentsMargins(MainMargins);
@@ -180,6 +183,25 @@ void Projector::ScaleWindow(QWidget *window)
     FitWindow(*form);
 }
 
+// The frame the window manager draws around a window, once a window shows one.
+void Projector::LearnFrame(const QWidget *window)
+{
+    if (!window->isVisible() || window->isFullScreen())
+        return;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (frame.width() >= 0 && frame.height() >= 0 && !frame.isNull())
+        FrameExtra = frame;
+}
+
+bool Projector::NeedsRefit(QWidget *window)
+{
+    if (window->frameGeometry().size() == window->size())
+        return false; // no frame yet
+    LearnFrame(window);
+    return FramesUsed.value(window) != FrameExtra
+           || !AvailableFor(window, Main).contains(window->frameGeometry());
+}
+
 // At the main window's factor, less where the window and its frame would not fit on the
 // screen, and moved as little as needed to lie wholly on it.
 void Projector::FitWindow(FormScale &form)
@@ -191,9 +213,8 @@ void Projector::FitWindow(FormScale &form)
     }
     const bool outer = LayingOut;
     LayingOut = true;
-    const QSize frame = window->frameGeometry().size() - window->size();
-    if (!frame.isNull())
-        FrameExtra = frame;
+    LearnFrame(window);
+    FramesUsed[window] = FrameExtra;
     const QRect available = AvailableFor(window, Main);
     const QSize designed = form.designedSize();
     double factor = std::min(Factor, FitFactor(available.size() - FrameExtra, designed));
@@ -229,15 +250,16 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (type == QEvent::Show || (type == QEvent::Polish && qobject_cast<QMenu *>(widget))) {
         ScaleWindow(widget);
-    } else if (!LayingOut && (type == QEvent::Move || type == QEvent::Resize)
-               && widget->isVisible()) {
-        // The window manager's frame is known only now: refit where it no longer fits.
-        FormScale *form = FormOf(widget);
-        const QSize frame = widget->frameGeometry().size();
-        const QRect available = AvailableFor(widget, Main);
-        if (form && !qobject_cast<QMenu *>(widget) && frame != widget->size()
-            && !available.contains(widget->frameGeometry()))
-            FitWindow(*form);
+    } else if (!LayingOut && (type == QEvent::Move || type == QEvent::Resize) && widget->isVisible()) {
+        // The window manager's frame is known only now: refit where the window was fitted
+        // with another frame or no longer fits, once the window manager is done with this
+        // change (a resize in the midst of it is lost).
+        if (FormOf(widget) && !qobject_cast<QMenu *>(widget) && NeedsRefit(widget))
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+                FormScale *form = window ? FormOf(window) : nullptr;
+                if (Active && form && window->isVisible() && NeedsRefit(window))
+                    FitWindow(*form);
+            });
     }
     return false;
 }

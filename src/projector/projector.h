@@ -4,6 +4,7 @@
 // far as it fits on the screen. Knows the main window only as a QMainWindow.
 #pragma once
 
+#include <QHash>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -54,6 +55,8 @@ private:
     // Draws another window at the factor, recording its form the first time.
     void ScaleWindow(QWidget *window);
     void FitWindow(FormScale &form);
+    void LearnFrame(const QWidget *window);
+    bool NeedsRefit(QWidget *window);
     FormScale *FormOf(const QWidget *window) const;
 
     QMainWindow *Main;
@@ -69,10 +72,13 @@ private:
     QMargins MainMargins;
     QSize DesignedClient;
     int DesignedMenuHeight = 0;
-    // The window manager's frame around a window, once one has been seen.
-    QSize FrameExtra;
+    // The window manager's frame around a window, once one has been seen; till then a title
+    // bar and thin borders, as most window managers draw them.
+    QSize FrameExtra{8, 40};
 
     std::vector<std::unique_ptr<FormScale>> Others;
+    // The frame each window was last fitted with.
+    QHash<const QWidget *, QSize> FramesUsed;
 };
 
 // The projector of `mainWindow`, or null.

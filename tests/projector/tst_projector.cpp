@@ -67,8 +67,8 @@ struct Picture {
             const QFont font = w->font();
             if (font != b.font || font.pixelSize() != b.font.pixelSize()
                 || font.pointSizeF() != b.font.pointSizeF())
-                return name + QStringLiteral(": font %1, before %2")
-                                  .arg(font.toString(), b.font.toString());
+                return name
+                       + QStringLiteral(": font %1, before %2").arg(font.toString(), b.font.toString());
         }
         if (auto *chart = before.items.front().widget->findChild<ChartWidget *>();
             chart && chart->drawingScale() != before.chartScale)
@@ -159,8 +159,7 @@ void TestProjector::f11EntersAndEscLeavesExactly()
     // A step while scaled sets the residual's font anew: it is shown at the factor.
     form->Button2Click();
     QLineEdit *residual = form->findChild<QLineEdit *>(QStringLiteral("MaskEdit29"));
-    QCOMPARE(QFontInfo(residual->font()).pixelSize(),
-             std::lround(11 * projector()->factor()));
+    QCOMPARE(QFontInfo(residual->font()).pixelSize(), std::lround(11 * projector()->factor()));
 
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QVERIFY(!projector()->isActive());
