@@ -46,6 +46,13 @@ bool HoldsForm(const QWidget *widget)
            || qstrcmp(name, "QGroupBox") == 0;
 }
 
+// What a scroll area's frame takes of its size.
+QSize AreaFrame(const QScrollArea *area)
+{
+    const int frame = 2 * area->frameWidth();
+    return {frame, frame};
+}
+
 } // namespace
 
 QRect ScaledRect(const QRect &designed, double factor)
@@ -84,12 +91,18 @@ FormScale::~FormScale()
 
 void FormScale::Collect(QWidget *widget, bool placed)
 {
+    // Measured against its fixed size, not its viewport, which may not be laid out yet.
     const auto *area = qobject_cast<QScrollArea *>(widget);
     const bool showsAll = area && area->widget() && area->minimumSize() == area->maximumSize()
-                          && area->widget()->sizeHint().width() <= area->viewport()->width()
-                          && area->widget()->sizeHint().height() <= area->viewport()->height();
+                          && (area->widget()->sizeHint() + AreaFrame(area))
+                                 .boundedTo(area->minimumSize())
+                                 == area->widget()->sizeHint() + AreaFrame(area);
     Widgets.push_back({widget, widget->geometry(), widget->minimumSize(), widget->maximumSize(),
                        widget->font(), widget->testAttribute(Qt::WA_SetFont), placed, showsAll});
+    if (showsAll) {
+        Widgets.back().across = area->horizontalScrollBarPolicy();
+        Widgets.back().down = area->verticalScrollBarPolicy();
+    }
     widget->installEventFilter(this);
     if (!HoldsForm(widget))
         return;
@@ -144,8 +157,11 @@ void FormScale::ApplyTo(const WidgetRecord &record)
     if (record.showsAll) {
         // Texts do not grow quite in proportion: the area still shows its whole text.
         auto *area = static_cast<QScrollArea *>(widget);
-        const QSize frame = area->size() - area->viewport()->size();
-        area->setFixedSize(area->minimumSize().expandedTo(area->widget()->sizeHint() + frame));
+        area->setFixedSize(
+            area->minimumSize().expandedTo(area->widget()->sizeHint() + AreaFrame(area)));
+        // It needs no scroll bar, yet may judge that it does at a size on the way there.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     if (auto *chart = qobject_cast<ChartWidget *>(widget))
         chart->setDrawingScale(Factor);
@@ -205,6 +221,11 @@ void FormScale::restore()
             widget->setGeometry(record.geometry);
         if (auto *chart = qobject_cast<ChartWidget *>(widget))
             chart->setDrawingScale(1.0);
+        if (record.showsAll) {
+            auto *area = static_cast<QScrollArea *>(widget);
+            area->setHorizontalScrollBarPolicy(record.across);
+            area->setVerticalScrollBarPolicy(record.down);
+        }
     }
     for (const LayoutRecord &record : Layouts) {
         QLayout *layout = record.layout;

@@ -71,6 +71,7 @@ private:
         bool ownFont = false;
         bool placed = false;   // absolute geometry, no layout of the parent's
         bool showsAll = false; // a scroll area sized to show all of its contents
+        Qt::ScrollBarPolicy across = Qt::ScrollBarAsNeeded, down = Qt::ScrollBarAsNeeded;
     };
     struct LayoutRecord {
         QPointer<QLayout> layout;

@@ -27,6 +27,7 @@ cases=(
     "--version|0|obrylan $version"
     "-platform offscreen --version|0|obrylan $version"
     "--style=Fusion -reverse --help|0|Użycie: obrylan"
+    "--projector --version|0|obrylan $version"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r args status start <<<"$case"

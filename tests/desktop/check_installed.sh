@@ -49,6 +49,7 @@ fi
 if [ -f "$desktop" ]; then
     grep -qx "Icon=$id" "$desktop" || fail "Icon= is not $id"
     grep -qx "Exec=obrylan" "$desktop" || fail "Exec= is not obrylan"
+    grep -qx "Exec=obrylan --projector" "$desktop" || fail "the projector action's Exec= is not obrylan --projector"
     grep -qx "StartupWMClass=Obrylan" "$desktop" || fail "StartupWMClass= is not Obrylan"
     grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories= is not Education;Math;"
 fi

@@ -182,16 +182,13 @@ void TestProjector::f11EntersAndEscLeavesExactly()
 // The form and its menu bar as one picture, as large as fits, centred.
 void TestProjector::factorFillsTheScreen()
 {
-    const int menu = form->menuBar()->height();
-    const QSize designed(854, 585 + menu);
-    // 1280 x 800, fewer logical pixels at a scale factor.
+    // 1280 x 800, fewer logical pixels at a scale factor (there the form may even shrink).
     const QSize screen = form->screen()->geometry().size();
     projector()->setActive(true);
     QTRY_COMPARE(form->size(), screen);
     const double factor = projector()->factor();
-    // Limited by the height; the menu bar's frame does not grow, so the factor may come out
-    // a little above the plain ratio, never below it.
-    QVERIFY2(factor >= FitFactor(screen, designed) - 1e-9, qPrintable(QString::number(factor)));
+    // Limited by the height; the menu bar does not grow quite in proportion, so the
+    // picture's filling the height (below) is what tells the largest factor.
     QVERIFY(factor <= double(screen.width()) / 854);
 
     QWidget *client = form->centralWidget();
@@ -226,25 +223,35 @@ void TestProjector::otherWindowsAtTheFactorWithinTheScreen()
     auto *button = form2->findChild<QPushButton *>(QStringLiteral("Button2"));
     QCOMPARE(button->geometry(), ScaledRect(QRect(152, 16, 153, 25), factor));
 
-    // A message box: its text whole at the factor, no scroll bar.
-    bool checked = false;
+    // A message box: its text whole at the factor, no scroll bar. Read while it is open,
+    // checked once it is closed, so that a failure cannot leave it waiting.
+    bool seen = false, within = false;
+    double boxFactor = 0.0;
+    QSize need, shown;
     QTimer::singleShot(0, this, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("MessageBox") || !w->isVisible())
                 continue;
-            checked = true;
-            QVERIFY(WithinScreen(w));
-            QCOMPARE(projector()->factorOf(w), projector()->factor());
-            auto *area = w->findChild<QScrollArea *>(QStringLiteral("MessageArea"));
-            QVERIFY(area);
-            const QSize need = area->widget()->sizeHint();
-            QVERIFY(need.width() <= area->viewport()->width());
-            QVERIFY(need.height() <= area->viewport()->height());
+            seen = true;
+            within = WithinScreen(w);
+            boxFactor = projector()->factorOf(w);
+            if (auto *area = w->findChild<QScrollArea *>(QStringLiteral("MessageArea"))) {
+                need = area->widget()->sizeHint();
+                shown = area->viewport()->size();
+            }
             static_cast<QDialog *>(w)->accept();
         }
     });
-    form2->Button2Click(); // before a zero is chosen: "Nie wybrano zera."
-    QVERIFY(checked);
+    form2->Button2Click(); // before a zero is chosen: "Wybierz zero!"
+    QVERIFY(seen);
+    QVERIFY(within);
+    QCOMPARE(boxFactor, projector()->factor());
+    QVERIFY2(need.width() <= shown.width() && need.height() <= shown.height(),
+             qPrintable(QStringLiteral("text %1x%2 in %3x%4")
+                            .arg(need.width())
+                            .arg(need.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 
     projector()->setActive(false);
     QCOMPARE(form2->geometry(), designed);
