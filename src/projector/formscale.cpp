@@ -93,10 +93,11 @@ void FormScale::Collect(QWidget *widget, bool placed)
 {
     // Measured against its fixed size, not its viewport, which may not be laid out yet.
     const auto *area = qobject_cast<QScrollArea *>(widget);
-    const bool showsAll = area && area->widget() && area->minimumSize() == area->maximumSize()
-                          && (area->widget()->sizeHint() + AreaFrame(area))
-                                 .boundedTo(area->minimumSize())
-                                 == area->widget()->sizeHint() + AreaFrame(area);
+    bool showsAll = false;
+    if (area && area->widget() && area->minimumSize() == area->maximumSize()) {
+        const QSize need = area->widget()->sizeHint() + AreaFrame(area);
+        showsAll = need.boundedTo(area->minimumSize()) == need;
+    }
     Widgets.push_back({widget, widget->geometry(), widget->minimumSize(), widget->maximumSize(),
                        widget->font(), widget->testAttribute(Qt::WA_SetFont), placed, showsAll});
     if (showsAll) {
