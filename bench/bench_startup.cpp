@@ -123,7 +123,7 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         // The comparison window after nine steps on the first zero it offers.
         form2.show();
         form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < obrylan::ComparisonStepCount; ++i)
             form2.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
         WaitPainted({&form2});
         Settle();

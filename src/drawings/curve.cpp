@@ -3,7 +3,7 @@
 // step, ordinates from the polynomial.
 #include "curve.h"
 
-#include "layer.h"
+#include "plot/layer.h"
 #include "numeric/polynomial.h"
 
 #include <cmath>
