@@ -68,51 +68,16 @@ constexpr const char *VersionText =
     "obrylan " OBRYLAN_VERSION "\n"
     "Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.\n";
 
-// What the command line asks of the windows once they start.
-struct StartOptions
-{
-};
-
-// Go on and start the windows.
-constexpr int Continue = -1;
-
-int PrintAndEnd(const char *text)
-{
-    return obrylan::WriteStandardOutput(text) ? 0 : 1;
-}
-
-// The program's own options: each one either ends the program with its status or sets what
-// the windows start with and returns Continue. Also listed in HelpText and the manual page.
-struct OwnOption
-{
-    std::string_view name;
-    std::string_view shortName;
-    int (*apply)(StartOptions &options);
-};
-constexpr std::array<OwnOption, 2> OwnOptions = {{
-    {"--help", "-h", [](StartOptions &) { return PrintAndEnd(HelpText); }},
-    {"--version", "", [](StartOptions &) { return PrintAndEnd(VersionText); }},
-}};
-
-const OwnOption *FindOwnOption(std::string_view arg)
-{
-    for (const OwnOption &option : OwnOptions)
-        if (arg == option.name || (!option.shortName.empty() && arg == option.shortName))
-            return &option;
-    return nullptr;
-}
-
 // Reads the command line before any window system is needed. Returns the exit status when
-// the program must end here, or Continue to go on and start the windows.
-int ParseCommandLine(int argc, char *argv[], StartOptions &options)
+// the program must end here, or -1 to go on and start the windows.
+int ParseCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (const OwnOption *own = FindOwnOption(arg)) {
-            if (const int status = own->apply(options); status != Continue)
-                return status;
-            continue;
-        }
+        if (arg == "--help" || arg == "-h")
+            return obrylan::WriteStandardOutput(HelpText) ? 0 : 1;
+        if (arg == "--version")
+            return obrylan::WriteStandardOutput(VersionText) ? 0 : 1;
         std::string_view option = arg;
         if (option.starts_with("--"))
             option.remove_prefix(1);
@@ -135,7 +100,7 @@ int ParseCommandLine(int argc, char *argv[], StartOptions &options)
                          argv[i]);
         return 2;
     }
-    return Continue;
+    return -1;
 }
 
 } // namespace
@@ -143,14 +108,14 @@ int ParseCommandLine(int argc, char *argv[], StartOptions &options)
 int main(int argc, char *argv[])
 {
     obrylan::OpenStandardDescriptors();
-    StartOptions options;
-    if (const int status = ParseCommandLine(argc, argv, options); status != Continue)
+    if (const int status = ParseCommandLine(argc, argv); status >= 0)
         return status;
 
     // Without a window system: one line and status 1, not Qt's abort.
     obrylan::WindowSystemGuard guard(argc, argv);
     QApplication application(argc, argv);
-    guard.release();
+    if (!guard.release())
+        return 1;
     obrylan::SetUpApplication(application);
     QApplication::setApplicationName(QStringLiteral("Obrylan"));
     QApplication::setApplicationVersion(QStringLiteral(OBRYLAN_VERSION));

@@ -4,12 +4,12 @@
 #include "startup.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +34,30 @@ void OpenStandardDescriptors()
     }
 }
 
+namespace {
+
+// The causes a write to standard output meets in practice in our own words; the C library's
+// for the rest.
+std::string WriteErrorText(int error)
+{
+    switch (error) {
+    case 0:
+        return "nieznany błąd";
+    case EBADF:
+        return "wyjście jest zamknięte";
+    case ENOSPC:
+        return "brak miejsca na urządzeniu";
+    case EPIPE:
+        return "odbiorca zamknął potok";
+    case EIO:
+        return "błąd wejścia-wyjścia";
+    default:
+        return std::strerror(error);
+    }
+}
+
+} // namespace
+
 bool WriteStandardOutput(std::string_view text)
 {
     errno = 0;
@@ -41,11 +65,8 @@ bool WriteStandardOutput(std::string_view text)
     const bool flushed = std::fflush(stdout) == 0;
     if (written && flushed && !std::ferror(stdout))
         return true;
-    const int error = errno;
-    // The C library's own words for the cause, in the user's language where it has them.
-    std::setlocale(LC_MESSAGES, "");
     std::fprintf(stderr, "obrylan: błąd zapisu na standardowe wyjście: %s\n",
-                 error != 0 ? std::strerror(error) : "nieznany błąd");
+                 WriteErrorText(errno).c_str());
     return false;
 }
 
@@ -123,18 +144,22 @@ std::string WindowSystemFailure(std::string_view platform, const char *display,
     if (platform.starts_with("wayland")) {
         const char *wayland = std::getenv("WAYLAND_DISPLAY");
         return std::string("obrylan: nie można połączyć się z ekranem Wayland „")
-            + (wayland && *wayland ? wayland : "wayland-0") + "”";
+               + (wayland && *wayland ? wayland : "wayland-0") + "”";
     }
     if (platform.empty())
         return "obrylan: nie można uruchomić domyślnej platformy okienkowej";
     return "obrylan: nie można uruchomić platformy okienkowej „" + std::string(platform) + "”";
 }
 
+std::string NoScreenFailure(std::string_view platform)
+{
+    return "obrylan: platforma okienkowa „" + std::string(platform) + "” nie ma żadnego ekranu";
+}
+
 namespace {
 
 // One of Qt's messages held back, with the context it came with.
-struct HeldMessage
-{
+struct HeldMessage {
     QtMsgType type;
     QByteArray category;
     QByteArray file;
@@ -143,8 +168,7 @@ struct HeldMessage
     QString text;
 };
 
-struct GuardState
-{
+struct GuardState {
     std::mutex mutex;
     bool active = false;
     std::string platform;
@@ -172,8 +196,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     for (const HeldMessage &message : std::as_const(state.held))
         messages.push_back(message.text.toStdString());
     messages.push_back(text.toStdString());
-    const std::string line =
-        WindowSystemFailure(state.platform, std::getenv("DISPLAY"), messages) + "\n";
+    const std::string line = WindowSystemFailure(state.platform, std::getenv("DISPLAY"), messages)
+                             + "\n";
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(1);
 }
@@ -195,14 +219,22 @@ WindowSystemGuard::~WindowSystemGuard()
     release();
 }
 
-void WindowSystemGuard::release()
+bool WindowSystemGuard::release()
 {
     GuardState &state = State();
     QList<HeldMessage> held;
     {
         const std::lock_guard lock(state.mutex);
         if (!state.active)
-            return;
+            return true;
+        if (QGuiApplication::instance() && QGuiApplication::screens().isEmpty()) {
+            state.active = false;
+            qInstallMessageHandler(state.previous);
+            state.held.clear();
+            std::fprintf(stderr, "%s\n",
+                         NoScreenFailure(QGuiApplication::platformName().toStdString()).c_str());
+            return false;
+        }
         state.active = false;
         qInstallMessageHandler(state.previous);
         held.swap(state.held);
@@ -215,6 +247,7 @@ void WindowSystemGuard::release()
                                          message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
+    return true;
 }
 
 } // namespace obrylan

@@ -30,10 +30,15 @@ std::string RequestedPlatform(int argc, char *argv[]);
 std::string WindowSystemFailure(std::string_view platform, const char *display,
                                 const std::vector<std::string> &qtMessages);
 
+// The line for a platform that started but offers no screen.
+std::string NoScreenFailure(std::string_view platform);
+
 // Lives while the application object is made. Qt's messages are held back meanwhile; if Qt
 // gives up on the window system (a fatal message, then an abort and a core dump), the one
 // line of WindowSystemFailure goes to standard error instead and the program ends at once
-// with status 1. Once the object exists, release() hands the held messages on as usual.
+// with status 1. Once the object exists, release() hands the held messages on as usual; a
+// platform that started without any screen (a framebuffer that is not there) would abort at
+// the first window, so release() then writes the one line instead and returns false.
 class WindowSystemGuard
 {
 public:
@@ -42,7 +47,7 @@ public:
     WindowSystemGuard(const WindowSystemGuard &) = delete;
     WindowSystemGuard &operator=(const WindowSystemGuard &) = delete;
 
-    void release();
+    bool release();
 };
 
 } // namespace obrylan

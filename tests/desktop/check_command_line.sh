@@ -92,6 +92,7 @@ nodisplay=(
     "-u DISPLAY|-display :$free|„:$free”"
     "-u DISPLAY|-platform nonsense|„nonsense”"
     "DISPLAY=:$free|-platform nonsense|„nonsense”"
+    "-u DISPLAY|-platform linuxfb:fb=/nonexistent|„linuxfb"
 )
 for case in "${nodisplay[@]}"; do
     IFS='|' read -r environment args words <<<"$case"
