@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QShowEvent>
 
 using obrylan::Layer;
 using obrylan::LayerKind;
@@ -320,11 +321,25 @@ void TForm2::Poprzednikrok2Click()
 {
     if (!ZeroChosen || Comparison.StepCounter <= 1)
         return;
-    const int target = Comparison.StepCounter - 2;
-    ShowZeroSetUp();
-    for (int k = 1; k <= target; ++k)
-        TakeStep();
+    ReplaySteps(Comparison.StepCounter - 2);
     emit comparisonChanged();
+}
+
+void TForm2::ReplaySteps(int steps)
+{
+    ShowZeroSetUp();
+    for (int k = 1; k <= steps; ++k)
+        TakeStep();
+}
+
+// The main window empties the charts when the modal loop ends, but a close other than
+// "Zakończ" keeps the zero, the counters and the iterates: the pictures are drawn again
+// from them, so that the next step continues on the zero's own curve, axis and marks.
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && ZeroChosen && Series1->count() == 0)
+        ReplaySteps(Comparison.StepCounter - 1);
+    QDialog::showEvent(event);
 }
 
 QList<QStringList> TForm2::StepRows() const

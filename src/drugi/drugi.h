@@ -14,6 +14,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QShowEvent;
 class QMenu;
 
 namespace Ui {
@@ -39,7 +40,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // Empties the sixteen layers; the caller does it whenever the modal loop ends.
+    // Empties the sixteen layers; the caller does it whenever the modal loop ends. Shown
+    // again with a zero still chosen, the window draws its charts again.
     void ClearAllSeries();
 
     // Read access to the state, for the tests.
@@ -83,6 +85,7 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateLayers();
@@ -97,6 +100,8 @@ private:
 
     void ShowZeroSetUp();
     void TakeStep();
+    // The zero's set-up and its first `steps` steps, through the forward path.
+    void ReplaySteps(int steps);
     void AdvanceMethods(const obrylan::ComparisonStepShown &shown);
     void DrawSecantChord(double a, double b);
     void DrawSecantToAxis(double a, double b);

@@ -81,6 +81,8 @@ private:
     QStringList stepFields() const;
     QStringList allFields() const;
     int pointsInAllLayers() const;
+    // Every point of every layer, one text each ("Series1 x y colour"), exact to the bit.
+    QStringList allLayers() const;
     void steps(int n);
     static std::vector<Point> pointsOf(const Layer *l);
 
@@ -126,6 +128,19 @@ int TestForm2::pointsInAllLayers() const
     for (const Layer *l : form->findChildren<Layer *>())
         n += l->count();
     return n;
+}
+
+QStringList TestForm2::allLayers() const
+{
+    QStringList points;
+    for (const Layer *l : form->findChildren<Layer *>())
+        for (const LayerPoint &p : l->points())
+            points << QStringLiteral("%1 %2 %3 %4%5")
+                          .arg(l->objectName(), QString::number(p.x, 'g', 17),
+                               QString::number(p.y, 'g', 17),
+                               p.colour.isValid() ? p.colour.name() : QStringLiteral("-"),
+                               p.isNull ? QStringLiteral(" null") : QString());
+    return points;
 }
 
 void TestForm2::steps(int n)
@@ -679,11 +694,13 @@ void TestForm2::closeKeepsFields()
     QFETCH(bool, escape);
 
     QStringList fieldsAtClose;
+    QStringList layersAtClose;
     QTimer::singleShot(0, form.get(), [&] {
         button("Button1")->click();
         for (int i = 0; i < 3; ++i)
             button("Button2")->click();
         fieldsAtClose = allFields();
+        layersAtClose = allLayers();
         if (escape)
             QTest::keyClick(form.get(), Qt::Key_Escape);
         else
@@ -699,16 +716,12 @@ void TestForm2::closeKeepsFields()
     // Checked in a lambda of its own, so that a failure still closes the window.
     auto whileReopened = [&] {
         QCOMPARE(allFields(), fieldsAtClose);
-        QCOMPARE(pointsInAllLayers(), 0);
+        // Every chart as it was at closing: curve, axis line, zero mark, the constructions.
+        QCOMPARE(allLayers(), layersAtClose);
+        QCOMPARE(form->StepRows().size(), 3);
         button("Button2")->click();
         QCOMPARE(text("MaskEdit8"), QStringLiteral("4"));
         QCOMPARE(text("MaskEdit3"), QStringLiteral("-1.18420764094868"));
-        // Only what a step draws, on charts without curve, axis line or zero mark.
-        QCOMPARE(layer("Series1")->count(), 0);
-        QCOMPARE(layer("Series14")->count(), 0);
-        QCOMPARE(layer("Series2")->count(), 2);
-        QCOMPARE(layer("Series11")->count(), 1);
-        QCOMPARE(layer("Series12")->count(), 1);
     };
     QTimer::singleShot(0, form.get(), [&] {
         whileReopened();
@@ -716,6 +729,12 @@ void TestForm2::closeKeepsFields()
     });
     form->exec();
     QCOMPARE(form->stepCounter(), 5);
+    // The fourth step drew what it draws in a window never closed.
+    const QStringList afterReopening = allLayers();
+    form = std::make_unique<TForm2>();
+    form->Button1Click();
+    steps(4);
+    QCOMPARE(afterReopening, allLayers());
 }
 
 void TestForm2::textsFit()
