@@ -82,6 +82,9 @@ public slots:
     void Zbieznoscmetod2Click();   // "Zbieżność metod"
     void ZapiszPDF2Click();        // "Zapisz jako PDF…"
     void Kopiujdlaarkusza2Click(); // "Kopiuj dla arkusza"
+    void Kopiujwykres21Click();    // "Kopiuj wykres metody połowienia"
+    void Kopiujwykres22Click();    // "Kopiuj wykres metody siecznych"
+    void Kopiujwykres23Click();    // "Kopiuj wykres metody Newtona"
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -143,4 +146,7 @@ private:
     QAction *Zbieznoscmetod2 = nullptr;
     QAction *ZapiszPDF2 = nullptr;
     QAction *Kopiujdlaarkusza2 = nullptr;
+    QAction *Kopiujwykres21 = nullptr;
+    QAction *Kopiujwykres22 = nullptr;
+    QAction *Kopiujwykres23 = nullptr;
 };
