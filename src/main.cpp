@@ -4,6 +4,7 @@
 #include "drugi/drugi.h"
 #include "app/application.h"
 #include "app/messageseam.h"
+#include "app/startup.h"
 #include "pierwszy/pierwszy.h"
 #include "projector/projector.h"
 #include "version.h"
@@ -79,18 +80,14 @@ int ParseCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
+        if (arg == "--help" || arg == "-h")
+            return obrylan::WriteStandardOutput(HelpText) ? 0 : 1;
         if (arg == "--projector") {
             ProjectorMode = true;
             continue;
         }
-        if (arg == "--version") {
-            std::fputs(VersionText, stdout);
-            return 0;
-        }
+        if (arg == "--version")
+            return obrylan::WriteStandardOutput(VersionText) ? 0 : 1;
         std::string_view option = arg;
         if (option.starts_with("--"))
             option.remove_prefix(1);
@@ -120,10 +117,15 @@ int ParseCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    obrylan::OpenStandardDescriptors();
     if (const int status = ParseCommandLine(argc, argv); status >= 0)
         return status;
 
+    // Without a window system: one line and status 1, not Qt's abort.
+    obrylan::WindowSystemGuard guard(argc, argv);
     QApplication application(argc, argv);
+    if (!guard.release())
+        return 1;
     obrylan::SetUpApplication(application);
     QApplication::setApplicationName(QStringLiteral("Obrylan"));
     QApplication::setApplicationVersion(QStringLiteral(OBRYLAN_VERSION));

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 // An item's text as it reads: without the access key's '&'.
 inline QString Shown(const QAction *action)
@@ -29,4 +33,21 @@ inline QAction *Item(const QMenu &menu, const QString &text)
         if (action->text() == text || Shown(action) == text)
             return action;
     return nullptr;
+}
+
+// Runs `open` (a key or an event that opens a context menu) and returns the items of the
+// menu that opened (none when none did), after choosing `trigger` in it if given.
+inline QStringList MenuOpenedBy(const std::function<void()> &open, const QString &trigger = {})
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            texts = Texts(*menu);
+            if (QAction *action = Item(*menu, trigger))
+                action->trigger();
+            menu->close();
+        }
+    });
+    open();
+    return texts;
 }

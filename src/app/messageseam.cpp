@@ -2,6 +2,8 @@
 // The one way the program shows a message box, and the seam through which tests answer it.
 #include "messageseam.h"
 
+#include "keyboardaccess.h"
+
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDialog>
@@ -138,6 +140,7 @@ MessageAnswer ShowMessageBox(QWidget *parent, const MessageRequest &request)
                                                                        : request.text);
     });
 
+    AddKeyboardAccess(&box);
     const bool accepted = box.exec() == QDialog::Accepted;
     // A box with OK alone has no other answer, however it is closed.
     return accepted || !question ? MessageAnswer::Ok : MessageAnswer::Cancel;

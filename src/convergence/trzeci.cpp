@@ -7,6 +7,7 @@
 
 #include "numeric/format.h"
 #include "app/clipboardtable.h"
+#include "app/keyboardaccess.h"
 #include "app/palette.h"
 #include "app/windowaction.h"
 #include "app/placement.h"
@@ -378,6 +379,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
     connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox2Change);
+    obrylan::AddKeyboardAccess(this);
 
     if (m_comparison) {
         // Following: the zero is the comparison's, and the steps are those it has taken.

@@ -12,6 +12,7 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "app/fieldfit.h"
+#include "app/keyboardaccess.h"
 #include "app/messageseam.h"
 #include "app/windowaction.h"
 #include "app/zoomkeys.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QShowEvent>
 
 using obrylan::Layer;
 using obrylan::LayerKind;
@@ -107,6 +109,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     SetUpCopyAndZoom();
+    obrylan::AddKeyboardAccess(this);
 
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetStartPosition(1);
@@ -320,11 +323,25 @@ void TForm2::Poprzednikrok2Click()
 {
     if (!ZeroChosen || Comparison.StepCounter <= 1)
         return;
-    const int target = Comparison.StepCounter - 2;
-    ShowZeroSetUp();
-    for (int k = 1; k <= target; ++k)
-        TakeStep();
+    ReplaySteps(Comparison.StepCounter - 2);
     emit comparisonChanged();
+}
+
+void TForm2::ReplaySteps(int steps)
+{
+    ShowZeroSetUp();
+    for (int k = 1; k <= steps; ++k)
+        TakeStep();
+}
+
+// The main window empties the charts when the modal loop ends, but a close other than
+// "Zakończ" keeps the zero, the counters and the iterates: the pictures are drawn again
+// from them, so that the next step continues on the zero's own curve, axis and marks.
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && ZeroChosen && Series1->count() == 0)
+        ReplaySteps(Comparison.StepCounter - 1);
+    QDialog::showEvent(event);
 }
 
 QList<QStringList> TForm2::StepRows() const
@@ -421,6 +438,13 @@ void TForm2::SetUpCopyAndZoom()
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::ZapiszPDF2Click},
         {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", "&Kopiuj dla arkusza", QKeySequence(),
          &TForm2::Kopiujdlaarkusza2Click},
+        // Each chart also copies from its own menu; these reach the three from the keyboard.
+        {Kopiujwykres21, "Kopiujwykres21", "Kopiuj wykres metody poł&owienia", QKeySequence(),
+         &TForm2::Kopiujwykres21Click},
+        {Kopiujwykres22, "Kopiujwykres22", "Kopiuj wykres metody &siecznych", QKeySequence(),
+         &TForm2::Kopiujwykres22Click},
+        {Kopiujwykres23, "Kopiujwykres23", "Kopiuj wykres metody &Newtona", QKeySequence(),
+         &TForm2::Kopiujwykres23Click},
     };
     for (const auto &tool : tools)
         tool.action = obrylan::AddWindowAction(this, tool.name, QString::fromUtf8(tool.caption),
@@ -482,6 +506,21 @@ void TForm2::Kopiujwyniki1Click()
     obrylan::CopyTable(CopiedResults());
 }
 
+void TForm2::Kopiujwykres21Click()
+{
+    ui->Chart1->copyChart();
+}
+
+void TForm2::Kopiujwykres22Click()
+{
+    ui->Chart2->copyChart();
+}
+
+void TForm2::Kopiujwykres23Click()
+{
+    ui->Chart3->copyChart();
+}
+
 // The methods stay at one magnification: the keys act on the three charts together.
 void TForm2::Powiksz1Click()
 {
@@ -506,6 +545,9 @@ QMenu *TForm2::CreateResultsMenu()
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujwyniki1);
     menu->addAction(Kopiujdlaarkusza2);
+    menu->addAction(Kopiujwykres21);
+    menu->addAction(Kopiujwykres22);
+    menu->addAction(Kopiujwykres23);
     menu->addSeparator();
     menu->addAction(Poprzednikrok2);
     menu->addAction(Zbieznoscmetod2);

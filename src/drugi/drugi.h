@@ -14,6 +14,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QShowEvent;
 class QMenu;
 
 namespace Ui {
@@ -39,7 +40,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // Empties the sixteen layers; the caller does it whenever the modal loop ends.
+    // Empties the sixteen layers; the caller does it whenever the modal loop ends. Shown
+    // again with a zero still chosen, the window draws its charts again.
     void ClearAllSeries();
 
     // Read access to the state, for the tests.
@@ -80,9 +82,13 @@ public slots:
     void Zbieznoscmetod2Click();   // "Zbieżność metod"
     void ZapiszPDF2Click();        // "Zapisz jako PDF…"
     void Kopiujdlaarkusza2Click(); // "Kopiuj dla arkusza"
+    void Kopiujwykres21Click();    // "Kopiuj wykres metody połowienia"
+    void Kopiujwykres22Click();    // "Kopiuj wykres metody siecznych"
+    void Kopiujwykres23Click();    // "Kopiuj wykres metody Newtona"
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateLayers();
@@ -97,6 +103,8 @@ private:
 
     void ShowZeroSetUp();
     void TakeStep();
+    // The zero's set-up and its first `steps` steps, through the forward path.
+    void ReplaySteps(int steps);
     void AdvanceMethods(const obrylan::ComparisonStepShown &shown);
     void DrawSecantChord(double a, double b);
     void DrawSecantToAxis(double a, double b);
@@ -138,4 +146,7 @@ private:
     QAction *Zbieznoscmetod2 = nullptr;
     QAction *ZapiszPDF2 = nullptr;
     QAction *Kopiujdlaarkusza2 = nullptr;
+    QAction *Kopiujwykres21 = nullptr;
+    QAction *Kopiujwykres22 = nullptr;
+    QAction *Kopiujwykres23 = nullptr;
 };

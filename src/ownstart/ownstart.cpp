@@ -3,6 +3,7 @@
 // start", and the marks the chart shows of chosen and far points. Knows no window.
 #include "ownstart.h"
 
+#include "app/keyboardaccess.h"
 #include "app/palette.h"
 #include "numeric/demonstration.h"
 #include "drawings/curve.h"
@@ -99,6 +100,7 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
         m_why[0]->fontMetrics().horizontalAdvance(QStringLiteral("Poza przedziałem [-10, 10].")) + 4);
     check();
     m_edit[0]->selectAll();
+    AddKeyboardAccess(this);
 }
 
 void OwnStartDialog::check()

@@ -16,6 +16,7 @@
 
 #include "drugi/drugi.h"
 #include "app/fieldfit.h"
+#include "app/keyboardaccess.h"
 #include "app/messageseam.h"
 #include "basins/basinsband.h"
 #include "projector/projector.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(QWidget *parent)
     SetField(1, QStringLiteral("Wybierz metodę z menu"));
     UpdateTableNames();
     UpdateChartDescription();
+    AddKeyboardAccess(this);
 }
 
 TForm1::~TForm1()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run without any display: --help and --version answer on
-# standard output with status 0, anything else is named on standard error with status 2,
-# and Qt's own options still reach Qt. Exiting with 0 or 2 here also proves that no window
-# system was needed (without a display Qt would abort).
+# standard output with status 0 (1 with one line on standard error when their output cannot
+# be written), anything else is named on standard error with status 2, and Qt's own options
+# still reach Qt. Exiting with 0 or 2 here also proves that no window system was needed.
+# Without a usable display the program says so in one line and ends with status 1 (Qt alone
+# would abort); with standard error closed it still opens its window (on its own Xvfb).
 # Usage: check_command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -61,12 +63,87 @@ for case in "${rejected[@]}"; do
     grep -qF -- "--help" "$err" || fail "obrylan $args: message does not point to --help"
 done
 
+# Output that cannot be written: one line on standard error, status 1.
+# ARGS | where standard output goes
+unwritable=(
+    "--version|/dev/full"
+    "--help|/dev/full"
+    "--help|closed"
+)
+for case in "${unwritable[@]}"; do
+    IFS='|' read -r args target <<<"$case"
+    if [ "$target" = closed ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$program" $args >&- 2>"$err" </dev/null
+    else
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$program" $args >"$target" 2>"$err" </dev/null
+    fi
+    got=$?
+    [ "$got" -eq 1 ] || fail "obrylan $args >$target: status $got, expected 1"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $args >$target: standard error is not one line: $(cat "$err")"
+done
+
+# No usable display: one line naming the problem, status 1, no abort (and so no core).
+# A display number nobody serves.
+free=4711
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+# ENVIRONMENT | ARGS | the words the one line must hold
+nodisplay=(
+    "-u DISPLAY||DISPLAY"
+    "DISPLAY=:$free||„:$free”"
+    "-u DISPLAY|-display :$free|„:$free”"
+    "-u DISPLAY|-platform nonsense|„nonsense”"
+    "DISPLAY=:$free|-platform nonsense|„nonsense”"
+    "-u DISPLAY|-platform linuxfb:fb=/nonexistent|„linuxfb"
+)
+for case in "${nodisplay[@]}"; do
+    IFS='|' read -r environment args words <<<"$case"
+    # shellcheck disable=SC2086
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $environment "${emulator[@]}" "$program" $args \
+        >"$out" 2>"$err" </dev/null
+    got=$?
+    [ "$got" -eq 1 ] || fail "[$environment] obrylan $args: status $got, expected 1: $(cat "$err")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "[$environment] obrylan $args: standard error is not one line: $(cat "$err")"
+    grep -qF -- "$words" "$err" || fail "[$environment] obrylan $args: message does not name '$words': $(cat "$err")"
+    grep -q '^obrylan: ' "$err" || fail "[$environment] obrylan $args: message is not the program's: $(cat "$err")"
+done
+
 # Qt's options are Qt's: with -platform offscreen the program starts without a display and
 # keeps running until it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "${emulator[@]}" "$program" -platform offscreen -style Fusion \
     >"$out" 2>"$err" </dev/null
 got=$?
 [ "$got" -eq 124 ] || fail "obrylan -platform offscreen -style Fusion ended by itself with status $got: $(cat "$err")"
+
+# Standard error closed, as a launcher may leave it: the X connection must not take its
+# descriptor, or the first warning (no XDG_RUNTIME_DIR, an unknown style) goes into the
+# protocol stream and the program hangs with no window.
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "not installed: $tool (scripts/common.sh installs xvfb and xdotool)"
+done
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    work=$(mktemp -d /tmp/obrylan-cl.XXXXXX)
+    exec {fd}>"$work/display"
+    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp 2>"$work/xvfb.log" &
+    xvfb=$!
+    exec {fd}>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    display=:$(head -n1 "$work/display")
+    env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        "${emulator[@]}" "$program" -style nonsense >/dev/null 2>&- </dev/null &
+    started=$!
+    shown=
+    for _ in $(seq 150); do
+        if DISPLAY=$display xdotool search --onlyvisible --name '^Obrylan$' >/dev/null 2>&1; then
+            shown=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$shown" ] || fail "obrylan 2>&-: no window within 15 s"
+    kill "$started" "$xvfb" 2>/dev/null
+    wait "$started" "$xvfb" 2>/dev/null
+    rm -rf "$work"
+fi
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed"

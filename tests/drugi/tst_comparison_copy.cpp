@@ -6,6 +6,7 @@
 #include "app/messageseam.h"
 #include "numeric/polynomial.h"
 #include "plot/chartwidget.h"
+#include "menuitems.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,10 +129,25 @@ void TestComparisonCopy::contextMenus()
     QGuiApplication::clipboard()->clear();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), field->mapToGlobal(QPoint(3, 3)));
     QCoreApplication::sendEvent(field, &event);
-    QCOMPARE(items, (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Poprzedni krok",
-                                 "Zbieżność metod", "Zapisz jako PDF…"}));
+    QCOMPARE(items,
+             (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Kopiuj wykres metody połowienia",
+                          "Kopiuj wykres metody siecznych", "Kopiuj wykres metody Newtona",
+                          "Poprzedni krok", "Zbieżność metod", "Zapisz jako PDF…"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
         QStringLiteral("Porównanie metod; wartość dokładna: -1.2;")));
+
+    // From the keyboard: Shift+F10 on a focused button opens the same menu, which copies
+    // each chart on its own.
+    const QString methods[] = {"połowienia", "siecznych", "Newtona"};
+    for (int i = 0; i < 3; ++i) {
+        showActive(); // a closed menu leaves no window active offscreen
+        QWidget *button = form->findChild<QWidget *>("Button2");
+        button->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->clear();
+        MenuOpenedBy([button] { QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier); },
+                     QStringLiteral("Kopiuj wykres metody ") + methods[i]);
+        QCOMPARE(QGuiApplication::clipboard()->image(), charts()[i]->chartImage());
+    }
 
     // The charts keep their own two items.
     for (ChartWidget *chart : charts()) {

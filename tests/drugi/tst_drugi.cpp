@@ -2,6 +2,7 @@
 // The comparison window: zero cycling, the nine steps of the three methods, its states,
 // the modal loop, its layers and how its texts fit and read.
 
+#include "zerorows.h"
 #include "drugi/drugi.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -81,6 +82,8 @@ private:
     QStringList stepFields() const;
     QStringList allFields() const;
     int pointsInAllLayers() const;
+    // Every point of every layer, one text each ("Series1 x y colour"), exact to the bit.
+    QStringList allLayers() const;
     void steps(int n);
     static std::vector<Point> pointsOf(const Layer *l);
 
@@ -126,6 +129,19 @@ int TestForm2::pointsInAllLayers() const
     for (const Layer *l : form->findChildren<Layer *>())
         n += l->count();
     return n;
+}
+
+QStringList TestForm2::allLayers() const
+{
+    QStringList points;
+    for (const Layer *l : form->findChildren<Layer *>())
+        for (const LayerPoint &p : l->points())
+            points << QStringLiteral("%1 %2 %3 %4%5")
+                          .arg(l->objectName(), QString::number(p.x, 'g', 17),
+                               QString::number(p.y, 'g', 17),
+                               p.colour.isValid() ? p.colour.name() : QStringLiteral("-"),
+                               p.isNull ? QStringLiteral(" null") : QString());
+    return points;
 }
 
 void TestForm2::steps(int n)
@@ -251,147 +267,7 @@ void TestForm2::zeros_data()
     QTest::addColumn<QStringList>("step9");
     QTest::addColumn<int>("newtonExactFrom");
 
-    // In the order "Następne zero" visits them after start-up; the seventh press comes
-    // back to the first zero, -1.2, with the same digits.
-    const QStringList minus12Step1{"1",
-                                   "-1.22666666500000",
-                                   "-1.14217055604320",
-                                   "-1.24642463027134",
-                                   "0.02666666500000",
-                                   "0.05782944395680",
-                                   "0.04642463027134"};
-    const QStringList minus12Step2{"2",
-                                   "-1.16708333250000",
-                                   "-1.34097559243181",
-                                   "-1.20822216387962",
-                                   "0.03291666750000",
-                                   "0.14097559243181",
-                                   "0.00822216387962"};
-    const QStringList minus12Step9{"9",
-                                   "-1.20013346224609",
-                                   "-1.19999999999933",
-                                   "-1.20000000000000",
-                                   "0.00013346224609",
-                                   "0.00000000000067",
-                                   "0.00000000000000"};
-    QTest::newRow("-1.2") << 1 << 2384 << 2484 << minus12Step1 << minus12Step2 << minus12Step9 << 6;
-    QTest::newRow("-1.0") << 2 << 3814 << 3914
-                          << QStringList{"1",
-                                         "-0.90266666500000",
-                                         "-1.05424691013723",
-                                         "-0.64913957344935",
-                                         "0.09733333500000",
-                                         "0.05424691013723",
-                                         "0.35086042655065"}
-                          << QStringList{"2",
-                                         "-0.99799999750000",
-                                         "-1.02674015771623",
-                                         "-0.98309828215447",
-                                         "0.00200000250000",
-                                         "0.02674015771623",
-                                         "0.01690171784553"}
-                          << QStringList{"9",
-                                         "-1.00023437248047",
-                                         "-1.00000000000000",
-                                         "-1.00000000000000",
-                                         "0.00023437248047",
-                                         "0.00000000000000",
-                                         "0.00000000000000"}
-                          << 6;
-    QTest::newRow("1.0") << 3 << 1945 << 2045
-                         << QStringList{"1",
-                                        "1.00055555500000",
-                                        "1.04542512586080",
-                                        "0.97755171909226",
-                                        "0.00055555500000",
-                                        "0.04542512586080",
-                                        "0.02244828090774"}
-                         << QStringList{"2",
-                                        "0.95194444250000",
-                                        "0.92831402779836",
-                                        "0.99805846835863",
-                                        "0.04805555750000",
-                                        "0.07168597220164",
-                                        "0.00194153164137"}
-                         << QStringList{"9",
-                                        "1.00017578068359",
-                                        "1.00000000000000",
-                                        "1.00000000000000",
-                                        "0.00017578068359",
-                                        "0.00000000000000",
-                                        "0.00000000000000"}
-                         << 5;
-    QTest::newRow("1.2") << 4 << 3081 << 3181
-                         << QStringList{"1",
-                                        "1.27233333000000",
-                                        "1.14444577043931",
-                                        "1.40644201807022",
-                                        "0.07233333000000",
-                                        "0.05555422956069",
-                                        "0.20644201807022"}
-                         << QStringList{"2",
-                                        "1.19533333000000",
-                                        "1.16473889163170",
-                                        "1.27148944192186",
-                                        "0.00466667000000",
-                                        "0.03526110836830",
-                                        "0.07148944192186"}
-                         << QStringList{"9",
-                                        "1.19954426750000",
-                                        "1.20000000000000",
-                                        "1.20000000000000",
-                                        "0.00045573250000",
-                                        "0.00000000000000",
-                                        "0.00000000000000"}
-                         << 7;
-    QTest::newRow("2.0") << 5 << 1956 << 2056
-                         << QStringList{"1",
-                                        "2.00000000000000",
-                                        "1.96233465205575",
-                                        "2.07532422820907",
-                                        "0.00000000000000",
-                                        "0.03766534794425",
-                                        "0.07532422820907"}
-                         << QStringList{"2",
-                                        "1.95111111000000",
-                                        "1.98694771275032",
-                                        "2.01725746939931",
-                                        "0.04888889000000",
-                                        "0.01305228724968",
-                                        "0.01725746939931"}
-                         << QStringList{"9",
-                                        "1.99961805554687",
-                                        "2.00000000000000",
-                                        "2.00000000000000",
-                                        "0.00038194445313",
-                                        "0.00000000000000",
-                                        "0.00000000000000"}
-                         << 6;
-    QTest::newRow("-2.0") << 6 << 2195 << 2295
-                          << QStringList{"1",
-                                         "-1.96250000000000",
-                                         "-1.95491122245210",
-                                         "-2.01471985762144",
-                                         "0.03750000000000",
-                                         "0.04508877754790",
-                                         "0.01471985762144"}
-                          << QStringList{"2",
-                                         "-2.01736111000000",
-                                         "-2.04335504006781",
-                                         "-2.00076075834374",
-                                         "0.01736111000000",
-                                         "0.04335504006781",
-                                         "0.00076075834374"}
-                          << QStringList{"9",
-                                         "-1.99978841070312",
-                                         "-2.00000000000000",
-                                         "-2.00000000000000",
-                                         "0.00021158929688",
-                                         "0.00000000000000",
-                                         "0.00000000000000"}
-                          << 5;
-    QTest::newRow("-1.2 again") << 7 << 2384 << 2484 << minus12Step1 << minus12Step2 << minus12Step9
-                                << 6;
+    AddZeroRows();
 }
 
 void TestForm2::zeros()
@@ -679,11 +555,13 @@ void TestForm2::closeKeepsFields()
     QFETCH(bool, escape);
 
     QStringList fieldsAtClose;
+    QStringList layersAtClose;
     QTimer::singleShot(0, form.get(), [&] {
         button("Button1")->click();
         for (int i = 0; i < 3; ++i)
             button("Button2")->click();
         fieldsAtClose = allFields();
+        layersAtClose = allLayers();
         if (escape)
             QTest::keyClick(form.get(), Qt::Key_Escape);
         else
@@ -699,16 +577,12 @@ void TestForm2::closeKeepsFields()
     // Checked in a lambda of its own, so that a failure still closes the window.
     auto whileReopened = [&] {
         QCOMPARE(allFields(), fieldsAtClose);
-        QCOMPARE(pointsInAllLayers(), 0);
+        // Every chart as it was at closing: curve, axis line, zero mark, the constructions.
+        QCOMPARE(allLayers(), layersAtClose);
+        QCOMPARE(form->StepRows().size(), 3);
         button("Button2")->click();
         QCOMPARE(text("MaskEdit8"), QStringLiteral("4"));
         QCOMPARE(text("MaskEdit3"), QStringLiteral("-1.18420764094868"));
-        // Only what a step draws, on charts without curve, axis line or zero mark.
-        QCOMPARE(layer("Series1")->count(), 0);
-        QCOMPARE(layer("Series14")->count(), 0);
-        QCOMPARE(layer("Series2")->count(), 2);
-        QCOMPARE(layer("Series11")->count(), 1);
-        QCOMPARE(layer("Series12")->count(), 1);
     };
     QTimer::singleShot(0, form.get(), [&] {
         whileReopened();
@@ -716,6 +590,12 @@ void TestForm2::closeKeepsFields()
     });
     form->exec();
     QCOMPARE(form->stepCounter(), 5);
+    // The fourth step drew what it draws in a window never closed.
+    const QStringList afterReopening = allLayers();
+    form = std::make_unique<TForm2>();
+    form->Button1Click();
+    steps(4);
+    QCOMPARE(afterReopening, allLayers());
 }
 
 void TestForm2::textsFit()

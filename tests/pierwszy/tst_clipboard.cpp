@@ -35,18 +35,12 @@ QString ClipboardText()
 QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {},
                        QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            texts = Texts(*menu);
-            if (QAction *action = Item(*menu, trigger))
-                action->trigger();
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-    return texts;
+    return MenuOpenedBy(
+        [&] {
+            QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
+            QCoreApplication::sendEvent(widget, &event);
+        },
+        trigger);
 }
 
 bool Near(double u, double v)
@@ -228,6 +222,18 @@ void TestClipboard::contextMenus()
                         QContextMenuEvent::Keyboard)
                  .mid(0, 3),
              QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
+    // Shift+F10 does what the Menu key does: the menu of the widget with the focus, the
+    // chart's for a button, the heading's own for a heading.
+    auto shiftF10 = [this](const char *focus) {
+        showActive(); // a closed menu leaves no window active offscreen
+        QWidget *widget = f.form->findChild<QWidget *>(focus);
+        widget->setFocus(Qt::TabFocusReason);
+        return MenuOpenedBy([widget] { QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier); });
+    };
+    QCOMPARE(shiftF10("Button2").mid(0, 3), QStringList({"Kopiuj wykres", "Przywróć skalę", table}));
+    const QStringList own = shiftF10("MaskEdit12");
+    QVERIFY2(own.size() > 2 && own.mid(own.size() - 2) == QStringList({table, worksheet}),
+             qPrintable(own.join(u'|')));
     // Away from the table the window offers none.
     QVERIFY(OpenedMenu(f.form->findChild<QWidget *>("StaticText1"), QPoint(5, 5)).isEmpty());
 

@@ -57,6 +57,8 @@ private slots:
     void clearResultsTableEmptiesHeadingsToo();
 
     void tabOrder();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
     void displayFieldsAreDisabledButReadable_data();
     void displayFieldsAreDisabledButReadable();
     void everyTextFitsItsField();
@@ -425,6 +427,38 @@ void TestForm1::tabOrder()
         w = w->nextInFocusChain();
     } while (w != start);
     QCOMPARE(chain, (QStringList{"Button1", "Button2", "MaskEdit11", "MaskEdit12", "MaskEdit13"}));
+}
+
+void TestForm1::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return on Następny krok") << "Button2" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter on Następne zero")
+        << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    // Ctrl+Return is no press of a button.
+    QTest::newRow("Ctrl+Return") << "Button2" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+}
+
+void TestForm1::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    f.form->MetodaNewtona1Click();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    auto *b = f.form->findChild<QPushButton *>(button);
+    b->setFocus(Qt::TabFocusReason);
+    int clicked = 0;
+    connect(b, &QPushButton::clicked, this, [&clicked] { ++clicked; });
+    const QString before = f.picture();
+    QTest::keyClick(b, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(f.picture() != before, clicks > 0);
 }
 
 void TestForm1::displayFieldsAreDisabledButReadable_data()

@@ -347,7 +347,7 @@ public:
     int restarts() const { return m_restarts; }
     long realBoxes() const { return m_realBoxes; }
     long unexpected() const { return m_unexpected; }
-    long returnIgnored() const { return m_returnIgnored; }
+    long returnPresses() const { return m_returnPresses; }
     long leftAnimating() const { return m_leftAnimating; }
     long ignoredBarClicks() const { return m_ignoredBarClicks; }
     long contextMenus() const { return m_contextMenus; }
@@ -774,7 +774,7 @@ private:
     }
 
     // Presses a button by a click, by Alt and its access key, or by Space or Return while it
-    // has the focus. Returns whether it was pressed: Return presses only a dialog's buttons.
+    // has the focus. Returns whether it was pressed.
     bool press(QWidget *window, const char *name, const QString &what)
     {
         QPushButton *b = button(window, name);
@@ -806,20 +806,14 @@ private:
             begin(QStringLiteral("%1 (Return)").arg(what));
             b->setFocus(Qt::TabFocusReason);
             deliver([&] { QTest::keyClick(b, Qt::Key_Return); });
+            ++m_returnPresses;
             break;
         }
         QObject::disconnect(counter);
         if (clicks > 1)
             fail(QStringLiteral("one press clicked %1 %2 times").arg(QLatin1String(name)).arg(clicks));
-        const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
-        if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
-            if (clicks == 0 && !m_trail.back().endsWith(QLatin1String("(Return)")))
-                fail(QStringLiteral("%1 was not pressed").arg(QLatin1String(name)));
-        if (clicks == 0 && dialog)
-            fail(QStringLiteral("Return did not press the focused %1 of a dialog")
-                     .arg(QLatin1String(name)));
         if (clicks == 0)
-            ++m_returnIgnored;
+            fail(QStringLiteral("%1 was not pressed").arg(QLatin1String(name)));
         return clicks == 1;
     }
 
@@ -1389,8 +1383,13 @@ private:
             return items;
         }
         if (target == m_form2)
-            return {QStringLiteral("Kopiuj wyniki"), QStringLiteral("Kopiuj dla arkusza"),
-                    QStringLiteral("Poprzedni krok"), QStringLiteral("Zbieżność metod"),
+            return {QStringLiteral("Kopiuj wyniki"),
+                    QStringLiteral("Kopiuj dla arkusza"),
+                    QStringLiteral("Kopiuj wykres metody połowienia"),
+                    QStringLiteral("Kopiuj wykres metody siecznych"),
+                    QStringLiteral("Kopiuj wykres metody Newtona"),
+                    QStringLiteral("Poprzedni krok"),
+                    QStringLiteral("Zbieżność metod"),
                     QStringLiteral("Zapisz jako PDF…")};
         // The main window: only over the results table (the disabled fields and the label
         // of the iterations' column).
@@ -1498,6 +1497,18 @@ private:
                          .arg(image.height())
                          .arg(expected.width())
                          .arg(expected.height()));
+        } else if (choice.startsWith(QStringLiteral("Kopiuj wykres metody "))) {
+            // The comparison window's copy of one chart: that chart's picture, no other's.
+            const QString method = choice.mid(QStringLiteral("Kopiuj wykres metody ").size());
+            const char *names[] = {"Chart1", "Chart2", "Chart3"};
+            const QString methods[] = {QStringLiteral("połowienia"), QStringLiteral("siecznych"),
+                                       QStringLiteral("Newtona")};
+            ++m_copiesChecked;
+            for (int i = 0; i < 3; ++i)
+                if (method == methods[i]
+                    && QGuiApplication::clipboard()->image()
+                           != m_form2->findChild<ChartWidget *>(names[i])->chartImage())
+                    fail(QStringLiteral("\"%1\" copied another picture").arg(choice));
         } else if (choice == QStringLiteral("Przywróć skalę")) {
             if (chart->isZoomed())
                 fail(QStringLiteral("%1 is still zoomed after \"Przywróć skalę\"").arg(name));
@@ -2373,7 +2384,7 @@ private:
     int m_restarts = 0;
     long m_realBoxes = 0;
     long m_unexpected = 0;
-    long m_returnIgnored = 0;
+    long m_returnPresses = 0;
     long m_leftAnimating = 0;
     long m_ignoredBarClicks = 0;
     long m_contextMenus = 0;
@@ -2441,13 +2452,13 @@ void TestRandom::randomSequence()
     const QString failure = session.run();
     qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
           "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
-          "running, %ld presses of Return that a main-window button ignores, %ld unexpected "
+          "running, %ld buttons pressed by Return, %ld unexpected "
           "popups or dialogs closed, %ld clicks on the menu bar ignored; %ld context menus "
           "(%ld items chosen), %ld zoom keys, %ld copies checked; %ld steps back, %ld starts "
           "of one's own",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
           session.comparisonEnds(), session.restarts(), session.realBoxes(),
-          session.leftAnimating(), session.returnIgnored(), session.unexpected(),
+          session.leftAnimating(), session.returnPresses(), session.unexpected(),
           session.ignoredBarClicks(), session.contextMenus(), session.menuItemsChosen(),
           session.zoomKeys(), session.copiesChecked(), session.backs(), session.ownStarts());
     // QtTest shortens long messages: the whole report, the last actions included, goes out

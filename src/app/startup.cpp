@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up's guards: the standard descriptors, checked output, and a window system that
+// cannot be reached reported in one line instead of Qt's abort.
+#include "startup.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace obrylan {
+
+void OpenStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // Standard input opened for writing, the outputs for reading: using a stream the
+        // caller closed stays an error, it just cannot hit another file.
+        const int opened = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+namespace {
+
+// The causes a write to standard output meets in practice in our own words; the C library's
+// for the rest.
+std::string WriteErrorText(int error)
+{
+    switch (error) {
+    case 0:
+        return "nieznany błąd";
+    case EBADF:
+        return "wyjście jest zamknięte";
+    case ENOSPC:
+        return "brak miejsca na urządzeniu";
+    case EPIPE:
+        return "odbiorca zamknął potok";
+    case EIO:
+        return "błąd wejścia-wyjścia";
+    default:
+        return std::strerror(error);
+    }
+}
+
+} // namespace
+
+bool WriteStandardOutput(std::string_view text)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    const bool flushed = std::fflush(stdout) == 0;
+    if (written && flushed && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "obrylan: błąd zapisu na standardowe wyjście: %s\n",
+                 WriteErrorText(errno).c_str());
+    return false;
+}
+
+std::string RequestedPlatform(int argc, char *argv[])
+{
+    std::string platform;
+    if (const char *variable = std::getenv("QT_QPA_PLATFORM"))
+        platform = variable;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform")
+            platform = argv[i + 1];
+    }
+    // "offscreen:configfile=..." names the plugin before its first parameter.
+    return platform.substr(0, platform.find(':'));
+}
+
+namespace {
+
+// The text between the first pair of double quotes after `lead`, or nothing.
+std::string QuotedAfter(const std::string &message, std::string_view lead)
+{
+    const std::size_t at = message.find(lead);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t open = message.find('"', at + lead.size());
+    const std::size_t close = open == std::string::npos ? open : message.find('"', open + 1);
+    if (close == std::string::npos)
+        return {};
+    return message.substr(open + 1, close - open - 1);
+}
+
+std::string Trimmed(std::string text)
+{
+    const char *space = " \t\r\n.";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+} // namespace
+
+std::string WindowSystemFailure(std::string_view platform, const char *display,
+                                const std::vector<std::string> &qtMessages)
+{
+    const std::string_view noDisplay = "could not connect to display";
+    for (const std::string &message : qtMessages) {
+        const std::size_t at = message.find(noDisplay);
+        if (at == std::string::npos)
+            continue;
+        // Qt names the display it tried: -display, or DISPLAY.
+        std::string name = Trimmed(message.substr(at + noDisplay.size()));
+        if (name.empty() && display && *display)
+            name = display;
+        if (name.empty())
+            return "obrylan: nie można połączyć się z ekranem: zmienna DISPLAY nie jest ustawiona";
+        return "obrylan: nie można połączyć się z ekranem „" + name + "”";
+    }
+    std::string available;
+    for (const std::string &message : qtMessages) {
+        const std::string_view lead = "Available platform plugins are:";
+        if (const std::size_t at = message.find(lead); at != std::string::npos)
+            available = Trimmed(message.substr(at + lead.size()));
+    }
+    for (const std::string &message : qtMessages) {
+        const std::string unknown = QuotedAfter(message, "Could not find the Qt platform plugin");
+        if (unknown.empty())
+            continue;
+        std::string line = "obrylan: nie ma platformy okienkowej „" + unknown + "”";
+        if (!available.empty())
+            line += " (dostępne: " + available + ")";
+        return line;
+    }
+    if (platform.starts_with("wayland")) {
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        return std::string("obrylan: nie można połączyć się z ekranem Wayland „")
+               + (wayland && *wayland ? wayland : "wayland-0") + "”";
+    }
+    if (platform.empty())
+        return "obrylan: nie można uruchomić domyślnej platformy okienkowej";
+    return "obrylan: nie można uruchomić platformy okienkowej „" + std::string(platform) + "”";
+}
+
+std::string NoScreenFailure(std::string_view platform)
+{
+    return "obrylan: platforma okienkowa „" + std::string(platform) + "” nie ma żadnego ekranu";
+}
+
+namespace {
+
+// One of Qt's messages held back, with the context it came with.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+struct GuardState {
+    std::mutex mutex;
+    bool active = false;
+    std::string platform;
+    QList<HeldMessage> held;
+    QtMessageHandler previous = nullptr;
+};
+
+GuardState &State()
+{
+    static GuardState state;
+    return state;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    GuardState &state = State();
+    const std::lock_guard lock(state.mutex);
+    if (type != QtFatalMsg) {
+        state.held.append({type, QByteArray(context.category), QByteArray(context.file),
+                           QByteArray(context.function), context.line, text});
+        return;
+    }
+    // Qt aborts once this returns: say what is wrong in one line and end normally instead.
+    std::vector<std::string> messages;
+    for (const HeldMessage &message : std::as_const(state.held))
+        messages.push_back(message.text.toStdString());
+    messages.push_back(text.toStdString());
+    const std::string line = WindowSystemFailure(state.platform, std::getenv("DISPLAY"), messages)
+                             + "\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+}
+
+} // namespace
+
+WindowSystemGuard::WindowSystemGuard(int argc, char *argv[])
+{
+    GuardState &state = State();
+    const std::lock_guard lock(state.mutex);
+    state.platform = RequestedPlatform(argc, argv);
+    state.held.clear();
+    state.active = true;
+    state.previous = qInstallMessageHandler(HoldMessage);
+}
+
+WindowSystemGuard::~WindowSystemGuard()
+{
+    release();
+}
+
+bool WindowSystemGuard::release()
+{
+    GuardState &state = State();
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (!state.active)
+            return true;
+        if (QGuiApplication::instance() && QGuiApplication::screens().isEmpty()) {
+            state.active = false;
+            qInstallMessageHandler(state.previous);
+            state.held.clear();
+            std::fprintf(stderr, "%s\n",
+                         NoScreenFailure(QGuiApplication::platformName().toStdString()).c_str());
+            return false;
+        }
+        state.active = false;
+        qInstallMessageHandler(state.previous);
+        held.swap(state.held);
+    }
+    for (const HeldMessage &message : std::as_const(held)) {
+        const QMessageLogContext context(message.file.isEmpty() ? nullptr : message.file.constData(),
+                                         message.line,
+                                         message.function.isEmpty() ? nullptr
+                                                                    : message.function.constData(),
+                                         message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return true;
+}
+
+} // namespace obrylan
