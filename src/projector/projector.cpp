@@ -250,18 +250,28 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (type == QEvent::Show || (type == QEvent::Polish && qobject_cast<QMenu *>(widget))) {
         ScaleWindow(widget);
+        // The window manager's frame may arrive later with no event of its own (on a busy
+        // machine after the window is placed): look again a few times while it settles.
+        if (type == QEvent::Show && !qobject_cast<QMenu *>(widget))
+            for (const int ms : {100, 400, 1500})
+                RefitLater(widget, ms);
     } else if (!LayingOut && (type == QEvent::Move || type == QEvent::Resize) && widget->isVisible()) {
         // The window manager's frame is known only now: refit where the window was fitted
         // with another frame or no longer fits, once the window manager is done with this
         // change (a resize in the midst of it is lost).
         if (FormOf(widget) && !qobject_cast<QMenu *>(widget) && NeedsRefit(widget))
-            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
-                FormScale *form = window ? FormOf(window) : nullptr;
-                if (Active && form && window->isVisible() && NeedsRefit(window))
-                    FitWindow(*form);
-            });
+            RefitLater(widget, 0);
     }
     return false;
+}
+
+void Projector::RefitLater(QWidget *widget, int ms)
+{
+    QTimer::singleShot(ms, this, [this, window = QPointer<QWidget>(widget)] {
+        FormScale *form = window ? FormOf(window) : nullptr;
+        if (Active && form && window->isVisible() && NeedsRefit(window))
+            FitWindow(*form);
+    });
 }
 
 Projector *ProjectorOf(const QWidget *mainWindow)

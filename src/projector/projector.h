@@ -57,6 +57,8 @@ private:
     void FitWindow(FormScale &form);
     void LearnFrame(const QWidget *window);
     bool NeedsRefit(QWidget *window);
+    // Fits the window again after ms where its frame or place has changed since.
+    void RefitLater(QWidget *window, int ms);
     FormScale *FormOf(const QWidget *window) const;
 
     QMainWindow *Main;
