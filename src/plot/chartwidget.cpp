@@ -216,6 +216,27 @@ void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, do
     }
 }
 
+// Device pixels per unit: the screen's ratio, times the scale of a copy.
+double DevicePixelsPerUnit(const QPainter &painter)
+{
+    return (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+           * std::sqrt(std::abs(painter.worldTransform().determinant()));
+}
+
+bool OnPaper(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() != QPaintEngine::Raster;
+}
+
+// A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
+// line stays smooth however closely the page is looked at.
+double ColumnsPerUnit(const QPainter &painter)
+{
+    const double dpr = DevicePixelsPerUnit(painter);
+    return OnPaper(painter) ? dpr * PaperColumnsPerUnit : dpr;
+}
+
 // An x limit of a zoom in words: three significant digits of the zoom's width, so that
 // the two ends differ however deep the zoom.
 QString ZoomLimit(double value, double width)
@@ -360,14 +381,14 @@ QRectF ChartWidget::autoRange() const
         constexpr double inf = std::numeric_limits<double>::infinity();
         double x0 = inf, x1 = -inf, y0 = inf, y1 = -inf;
         for (const Layer *layer : m_layers) {
-            for (const LayerPoint &p : layer->points()) {
-                if (!IsDrawable(p))
-                    continue;
-                x0 = std::min(x0, p.x);
-                x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y);
-                y1 = std::max(y1, p.y);
-            }
+            // Kept with the points: a shared curve's bounds are found once.
+            const PointStore::Bounds &b = layer->store().bounds();
+            if (!b.any)
+                continue;
+            x0 = std::min(x0, b.x0);
+            x1 = std::max(x1, b.x1);
+            y0 = std::min(y0, b.y0);
+            y1 = std::max(y1, b.y1);
         }
         if (m_limitX) {
             // Points beyond the limit are clipped, not followed.
@@ -724,6 +745,19 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     // Segments that leave the plot are cut at its edge (with room for the pen), so a
     // deep zoom never hands the painter coordinates far outside the image.
     const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
+    // A long line at a scale drawn before is drawn again as it was thinned then.
+    const PointStore &store = layer.store();
+    const bool keep = store.points.size() >= KeptLineMinimum;
+    ThinnedLine scale{l.x0, l.y0, l.sx, l.sy, l.range.left(), l.range.top(), clip,
+                      ColumnsPerUnit(painter), width, {}};
+    if (const ThinnedLine *kept = keep ? store.thinned(scale) : nullptr) {
+        for (const ThinnedLine::Piece &piece : kept->pieces) {
+            painter.setPen(QPen(piece.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(piece.points.data(), static_cast<int>(piece.points.size()));
+        }
+        return;
+    }
+    m_kept = keep ? &scale : nullptr;
     m_run.clear();
     const QColor own = layer.colour();
     const QColor *runColour = &own;
@@ -751,21 +785,25 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         m_run.push_back(q);
     }
     flush();
+    if (m_kept)
+        store.keepThinned(std::move(scale));
+    m_kept = nullptr;
+    // A long curve's scratch is not kept between paints: its line is.
+    if (keep) {
+        std::vector<QPointF>().swap(m_run);
+        std::vector<QPointF>().swap(m_piece);
+    }
 }
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
-    // Device pixels per unit: the screen's ratio, times the scale of a copy.
-    const double dpr = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
-                       * std::sqrt(std::abs(painter.worldTransform().determinant()));
-    // A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
-    // line stays smooth however closely the page is looked at.
-    const QPaintEngine *engine = painter.paintEngine();
-    const bool paper = engine && engine->type() != QPaintEngine::Raster;
-    const double columns = paper ? dpr * PaperColumnsPerUnit : dpr;
+    const double dpr = DevicePixelsPerUnit(painter);
+    const bool paper = OnPaper(painter);
+    const double columns = ColumnsPerUnit(painter);
     const double y0 = m_run.front().y();
     if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr, paper);
+        m_kept = nullptr; // a row is filled, not kept
         return;
     }
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -773,6 +811,8 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
         if (m_piece.size() >= 2) {
             ReduceColumns(m_piece, m_reduced, columns);
             painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
+            if (m_kept)
+                m_kept->pieces.push_back({colour, m_reduced});
         }
         m_piece.clear();
     };

@@ -237,6 +237,8 @@ private:
     std::vector<QPointF> m_run;
     std::vector<QPointF> m_piece;
     std::vector<QPointF> m_reduced;
+    // The line being drawn, to be kept with its points (see ThinnedLine), or null.
+    ThinnedLine *m_kept = nullptr;
 
     // Zoom without dragging and the context menu.
     void zoomAround(const QPointF &fixed, double factor, bool animated);
