@@ -224,7 +224,7 @@ private:
     mutable bool m_autoRangeValid = false;
     mutable bool m_hasPoints = false;
     mutable QRectF m_autoRange;
-    mutable std::unique_ptr<Layout> m_layout;
+    mutable std::vector<std::unique_ptr<Layout>> m_layouts;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;
