@@ -16,6 +16,7 @@
 #include "app/clipboardtable.h"
 #include "handout/handout.h"
 #include "app/fieldfit.h"
+#include "app/fieldwrites.h"
 #include "app/messageseam.h"
 #include "app/windowaction.h"
 #include "app/zoomkeys.h"
@@ -377,13 +378,13 @@ QLineEdit *TForm1::RowField(int row, int column) const
 void TForm1::ShowTableHeader()
 {
     if (DemoMode == DemoBisection) {
-        ui->MaskEdit11->setText(QStringLiteral("ak"));
-        ui->MaskEdit12->setText(QStringLiteral("bk"));
-        ui->MaskEdit13->setText(QStringLiteral("abs( f ((ak+bk)/2))"));
+        SetFieldText(ui->MaskEdit11, QStringLiteral("ak"));
+        SetFieldText(ui->MaskEdit12, QStringLiteral("bk"));
+        SetFieldText(ui->MaskEdit13, QStringLiteral("abs( f ((ak+bk)/2))"));
     } else {
-        ui->MaskEdit11->setText(QStringLiteral("x"));
-        ui->MaskEdit12->setText(QString());
-        ui->MaskEdit13->setText(QStringLiteral("abs( f (x))"));
+        SetFieldText(ui->MaskEdit11, QStringLiteral("x"));
+        SetFieldText(ui->MaskEdit12, QString());
+        SetFieldText(ui->MaskEdit13, QStringLiteral("abs( f (x))"));
     }
     UpdateTableNames();
 }
@@ -408,7 +409,7 @@ void TForm1::UpdateTableNames()
 void TForm1::ClearResultsTable()
 {
     for (int n = 5; n <= 34; ++n)
-        MaskEdit[static_cast<std::size_t>(n)]->clear();
+        SetFieldText(MaskEdit[static_cast<std::size_t>(n)], {});
 }
 
 void TForm1::ClearAllSeries()
@@ -426,9 +427,9 @@ void TForm1::DrawBracket(double p, double q)
 void TForm1::ShowZeroFields()
 {
     const int i = ZeroIndexOf(ZeroCounter);
-    ui->MaskEdit2->setText(ZeroText(i));
-    ui->MaskEdit3->setText(Fixed(StartX0(i), 8));
-    ui->MaskEdit4->setText(Fixed(StartX1(i), 8));
+    SetFieldText(ui->MaskEdit2, ZeroText(i));
+    SetFieldText(ui->MaskEdit3, Fixed(StartX0(i), 8));
+    SetFieldText(ui->MaskEdit4, Fixed(StartX1(i), 8));
 }
 
 void TForm1::ShowPolynomialView(double a, double b)
@@ -514,7 +515,7 @@ void TForm1::StartMethod(TDemoMode mode)
     LeaveOwnStart();
     ClearResultsTable();
     DemoMode = mode;
-    ui->MaskEdit1->setText(MethodName());
+    SetFieldText(ui->MaskEdit1, MethodName());
     ZeroCounter = 1;
     ResetDemo();
     UpdateToolActions();
@@ -613,7 +614,7 @@ QString Number(double value, int decimals, int integerDigits = 1)
 void TForm1::ShowRow(const DemoRow &row)
 {
     const int k = row.k;
-    RowField(k, 1)->setText(QString::number(k));
+    SetFieldText(RowField(k, 1), QString::number(k));
     QLineEdit *residual = RowField(k, 4);
     if (row.stop != StepStop::None) {
         // The step did not happen: its row says why, in a face narrow enough for the words.
@@ -688,9 +689,11 @@ void TForm1::Poprzednikrok1Click()
     const int presses = Demo.pressesCounted();
     if (presses == 0)
         return;
+    // Only the fields that come out different are set, and repainted.
+    const FieldBatch batch;
     const QString status = ui->MaskEdit1->text();
     ShowStartView();
-    ui->MaskEdit1->setText(status);
+    SetFieldText(ui->MaskEdit1, status);
     for (int press = 1; press < presses; ++press)
         StepPress();
     UpdateChartDescription();
@@ -835,17 +838,17 @@ void TForm1::ShowApproachedZero(double approximation)
 
 void TForm1::WriteRow(int k, const QString &column2, const QString &column3, const QString &column4)
 {
-    RowField(k, 2)->setText(column2);
+    SetFieldText(RowField(k, 2), column2);
     if (!column3.isNull())
-        RowField(k, 3)->setText(column3);
-    RowField(k, 4)->setText(column4);
+        SetFieldText(RowField(k, 3), column3);
+    SetFieldText(RowField(k, 4), column4);
 }
 
 void TForm1::WriteFinalRow(const QString &approximation)
 {
-    ui->MaskEdit34->setText(ui->MaskEdit33->text());
-    ui->MaskEdit20->setText(QStringLiteral("xp ="));
-    ui->MaskEdit27->setText(approximation);
+    SetFieldText(ui->MaskEdit34, FieldText(ui->MaskEdit33));
+    SetFieldText(ui->MaskEdit20, QStringLiteral("xp ="));
+    SetFieldText(ui->MaskEdit27, approximation);
 }
 
 ConstructionLayers TForm1::Construction() const
@@ -947,12 +950,12 @@ void TForm1::Prezentacjawielomianu1Click()
     ClearAllSeries();
     DemoMode = DemoPresentation;
     UpdateToolActions();
-    ui->MaskEdit1->setText(QStringLiteral("Prezentacja wielomianu"));
+    SetFieldText(ui->MaskEdit1, QStringLiteral("Prezentacja wielomianu"));
     ShowPolynomialView(-2.1, 2.1);
     Series2->ClearSeries();
-    ui->MaskEdit2->clear();
-    ui->MaskEdit3->clear();
-    ui->MaskEdit4->clear();
+    SetFieldText(ui->MaskEdit2, {});
+    SetFieldText(ui->MaskEdit3, {});
+    SetFieldText(ui->MaskEdit4, {});
     ClearResultsTable();
     for (const double zero : ZerosAscending)
         Series3->AddPoint(zero, 0.0);
