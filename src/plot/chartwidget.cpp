@@ -640,11 +640,15 @@ QSize ChartWidget::minimumSizeHint() const
     return {120, 80};
 }
 
-void ChartWidget::paintEvent(QPaintEvent *)
+void ChartWidget::paintEvent(QPaintEvent *event)
 {
     m_updatePending = false;
     QPainter painter(this);
+    // A neighbour's repaint that only touches the margin (a button overlapping the frame's
+    // edge) leaves the lines alone.
+    m_exposed = event->rect();
     paintLayout(painter, layout(), Look::Window);
+    m_exposed = QRect();
 
     if (m_dragging) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
@@ -707,9 +711,11 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
         }
     }
 
-    if (l.plot.width() > 1 && l.plot.height() > 1) {
+    const QRectF inside = l.plot.adjusted(0, 0, 1, 1);
+    if (l.plot.width() > 1 && l.plot.height() > 1
+        && (m_exposed.isNull() || inside.intersects(QRectF(m_exposed)))) {
         painter.save();
-        painter.setClipRect(l.plot.adjusted(0, 0, 1, 1), Qt::IntersectClip);
+        painter.setClipRect(inside, Qt::IntersectClip);
         painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
         for (const Layer *layer : m_layers) {
             if (layer->kind() == LayerKind::Point)

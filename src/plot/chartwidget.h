@@ -239,6 +239,8 @@ private:
     std::vector<QPointF> m_reduced;
     // The line being drawn, to be kept with its points (see ThinnedLine), or null.
     ThinnedLine *m_kept = nullptr;
+    // The part of the widget the current paint event repaints; null outside one.
+    QRect m_exposed;
 
     // Zoom without dragging and the context menu.
     void zoomAround(const QPointF &fixed, double factor, bool animated);
