@@ -86,14 +86,6 @@ bool PaintCounter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Paint)
         return false;
     ++m_counts[watched];
-    if (std::getenv("DBG_PAINTS")) {
-        static const double t0 = NowMicros();
-        QWidget *w = static_cast<QWidget *>(watched);
-        const double s0 = NowMicros();
-        static_cast<QObject *>(w)->event(event);
-        std::fprintf(stderr, "%10.1f paint %s %s %.1f\n", s0 - t0, w->metaObject()->className(), qPrintable(w->objectName()), NowMicros() - s0);
-        return true;
-    }
     if (watched != m_timed || !m_timed)
         return false;
     // The widget paints here, inside the repaint manager's pass, exactly as it would after
@@ -151,10 +143,8 @@ ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
             prepare();
         Settle();
         const std::vector<QWidget *> widgets = changed();
-        if (std::getenv("DBG_PAINTS")) std::fprintf(stderr, "---- click\n");
         clicks.push_back(TimeUntilPainted(input, widgets));
         Settle();
-        if (std::getenv("DBG_PAINTS")) std::fprintf(stderr, "---- repaint\n");
         // The same widgets, in the state the click left, repainted with nothing else to do.
         repaints.push_back(TimeUntilPainted(
             [&] {

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -109,9 +110,13 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
     if (std::strcmp(which, "program") == 0) {
         obrylan::SetUpApplication(application);
         QApplication::setApplicationName(QStringLiteral("Obrylan"));
+        // As main() starts it: the comparison window is built on its first use.
         TForm1 form1;
-        TForm2 form2(&form1);
-        form1.SetComparisonWindow(&form2);
+        std::unique_ptr<TForm2> comparisonWindow;
+        form1.SetComparisonWindowMaker([&form1, &comparisonWindow] {
+            comparisonWindow = std::make_unique<TForm2>(&form1);
+            return comparisonWindow.get();
+        });
         form1.show();
         WaitPainted({&form1, form1.chart()});
         painted = NowNanos();
@@ -121,6 +126,7 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         Settle();
         presentation = ResidentKiB();
         // The comparison window after nine steps on the first zero it offers.
+        TForm2 &form2 = *form1.ComparisonWindow();
         form2.show();
         form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         for (int i = 0; i < 9; ++i)

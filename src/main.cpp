@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -120,9 +121,13 @@ int main(int argc, char *argv[])
 
     try {
         TForm1 Form1;
-        // Hidden until "Porównanie metod" shows it; lives as long as the main window.
-        TForm2 Form2(&Form1);
-        Form1.SetComparisonWindow(&Form2);
+        // Built when "Porównanie metod" first shows it, not before the first paint; lives as
+        // long as the main window.
+        std::unique_ptr<TForm2> Form2;
+        Form1.SetComparisonWindowMaker([&Form1, &Form2] {
+            Form2 = std::make_unique<TForm2>(&Form1);
+            return Form2.get();
+        });
         Form1.show();
         application.exec();
     } catch (const std::exception &error) {

@@ -1009,9 +1009,16 @@ void TForm1::Oautorze1Click()
     ShowMessage(this, QStringLiteral("O programie ..."), Text(AboutText));
 }
 
+TForm2 *TForm1::ComparisonWindow()
+{
+    if (!Form2 && MakeForm2)
+        Form2 = MakeForm2();
+    return Form2;
+}
+
 void TForm1::Porwnaniemetod1Click()
 {
-    if (!Form2)
+    if (!ComparisonWindow())
         return;
     Form2->exec();
     Form2->ClearAllSeries();
