@@ -5,6 +5,7 @@
 
 #include "numeric/extended.h"
 #include "numeric/polynomial.h"
+#include "plot/polyline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -162,7 +163,9 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
     image.setDevicePixelRatio(devicePixelRatio);
     std::vector<double> xs;
     std::vector<double> ys;
+    std::vector<QPointF> mapped;
     std::vector<QPointF> thin;
+    mapped.reserve(42001);
     xs.reserve(42001);
     ys.reserve(42001);
     thin.reserve(4 * static_cast<std::size_t>(size.width() * devicePixelRatio) + 8);
@@ -188,34 +191,12 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
         const double sy = plot.height() * 0.92 / (*hi - *lo);
         const double x0 = plot.left() + plot.width() * 0.04 - xs.front() * sx;
         const double y0 = plot.bottom() - plot.height() * 0.04 + *lo * sy;
-        // One device-pixel column keeps its first, lowest, highest and last point.
-        thin.clear();
-        std::size_t i = 0;
-        const std::size_t n = xs.size();
-        while (i < n) {
-            const double column = std::floor((x0 + xs[i] * sx) * devicePixelRatio);
-            std::size_t low = i, high = i, j = i + 1;
-            for (; j < n && std::floor((x0 + xs[j] * sx) * devicePixelRatio) == column; ++j) {
-                if (ys[j] < ys[low])
-                    low = j;
-                if (ys[j] > ys[high])
-                    high = j;
-            }
-            const std::size_t a = std::min(low, high);
-            const std::size_t b = std::max(low, high);
-            const std::size_t last = j - 1;
-            const auto add = [&](std::size_t k) {
-                thin.emplace_back(x0 + xs[k] * sx, y0 - ys[k] * sy);
-            };
-            add(i);
-            if (a > i)
-                add(a);
-            if (b > a)
-                add(b);
-            if (last > b)
-                add(last);
-            i = j;
-        }
+        // The points onto pixels, then thinned per device-pixel column by the chart's own
+        // ReduceColumns.
+        mapped.clear();
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            mapped.emplace_back(x0 + xs[i] * sx, y0 - ys[i] * sy);
+        obrylan::ReduceColumns(mapped, thin, devicePixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setFont(font);

@@ -151,7 +151,7 @@ void bench::Convergence()
     const ClickResult step = MeasureClick(
         runs,
         [&] {
-            if (comparison.stepCounter() >= 10)
+            if (comparison.stepCounter() > obrylan::ComparisonStepCount)
                 button1->click();
         },
         [&] { QTest::mouseClick(button2, Qt::LeftButton); },

@@ -5,6 +5,7 @@
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
+using obrylan::DemoStepCount;
 
 #include <QAction>
 #include <QApplication>
@@ -134,7 +135,7 @@ void bench::Form1()
         const ClickResult r = MeasureClick(
             runs,
             [&] {
-                if (form.stepCounter() >= 7)
+                if (form.stepCounter() > DemoStepCount)
                     action->trigger();
             },
             [&] { QTest::mouseClick(button2, Qt::LeftButton); },
@@ -157,13 +158,14 @@ void bench::Form1()
             runs,
             [&] {
                 action->trigger();
-                for (int k = 0; k < 6; ++k)
+                for (int k = 0; k < DemoStepCount; ++k)
                     button2->click();
             },
             [&] { QTest::keyClick(&form, Qt::Key_Backspace); },
             [&]() -> std::vector<QWidget *> {
                 // The sixth row and the final row are emptied.
-                return {chart, Field(&form, 10), Field(&form, 19), Field(&form, 20)};
+                return {chart, Field(&form, 4 + DemoStepCount), Field(&form, 13 + DemoStepCount),
+                        Field(&form, 20)};
             });
         Row(name, r.click, r.repaint);
     }

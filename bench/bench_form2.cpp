@@ -5,6 +5,7 @@
 
 #include "drugi/drugi.h"
 #include "plot/chartwidget.h"
+using obrylan::ComparisonStepCount;
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ void bench::Form2()
     const ClickResult step = MeasureClick(
         runs,
         [&] {
-            if (form.stepCounter() >= 10 || !form.zeroChosen())
+            if (form.stepCounter() > ComparisonStepCount || !form.zeroChosen())
                 button1->click();
         },
         [&] { QTest::mouseClick(button2, Qt::LeftButton); },
@@ -62,7 +63,7 @@ void bench::Form2()
         runs,
         [&] {
             button1->click();
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < ComparisonStepCount; ++k)
                 button2->click();
         },
         [&] { QTest::keyClick(&form, Qt::Key_Backspace); },

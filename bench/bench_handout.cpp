@@ -46,7 +46,7 @@ void bench::Handout()
         "main window, Prezentacja wielomianu (42,000 points)", [&] { return form.PageContents(); },
         path);
     form.MetodaNewtona1Click();
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < obrylan::DemoStepCount; ++k)
         form.Button2Click();
     Settle();
     PdfRow(
@@ -57,7 +57,7 @@ void bench::Handout()
     if (!QTest::qWaitForWindowExposed(&comparison))
         std::fprintf(stderr, "benchmark: the comparison window was not exposed\n");
     comparison.Button1Click();
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < obrylan::ComparisonStepCount; ++k)
         comparison.Button2Click();
     Settle();
     PdfRow(

@@ -44,18 +44,18 @@ void bench::Memory()
         for (void (TForm1::*item)() : {&TForm1::Metodabisekcji1Click, &TForm1::Metodasiecznych1Click,
                                        &TForm1::MetodaNewtona1Click}) {
             (form1.*item)();
-            for (int zero = 0; zero < 6; ++zero) {
+            for (int zero = 0; zero < obrylan::ZeroCount; ++zero) {
                 if (zero > 0)
                     form1.Button1Click();
-                for (int step = 0; step < 6; ++step)
+                for (int step = 0; step < obrylan::DemoStepCount; ++step)
                     form1.Button2Click();
                 QCoreApplication::processEvents();
             }
         }
         QTimer::singleShot(0, form2, [form2] {
-            for (int zero = 0; zero < 6; ++zero) {
+            for (int zero = 0; zero < obrylan::ZeroCount; ++zero) {
                 form2->Button1Click();
-                for (int step = 0; step < 9; ++step)
+                for (int step = 0; step < obrylan::ComparisonStepCount; ++step)
                     form2->Button2Click();
                 QCoreApplication::processEvents();
             }

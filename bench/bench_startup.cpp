@@ -129,7 +129,7 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         TForm2 &form2 = *form1.ComparisonWindow();
         form2.show();
         form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < obrylan::ComparisonStepCount; ++i)
             form2.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
         WaitPainted({&form2});
         Settle();

@@ -21,8 +21,8 @@
 #include "app/palette.h"
 #include "app/placement.h"
 #include "plot/chartwidget.h"
-#include "plot/construction.h"
-#include "plot/curve.h"
+#include "drawings/construction.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include <QAction>
@@ -302,9 +302,9 @@ void TForm2::Button2Click()
 void TForm2::TakeStep()
 {
     const obrylan::ComparisonStepShown shown = obrylan::ComparisonStep(Comparison);
-    const QStringList row = {QString::number(shown.k),           Fixed(shown.bisection, 14),
-                             Fixed(shown.secant, 14),           Fixed(shown.newton, 14),
-                             Fixed(shown.bisectionError, 14),   Fixed(shown.secantError, 14),
+    const QStringList row = {QString::number(shown.k),        Fixed(shown.bisection, 14),
+                             Fixed(shown.secant, 14),         Fixed(shown.newton, 14),
+                             Fixed(shown.bisectionError, 14), Fixed(shown.secantError, 14),
                              Fixed(shown.newtonError, 14)};
     QLineEdit *const fields[] = {ui->MaskEdit8, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4,
                                  ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7};
@@ -388,6 +388,24 @@ void TForm2::SetUpCopyAndZoom()
 
     obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click,
                          &TForm2::Przywrskal1Click);
+    // Away from the pointer the keys zoom each chart on its own method's approximation (on
+    // the zero before the first step).
+    const auto anchor = [this](int method) {
+        return [this, method]() -> std::optional<double> {
+            const obrylan::ComparisonState &s = Comparison;
+            if (!ZeroChosen)
+                return std::nullopt;
+            if (s.StepCounter <= 1)
+                return obrylan::ExactZero(s.ZeroCounter);
+            const bool chord = (s.StepCounter - 1) % 2 != 0; // an odd step replaced SecantA
+            const double last[] = {obrylan::Midpoint(s.BisectLeft, s.BisectRight),
+                                   chord ? s.SecantA : s.SecantB, s.NewtonX};
+            return last[method];
+        };
+    };
+    ui->Chart1->setZoomAnchor(anchor(0));
+    ui->Chart2->setZoomAnchor(anchor(1));
+    ui->Chart3->setZoomAnchor(anchor(2));
 
     // The tools beside the comparison; their items sit in the window's context menu.
     const struct {

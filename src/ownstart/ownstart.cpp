@@ -5,7 +5,7 @@
 
 #include "app/palette.h"
 #include "numeric/demonstration.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -183,10 +183,15 @@ private:
 
     // The fields of one results row: number, columns 2 to 4.
     QLineEdit *RowField(int row, int column) const;
+    static int RowFieldNumber(int row, int column);
+    // Every text of a field is set here and kept in Written: the copies, the handout and the
+    // words for a screen reader read what the window wrote, never what a field holds now.
+    void SetField(int n, const QString &text);
 
     std::unique_ptr<Ui::TForm1> ui;
     // MaskEdit[n] is the field MaskEdit<n>, 1 to 34.
     std::array<QLineEdit *, 35> MaskEdit{};
+    std::array<QString, 35> Written{};
     TForm2 *Form2 = nullptr;
     std::function<TForm2 *()> MakeForm2;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "layer.h"
+#include "ticks.h"
 
 #include <QFont>
 #include <QList>
@@ -25,6 +26,7 @@
 #include <vector>
 
 class QAction;
+class QEnterEvent;
 class QImage;
 class QPainter;
 class QMenu;
@@ -62,13 +64,6 @@ private:
     double m_start = 0.0;
     double m_end = 100.0;
     AxisLabelStyle m_labelStyle = AxisLabelStyle::Auto;
-};
-
-// One labelled tick of an axis as it is laid out now.
-struct AxisTick {
-    double value = 0.0;
-    QString label;
-    QRectF labelRect; // widget coordinates
 };
 
 // A small chart drawn with QPainter: layers painted strictly in the order added,
@@ -157,9 +152,21 @@ public:
     // it is; at once, without animation, as the wheel needs. Shrinking to the automatic
     // scale or beyond restores it.
     void zoomAtPixel(const QPointF &pixel, double factor);
-    // By KeyZoomFactor around the centre of the range shown, animated like a drag.
+    // By KeyZoomFactor around the point under the pointer while it is over the plot, at once
+    // as the wheel zooms; otherwise animated like a drag, the range centred on the zoom
+    // anchor (at y = 0 while the x axis is in view: where an approximation lies), and
+    // without an anchor keeping its centre.
     void zoomIn();
     void zoomOut();
+    // The abscissa a window is looking at (its current approximation), or nothing.
+    using ZoomAnchor = std::function<std::optional<double>()>;
+    void setZoomAnchor(ZoomAnchor anchor);
+    // The range a key zoom by `factor` heads for from the range shown now (before a shrink to
+    // the automatic scale ends the zoom instead, and at the pointer before the shift that
+    // keeps its point under it).
+    QRectF keyZoomTarget(double factor) const;
+    // The outline of every marker on the screen over a plot of `background`.
+    static QColor MarkerOutline(const QColor &background);
     // How paintChart colours the picture: as the window shows it, or on white paper with
     // black texts and outlined marks (a white or a yellow mark would vanish on white).
     enum class Look { Window, Paper };
@@ -189,6 +196,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     struct Layout;
@@ -206,8 +215,9 @@ private:
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
                  bool paper) const;
-    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer,
-                        bool outlined) const;
+    void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer, bool paper,
+                        const QColor &background) const;
+    static void InsetMarker(QPointF *shape, int corners, double by);
 
     std::vector<Layer *> m_layers;
     QString m_title;
@@ -232,6 +242,9 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     QPoint m_dragEnd;
+    // Where the pointer is while it is over the widget.
+    std::optional<QPointF> m_pointer;
+    ZoomAnchor m_zoomAnchor;
 
     // Scratch buffers of the line painter, kept to avoid reallocating on every paint.
     std::vector<QPointF> m_run;
@@ -243,7 +256,10 @@ private:
     QRect m_exposed;
 
     // Zoom without dragging and the context menu.
+    static QRectF ZoomedAround(const QRectF &shown, const QPointF &fixed, double factor);
     void zoomAround(const QPointF &fixed, double factor, bool animated);
+    void zoomToward(const QRectF &target, double factor, bool animated);
+    void keyZoom(double factor);
     void zoomStateChanged();
     QList<QPointer<QAction>> m_menuActions;
 
@@ -281,7 +297,7 @@ public:
     // Tick labels of a tool's own (powers of ten on a log axis, steps as whole numbers): the
     // function gives the label of a tick value, or an empty text to leave that tick and its
     // grid line out. An empty function brings back the plain numbers.
-    using TickFormatter = std::function<QString(double value)>;
+    using TickFormatter = obrylan::TickFormatter;
     void setTickFormatter(Qt::Orientation axis, TickFormatter formatter);
     // A fixed automatic scale: the range shown when not zoomed, whatever the points, so that
     // the axes stay put while points come and go. A null rectangle brings back the points'

@@ -70,8 +70,7 @@ PointStore &Layer::own()
 {
     if (!m_store)
         m_store = std::make_shared<PointStore>();
-    else if (m_store.use_count() > 1)
-    {
+    else if (m_store.use_count() > 1) {
         auto copy = std::make_shared<PointStore>();
         copy->points = m_store->points;
         m_store = std::move(copy);
@@ -149,7 +148,8 @@ namespace {
 bool SameScale(const ThinnedLine &a, const ThinnedLine &b)
 {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.sx == b.sx && a.sy == b.sy && a.left == b.left
-           && a.top == b.top && a.clip == b.clip && a.columns == b.columns && a.width == b.width;
+           && a.top == b.top && a.clip == b.clip && a.columns == b.columns && a.width == b.width
+           && a.colour == b.colour;
 }
 
 } // namespace

@@ -43,6 +43,7 @@ struct ThinnedLine {
     QRectF clip;
     double columns = 0.0;
     int width = 0;
+    QColor colour; // the layer's own, which points without a colour take
     struct Piece {
         QColor colour;
         std::vector<QPointF> points;

@@ -7,7 +7,7 @@
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include "menuitems.h"
@@ -296,7 +296,7 @@ void TestBasins::bandPixels()
     for (const QColor &c : BasinColours)
         QVERIFY2(colours.count(c.rgb()), qPrintable(c.name()));
     QVERIFY(colours.count(NoBasinColour.rgb()));
-    for (int zero = NoBasin; zero < 6; ++zero)
+    for (int zero = NoBasin; zero < ZeroCount; ++zero)
         QVERIFY(!BasinsBand::LegendText(zero).isEmpty());
     QCOMPARE(BasinsBand::LegendText(0), QStringLiteral("-2.0"));
     QCOMPARE(BasinsBand::LegendText(5), QStringLiteral("2.0"));

@@ -3,6 +3,7 @@
 // code, and its tables of controls and layers match the running windows. Reads only.
 
 #include "drugi/drugi.h"
+#include "pierwszy/menutable.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
@@ -116,6 +117,13 @@ QString Caption(const QObject *object)
     return text.remove(QLatin1Char('&')).trimmed();
 }
 
+// "TForm1 Series2 on Chart1: line colour is "#006400", the guide says "#008000"".
+QString Differs(const QString &where, const QString &what, const QString &actual,
+                const QString &documented)
+{
+    return QStringLiteral("%1: %2 is \"%3\", the guide says \"%4\"").arg(where, what, actual, documented);
+}
+
 QString KindName(LayerKind kind)
 {
     switch (kind) {
@@ -140,6 +148,8 @@ private slots:
     void namesExist();
     void controls();
     void layers();
+    void menuItemsAreInTheGuide();
+    void recipes();
 
 private:
     QWidget *window(const QString &name) const;
@@ -228,21 +238,27 @@ void TestDeveloping::controls()
         const QString declarations = header(table.window);
         QSet<QString> listed;
         for (const QStringList &row : table.rows) {
-            QCOMPARE(row.size(), 3);
+            QVERIFY2(row.size() == 3,
+                     qPrintable(table.window + QStringLiteral(" controls: the row \"")
+                                + row.join(u'|') + QStringLiteral("\" needs 3 cells")));
             const QString control = Unquoted(row[0]);
             const QString caption = Unquoted(row[1]);
             const QString handler = Unquoted(row[2]);
             const QString where = table.window + QLatin1Char(' ') + control;
             const QObject *object = form->findChild<QObject *>(control);
             QVERIFY2(object, qPrintable(where + QStringLiteral(": no such control")));
-            QCOMPARE(Caption(object), caption);
+            QVERIFY2(Caption(object) == caption,
+                     qPrintable(Differs(where, QStringLiteral("caption"), Caption(object), caption)));
             QVERIFY2(form->metaObject()->indexOfSlot(qPrintable(handler + QStringLiteral("()"))) >= 0,
                      qPrintable(where + QStringLiteral(": no slot ") + handler));
             const QRegularExpression declaration(
                 QStringLiteral("void %1\\(\\);\\s*// \"([^\"]*)\"").arg(handler));
             const QRegularExpressionMatch m = declaration.match(declarations);
-            QVERIFY2(m.hasMatch(), qPrintable(handler + QStringLiteral(" has no caption comment")));
-            QCOMPARE(m.captured(1), caption);
+            QVERIFY2(m.hasMatch(), qPrintable(where + QStringLiteral(": ") + handler
+                                              + QStringLiteral(" has no caption comment")));
+            QVERIFY2(m.captured(1) == caption,
+                     qPrintable(Differs(where + QStringLiteral(" ") + handler,
+                                        QStringLiteral("caption comment"), m.captured(1), caption)));
             listed.insert(handler);
         }
         const QMetaObject *meta = form->metaObject();
@@ -272,17 +288,26 @@ void TestDeveloping::layers()
         windowsSeen.insert(table.window);
         QHash<ChartWidget *, std::vector<Layer *>> listed;
         for (const QStringList &row : table.rows) {
-            QCOMPARE(row.size(), 5);
             const QString name = Unquoted(row[0]);
             const QString where = table.window + QLatin1Char(' ') + name;
+            QVERIFY2(row.size() == 5, qPrintable(where + QStringLiteral(": the row needs 5 cells")));
             auto *chart = form->findChild<ChartWidget *>(Unquoted(row[1]));
             QVERIFY2(chart, qPrintable(where + QStringLiteral(": no chart ") + row[1]));
             auto *layer = chart->findChild<Layer *>(name, Qt::FindDirectChildrenOnly);
             QVERIFY2(layer, qPrintable(where + QStringLiteral(": no such layer on ") + row[1]));
-            QCOMPARE(KindName(layer->kind()), row[2]);
+            const QString onChart = where + QStringLiteral(" on ") + Unquoted(row[1]);
+            QVERIFY2(KindName(layer->kind()) == row[2],
+                     qPrintable(Differs(onChart, QStringLiteral("kind"), KindName(layer->kind()),
+                                        row[2])));
             const QColor colour = layer->kind() == LayerKind::Point ? layer->markerFill()
                                                                     : layer->colour();
-            QCOMPARE(colour.name(), hex.match(row[3]).captured(0).toLower());
+            const QString documented = hex.match(row[3]).captured(0).toLower();
+            QVERIFY2(colour.name() == documented,
+                     qPrintable(Differs(onChart,
+                                        layer->kind() == LayerKind::Point
+                                            ? QStringLiteral("marker fill")
+                                            : QStringLiteral("line colour"),
+                                        colour.name(), documented)));
             listed[chart].push_back(layer);
         }
         for (ChartWidget *chart : form->findChildren<ChartWidget *>())
@@ -292,6 +317,49 @@ void TestDeveloping::layers()
                          + QStringLiteral(": the table must list every layer in drawing order")));
     }
     QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
+}
+
+// Every row of the menu table is a row of the main window's controls table, with the same
+// caption and handler: adding a menu item means adding it to both, as the recipe says.
+void TestDeveloping::menuItemsAreInTheGuide()
+{
+    QHash<QString, QStringList> documented;
+    for (const Table &table : CheckedTables(doc))
+        if (table.kind == QLatin1String("controls") && table.window == QLatin1String("TForm1"))
+            for (const QStringList &row : table.rows)
+                documented.insert(Unquoted(row[0]), row);
+    for (const form1::MenuItem &item : form1::MenuItems) {
+        if (item.run == form1::MenuRun::Submenu)
+            continue;
+        const QString name = QString::fromLatin1(item.name);
+        const QString where = QStringLiteral("TForm1 ") + name;
+        QVERIFY2(documented.contains(name),
+                 qPrintable(where
+                            + QStringLiteral(": in the menu table, not in the guide's controls")));
+        const QString caption = QString::fromUtf8(item.caption).remove(QLatin1Char('&')).trimmed();
+        const QStringList &row = documented[name];
+        QVERIFY2(Unquoted(row[1]) == caption,
+                 qPrintable(Differs(where, QStringLiteral("caption"), caption, Unquoted(row[1]))));
+        QVERIFY2(Unquoted(row[2]) == name + QStringLiteral("Click"),
+                 qPrintable(Differs(where, QStringLiteral("handler"),
+                                    name + QStringLiteral("Click"), Unquoted(row[2]))));
+    }
+}
+
+// The recipes for the changes that come most often are there, and name the places the tests
+// above hold them to.
+void TestDeveloping::recipes()
+{
+    for (const char *section : {"### Adding a menu item", "### Adding a tool window"})
+        QVERIFY2(doc.contains(QLatin1String(section)),
+                 qPrintable(QStringLiteral("docs/DEVELOPING.md has no section \"%1\"")
+                                .arg(QLatin1String(section))));
+    const qsizetype menu = doc.indexOf(QLatin1String("### Adding a menu item"));
+    const QString recipe = doc.mid(menu, doc.indexOf(QLatin1String("\n### "), menu + 4) - menu);
+    for (const char *name : {"src/pierwszy/menutable.h", "MenuItems", "SharedAccessKeys"})
+        QVERIFY2(recipe.contains(QLatin1String(name)),
+                 qPrintable(QStringLiteral("the recipe \"Adding a menu item\" does not name %1")
+                                .arg(QLatin1String(name))));
 }
 
 QTEST_MAIN(TestDeveloping)

@@ -4,6 +4,7 @@
 
 #include "drugi/drugi.h"
 #include "app/messageseam.h"
+#include "numeric/polynomial.h"
 #include "plot/chartwidget.h"
 
 #include <QAction>
@@ -16,7 +17,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+
+bool Near(double u, double v)
+{
+    return std::abs(u - v) <= 1e-9 * std::max(1.0, std::abs(v));
+}
+
+} // namespace
 
 using namespace obrylan;
 
@@ -147,13 +158,24 @@ void TestComparisonCopy::zoomKeysActOnAllCharts()
         const QRectF range = charts()[i]->visibleRange();
         QVERIFY(charts()[i]->isZoomed());
         QCOMPARE(range.width(), full[i].width() / 4);
-        QCOMPARE(range.center(), full[i].center());
+        // Before the first step every chart zooms on the zero, on the axis.
+        QVERIFY(Near(range.center().x(), ExactZero(form->zeroCounter())));
+        QVERIFY(Near(range.center().y(), 0.0));
         zoomed.append(range);
     }
     form->Button2Click(); // a step keeps the zoom
-    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(charts()[i]->visibleRange().width(), zoomed[i].width() * 2);
+        QCOMPARE(charts()[i]->visibleRange(), zoomed[i]);
+    // Then each on its own method's approximation: the bracket's midpoint, the secant's and
+    // Newton's new iterates.
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    const double approximations[] = {(form->bisectLeft() + form->bisectRight()) / 2,
+                                     form->secantA(), form->newtonX()};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF range = charts()[i]->visibleRange();
+        QCOMPARE(range.width(), zoomed[i].width() * 2);
+        QVERIFY2(Near(range.center().x(), approximations[i]), qPrintable(charts()[i]->objectName()));
+    }
 
     QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
     for (ChartWidget *chart : charts())

@@ -418,7 +418,7 @@ void TestForm2::zeros()
         QVERIFY2(text(name).isEmpty(), name);
 
     const QString exact14 = Fixed(exact.toDouble(), 14);
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= ComparisonStepCount; ++k) {
         form->Button2Click();
         if (k == 1)
             QCOMPARE(stepFields(), step1);
@@ -521,7 +521,7 @@ void TestForm2::layersAfterFourSteps()
                                "-1.20035393709513"};
     for (std::size_t i = 0; i < 4; ++i) {
         QCOMPARE(Fixed(earlier[i].x, 14), expected[int(i)]);
-        QCOMPARE(earlier[i].colour, QColor(Qt::white));
+        QCOMPARE(earlier[i].colour, layer("Series11")->markerFill());
     }
     QCOMPARE(layer("Series12")->count(), 1);
     QCOMPARE(Fixed(layer("Series12")->points()[0].x, 14), text("MaskEdit4"));
@@ -575,12 +575,15 @@ void TestForm2::states_data()
                                     << "4" << false;
     QTest::newRow("stepping, finish") << 3 << "finish" << false << 4 << 2 << 0 << ""
                                       << "" << false;
-    QTest::newRow("exhausted, next zero") << 9 << "zero" << true << 1 << 3 << 0 << "-1.0"
-                                          << "" << false;
-    QTest::newRow("exhausted, step") << 9 << "step" << true << 10 << 2 << 0 << "-1.2"
-                                     << "9" << true;
-    QTest::newRow("exhausted, finish") << 9 << "finish" << false << 10 << 2 << 0 << ""
-                                       << "" << false;
+    QTest::newRow("exhausted, next zero")
+        << ComparisonStepCount << "zero" << true << 1 << 3 << 0 << "-1.0"
+        << "" << false;
+    QTest::newRow("exhausted, step")
+        << ComparisonStepCount << "step" << true << ComparisonStepCount + 1 << 2 << 0 << "-1.2"
+        << "9" << true;
+    QTest::newRow("exhausted, finish")
+        << ComparisonStepCount << "finish" << false << ComparisonStepCount + 1 << 2 << 0 << ""
+        << "" << false;
 }
 
 void TestForm2::states()
@@ -746,10 +749,10 @@ void TestForm2::textsFit()
             QVERIFY2(metrics.height() <= available.height(), name);
         }
     };
-    for (int zero = 0; zero < 6; ++zero) {
+    for (int zero = 0; zero < ZeroCount; ++zero) {
         form->Button1Click();
         checkFields();
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < ComparisonStepCount; ++k) {
             form->Button2Click();
             checkFields();
         }

@@ -355,7 +355,7 @@ void TestHandout::worksheetCopy()
     // the comparison's steps.
     f.form->Metodabisekcji1Click();
     f.goToZero(5);
-    f.press(6);
+    f.press(DemoStepCount);
     TForm2 comparison;
     comparison.Button1Click();
     for (int k = 0; k < 3; ++k)

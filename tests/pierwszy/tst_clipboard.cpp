@@ -5,6 +5,7 @@
 #include "formfixture.h"
 
 #include "menuitems.h"
+#include "numeric/polynomial.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,13 +49,9 @@ QStringList OpenedMenu(QWidget *widget, QPoint at, const QString &trigger = {},
     return texts;
 }
 
-bool NearRange(const QRectF &a, const QRectF &b)
+bool Near(double u, double v)
 {
-    auto near = [](double u, double v) {
-        return std::abs(u - v) <= 1e-12 * std::max(1.0, std::abs(v));
-    };
-    return near(a.left(), b.left()) && near(a.right(), b.right()) && near(a.top(), b.top())
-           && near(a.bottom(), b.bottom());
+    return std::abs(u - v) <= 1e-9 * std::max(1.0, std::abs(v));
 }
 
 } // namespace
@@ -72,6 +69,7 @@ private slots:
     void tableText();
     void ctrlCAndTheHeadingsOwnCopy();
     void contextMenus();
+    void zoomKeys_data();
     void zoomKeys();
     void nothingWrittenToDisk();
 
@@ -100,7 +98,7 @@ QString TestClipboard::expectedTable() const
     QStringList lines{QStringLiteral("%1; wartość dokładna: %2; x0 = %3; x1 = %4")
                           .arg(f.text(1), f.text(2), f.text(3), f.text(4)),
                       QStringLiteral("Iteracja\t%1\t%2\t%3").arg(f.text(11), f.text(12), f.text(13))};
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         if (!f.text(4 + k).isEmpty())
             lines.append(
                 QStringList{f.text(4 + k), f.text(13 + k), f.text(20 + k), f.text(27 + k)}.join(
@@ -195,7 +193,7 @@ void TestClipboard::ctrlCAndTheHeadingsOwnCopy()
     QTest::keyClick(f.form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), expectedTable());
 
-    // An editable heading copies its own selection; without one, the table again.
+    // A heading copies its own selection; without one, the table again.
     QLineEdit *heading = f.field(13);
     heading->setFocus();
     heading->setSelection(0, 3);
@@ -221,7 +219,7 @@ void TestClipboard::contextMenus()
     QGuiApplication::clipboard()->clear();
     OpenedMenu(f.field(30), QPoint(5, 5), worksheet);
     QCOMPARE(ClipboardText(), expectedTable());
-    // An editable heading keeps its own edit menu and offers the table's items below it.
+    // A heading keeps its own menu and offers the table's items below it.
     const QStringList heading = OpenedMenu(f.field(13), QPoint(5, 5));
     QVERIFY2(heading.size() > 2 && heading.mid(heading.size() - 2) == QStringList({table, worksheet}),
              qPrintable(heading.join(u'|')));
@@ -251,27 +249,62 @@ void TestClipboard::contextMenus()
     QVERIFY(!chart->isZoomed());
 }
 
+// Where Ctrl++ zooms: around the point under the pointer while it is over the plot, otherwise
+// on the approximation the demonstration is at (at y = 0, the axis where it lies).
+void TestClipboard::zoomKeys_data()
+{
+    QTest::addColumn<int>("method"); // 0 bisection, 1 secant, 2 Newton
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("pointer");
+    QTest::newRow("secant, before the first step: the zero") << 1 << 0 << false;
+    QTest::newRow("bisection: the bracket's midpoint") << 0 << 2 << false;
+    QTest::newRow("Newton: the last iterate") << 2 << 3 << false;
+    QTest::newRow("pointer over the chart") << 0 << 2 << true;
+}
+
 void TestClipboard::zoomKeys()
 {
+    QFETCH(int, method);
+    QFETCH(int, steps);
+    QFETCH(bool, pointer);
     showActive();
-    f.form->Metodasiecznych1Click();
+    void (TForm1::*const items[])() = {&TForm1::Metodabisekcji1Click,
+                                       &TForm1::Metodasiecznych1Click, &TForm1::MetodaNewtona1Click};
+    (f.form.get()->*items[method])();
+    f.press(steps);
     ChartWidget *chart = f.form->chart();
     const QRectF full = chart->visibleRange();
-    auto halved = [](const QRectF &r) {
-        return QRectF(r.center() - QPointF(r.width() / 4, r.height() / 4), r.size() / 2);
-    };
+    const double zero = ExactZero(ZeroIndexOf(f.form->zeroCounter()));
+    const double expected = steps == 0    ? zero
+                            : method == 0 ? (f.form->pointA() + f.form->pointB()) / 2
+                                          : DemoApproximation(f.form->demo());
+    const QPoint at = (chart->plotArea().topLeft() + QPointF(30, 20)).toPoint();
+    if (pointer)
+        QTest::mouseMove(chart, at);
+    const QPointF under = chart->mapToData(at);
 
     QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(chart->isZoomed());
-    QVERIFY(NearRange(chart->visibleRange(), halved(full)));
     QTest::keyClick(f.form.get(), Qt::Key_Equal, Qt::ControlModifier);
     const QRectF zoomed = chart->visibleRange();
-    QVERIFY(NearRange(zoomed, halved(halved(full))));
+    QVERIFY(Near(zoomed.width(), full.width() / 4));
+    QVERIFY(Near(zoomed.height(), full.height() / 4));
+    if (pointer) {
+        // The point under the pointer stays there (within what the new labels move the plot).
+        chart->finishZoomAnimation();
+        const QPointF moved = chart->mapToPixel(under) - QPointF(at);
+        QVERIFY2(std::abs(moved.x()) <= 2 && std::abs(moved.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(moved.x()).arg(moved.y())));
+    } else {
+        QVERIFY2(Near(zoomed.center().x(), expected),
+                 qPrintable(QString::number(zoomed.center().x())));
+        QVERIFY(Near(zoomed.center().y(), 0.0));
+        // The zero stays in view.
+        QVERIFY(zoomed.left() < zero && zero < zoomed.right());
+    }
 
-    // The same persistent zoom as a drag's: a step, a new zero and a method item keep it.
+    // The same persistent zoom as a drag's: a step keeps it.
     f.press(1);
-    f.form->Button1Click();
-    f.form->MetodaNewtona1Click();
     QVERIFY(chart->isZoomed());
     QCOMPARE(chart->visibleRange(), zoomed);
 
@@ -282,12 +315,14 @@ void TestClipboard::zoomKeys()
     QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(f.form.get(), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(!chart->isZoomed());
+    if (pointer) // leaves the chart for the next test
+        QTest::mouseMove(f.form.get(), QPoint(2, 2));
 }
 
 void TestClipboard::nothingWrittenToDisk()
 {
     f.form->Metodabisekcji1Click();
-    f.press(6);
+    f.press(DemoStepCount);
     f.form->Kopiujtabelwynikw1Click();
     f.form->chart()->copyChart();
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());

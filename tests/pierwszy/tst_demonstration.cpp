@@ -6,9 +6,12 @@
 
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
+#include "pierwszy/menutable.h"
 #include "pierwszy/texts.h"
 
+#include <QAction>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 
 #include <algorithm>
@@ -157,7 +160,7 @@ void TestDemonstration::bisectionCurveOfEveryZero_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
     const int counts[] = {1956, 2195, 2384, 3814, 1945, 3081};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < ZeroCount; ++i)
         QTest::addRow("index %d", i) << i << counts[i];
 }
 
@@ -187,7 +190,7 @@ void TestDemonstration::sixNextZerosComeBack()
     (f.form.get()->*MethodItem(mode))();
     const QString start = f.picture();
     QStringList zeros;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < ZeroCount; ++i) {
         f.form->Button1Click();
         zeros << f.text(2);
     }
@@ -285,7 +288,7 @@ void TestDemonstration::rows()
     f.goToZero(index);
     f.press(row);
     QCOMPARE(f.form->stepCounter(), row + 1);
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         QCOMPARE(f.text(4 + k), k <= row ? QString::number(k) : QString());
     QCOMPARE(f.text(13 + row), column2);
     QCOMPARE(f.text(20 + row), column3);
@@ -310,12 +313,12 @@ void TestDemonstration::generalConversionFollowsTheLocale()
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     f.form->Metodabisekcji1Click();
     f.goToZero(5);
-    f.press(6);
+    f.press(DemoStepCount);
     const QString general = f.text(27);
     const QString fixed = f.text(33);
     f.form->Button1Click();
     f.goToZero(1);
-    f.press(6);
+    f.press(DemoStepCount);
     const QString leftEnd = f.text(27);
     QLocale::setDefault(saved);
 
@@ -335,7 +338,7 @@ void TestDemonstration::seventhPressChangesNothing()
 {
     QFETCH(int, mode);
     (f.form.get()->*MethodItem(mode))();
-    f.press(6);
+    f.press(DemoStepCount);
     const QString sixth = f.picture();
     f.press(1);
     QCOMPARE(f.picture(), sixth);
@@ -398,7 +401,7 @@ void TestDemonstration::newtonMarksAccumulate()
     QStringList whites;
     for (const auto &p : f.layer(4)->points()) {
         whites << QString::fromStdString(FormatFixed(p.x, 8));
-        QCOMPARE(p.colour, QColor(Qt::white));
+        QCOMPARE(p.colour, f.layer(4)->markerFill());
     }
     // x0 to x3, in ascending order on the layer.
     QCOMPARE(whites, (QStringList{"-2.07222222", "-2.01471986", "-2.00076076", "-2.00000216"}));
@@ -505,33 +508,42 @@ void TestDemonstration::wrongModeNextZero()
 
 void TestDemonstration::informationBoxes_data()
 {
-    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QByteArray>("text");
 
     // The texts themselves are kept once, in the texts unit; here each item must show its own.
-    QTest::newRow("W") << Handler(&TForm1::Wasnociwielomianu1Click)
-                       << QStringLiteral("Własności wielomianu") << QByteArray(PropertiesText);
-    QTest::newRow("S") << Handler(&TForm1::Skalowaniewykresu1Click)
-                       << QStringLiteral("Skalowanie wykresu") << QByteArray(ZoomText);
-    QTest::newRow("O") << Handler(&TForm1::Oznaczenianawykresie1Click)
-                       << QStringLiteral("Oznaczenia na wykresie") << QByteArray(LegendText);
-    QTest::newRow("I") << Handler(&TForm1::Metodyiteracyjne2Click)
-                       << QStringLiteral("Metody iteracyjne") << QByteArray(IterativeMethodsText);
-    QTest::newRow("B") << Handler(&TForm1::Metodapoowienia1Click)
-                       << QStringLiteral("Metoda połowienia") << QByteArray(BisectionText);
-    QTest::newRow("C") << Handler(&TForm1::Metodasiecznych2Click)
-                       << QStringLiteral("Metoda siecznych") << QByteArray(SecantText);
-    QTest::newRow("N") << Handler(&TForm1::MetodaNewtona2Click) << QStringLiteral("Metoda Newtona")
-                       << QByteArray(NewtonText);
-    QTest::newRow("H") << Handler(&TForm1::Pomoc1Click) << QStringLiteral("Obrylan - pomoc")
-                       << QByteArray(HelpText);
+    const struct {
+        const char *name, *caption, *text;
+    } boxes[] = {
+        {"Wasnociwielomianu1", "Własności wielomianu", PropertiesText},
+        {"Skalowaniewykresu1", "Skalowanie wykresu", ZoomText},
+        {"Oznaczenianawykresie1", "Oznaczenia na wykresie", LegendText},
+        {"Metodyiteracyjne2", "Metody iteracyjne", IterativeMethodsText},
+        {"Metodapoowienia1", "Metoda połowienia", BisectionText},
+        {"Metodasiecznych2", "Metoda siecznych", SecantText},
+        {"MetodaNewtona2", "Metoda Newtona", NewtonText},
+        {"Pomoc1", "Obrylan - pomoc", HelpText},
+        {"Oautorze1", "O programie ...", AboutText},
+    };
+    // Every information item of the menu table has its box here, and no other item.
+    QStringList fromTable, here;
+    for (const form1::MenuItem &item : form1::MenuItems)
+        if (item.information)
+            fromTable.append(QString::fromLatin1(item.name));
+    for (const auto &box : boxes) {
+        here.append(QString::fromLatin1(box.name));
+        QTest::newRow(box.name) << QString::fromLatin1(box.name) << QString::fromUtf8(box.caption)
+                                << QByteArray(box.text);
+    }
+    QCOMPARE(here, fromTable);
 }
 
-// Each box: its caption and its text to the last character, OK alone, nothing else changes.
+// Each box, from its menu item's action: its caption and its text to the last character, OK
+// alone, nothing else changes.
 void TestDemonstration::informationBoxes()
 {
-    QFETCH(Handler, handler);
+    QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QByteArray, text);
 
@@ -542,7 +554,9 @@ void TestDemonstration::informationBoxes()
     f.form->Metodasiecznych1Click();
     f.press(3);
     const QString before = f.picture();
-    (f.form.get()->*handler)();
+    auto *action = f.form->findChild<QAction *>(name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].caption, caption);
     QCOMPARE(f.messages[0].text, QString::fromUtf8(text));
@@ -553,8 +567,9 @@ void TestDemonstration::informationBoxes()
 void TestDemonstration::aboutBox()
 {
     const QString before = f.picture();
-    f.form->Oautorze1Click();
-    f.form->Opismetod2Click();
+    f.form->findChild<QAction *>(QStringLiteral("Oautorze1"))->trigger();
+    // "Opis metod" runs its handler as it opens: it shows nothing.
+    Q_EMIT f.form->findChild<QMenu *>(QStringLiteral("Opismetod2"))->aboutToShow();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].caption, QStringLiteral("O programie ..."));
     QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);

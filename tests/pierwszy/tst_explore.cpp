@@ -112,7 +112,7 @@ void TestExplore::backEqualsTheStepBefore()
     f.form->chart()->zoomTo(zoom);
     f.form->chart()->finishZoomAnimation();
     QStringList before{f.picture()};
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= DemoStepCount + 1; ++k) {
         f.press(1);
         before.append(f.picture());
     }
@@ -148,7 +148,7 @@ void TestExplore::comparisonBack()
     form.Button1Click();
     form.Button1Click(); // the zero -1, not the first one
     QStringList before{ComparisonPicture(form)};
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= ComparisonStepCount; ++k) {
         form.Button2Click();
         before.append(ComparisonPicture(form));
     }

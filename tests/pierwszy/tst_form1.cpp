@@ -5,13 +5,17 @@
 #include "formfixture.h"
 
 #include "drugi/drugi.h"
+#include "pierwszy/menutable.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QKeySequence>
+#include <QSet>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -37,6 +41,8 @@ private slots:
 
     void menuTree_data();
     void menuTree();
+    void everyItemIsConnectedToItsHandler();
+    void accessKeysDifferWithinALevel();
     void exitShortcutIsAltF4();
 
     void exitConfirmation_data();
@@ -47,7 +53,7 @@ private slots:
 
     void tableHeader_data();
     void tableHeader();
-    void typedHeadingIsOverwritten();
+    void typingIntoAHeadingChangesNothing();
     void clearResultsTableEmptiesHeadingsToo();
 
     void tabOrder();
@@ -115,42 +121,10 @@ void TestForm1::menuTree_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("index");
 
-    const struct {
-        const char *parent, *name, *caption;
-    } rows[] = {
-        {"MainMenu1", "Prezentacjafunkcji1", "&Prezentacja funkcji"},
-        {"Prezentacjafunkcji1", "Prezentacjawielomianu1", "&Prezentacja wielomianu"},
-        {"Prezentacjafunkcji1", "Wasnociwielomianu1", "&Własności wielomianu"},
-        {"Prezentacjafunkcji1", "Skalowaniewykresu1", "&Skalowanie wykresu"},
-        {"Prezentacjafunkcji1", "Oznaczenianawykresie1", "&Oznaczenia na wykresie"},
-        {"MainMenu1", "Metodyiteracyjne1", "&Metody iteracyjne"},
-        {"Metodyiteracyjne1", "Metodabisekcji1", "Metoda &połowienia"},
-        {"Metodyiteracyjne1", "Metodasiecznych1", "Metoda &siecznych"},
-        {"Metodyiteracyjne1", "MetodaNewtona1", "Metoda &Newtona"},
-        {"MainMenu1", "Opismetod2", "&Opis metod"},
-        {"Opismetod2", "Metodyiteracyjne2", "Metody &iteracyjne"},
-        {"Opismetod2", "Metodapoowienia1", "Metoda &połowienia"},
-        {"Opismetod2", "Metodasiecznych2", "Metoda &siecznych"},
-        {"Opismetod2", "MetodaNewtona2", "Metoda &Newtona"},
-        {"MainMenu1", "Porwnaniemetod1", "Po&równanie metod"},
-        {"MainMenu1", "Pomoc2", "Po&moc"},
-        {"Pomoc2", "Pomoc1", " &Obrylan - Pomoc"},
-        {"Pomoc2", "Oautorze1", "&O programie ..."},
-        // The program's own menu, the one addition to the bar, with a key of its own.
-        {"MainMenu1", "Narzedzia1", "&Narzędzia"},
-        {"Narzedzia1", "Poprzednikrok1", "&Poprzedni krok"},
-        {"Narzedzia1", "Wlasnystart1", "&Własny start…"},
-        {"Narzedzia1", "Basenyprzyciagania1", "&Baseny przyciągania"},
-        {"Narzedzia1", "Zbieznoscmetod1", "Zbieżność &metod"},
-        {"Narzedzia1", "Drukuj1", "&Drukuj…"},
-        {"Narzedzia1", "ZapiszPDF1", "&Zapisz jako PDF…"},
-        {"Narzedzia1", "Kopiujdlaarkusza1", "&Kopiuj dla arkusza"},
-        {"MainMenu1", "Koniecpracy1", "Z&akończ"},
-    };
     // The position of each item among its siblings follows from the order of the rows.
     QHash<QString, int> next;
-    for (const auto &row : rows) {
-        const QString parent = QString::fromUtf8(row.parent);
+    for (const form1::MenuItem &row : form1::MenuItems) {
+        const QString parent = QString::fromUtf8(row.menu);
         QTest::newRow(row.name) << parent << QString::fromUtf8(row.name)
                                 << QString::fromUtf8(row.caption) << next[parent]++;
     }
@@ -180,6 +154,81 @@ void TestForm1::menuTree()
     QVERIFY2(item, qPrintable(name));
     QCOMPARE(item->text(), caption);
     QCOMPARE(siblings.indexOf(item), index);
+}
+
+// Every item of every menu has its row in the table, with its keys, and its action (or, for
+// "Opis metod", its opening) is connected to the row's handler. A disconnect succeeds only
+// where that very connection exists; it is made again at once.
+void TestForm1::everyItemIsConnectedToItsHandler()
+{
+    QSet<QString> rows;
+    for (const form1::MenuItem &row : form1::MenuItems) {
+        const QString name = QString::fromUtf8(row.name);
+        rows.insert(name);
+        if (row.run == form1::MenuRun::Submenu)
+            continue;
+        if (row.run == form1::MenuRun::MenuOpens) {
+            auto *menu = f.form->findChild<QMenu *>(name);
+            QVERIFY2(menu, qPrintable(name));
+            QVERIFY2(QObject::disconnect(menu, &QMenu::aboutToShow, f.form.get(), row.handler),
+                     qPrintable(name + QStringLiteral(": opening not connected to its handler")));
+            QObject::connect(menu, &QMenu::aboutToShow, f.form.get(), row.handler);
+            continue;
+        }
+        auto *action = f.form->findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
+                 QString::fromLatin1(row.keys));
+        QVERIFY2(QObject::disconnect(action, &QAction::triggered, f.form.get(), row.handler),
+                 qPrintable(name + QStringLiteral(": not connected to its handler")));
+        QObject::connect(action, &QAction::triggered, f.form.get(), row.handler);
+    }
+    QList<const QMenu *> menus{};
+    for (const QAction *top : f.form->menuBar()->actions()) {
+        QVERIFY2(rows.contains(top->menu() ? top->menu()->objectName() : top->objectName()),
+                 qPrintable(top->text() + QStringLiteral(" has no row in the menu table")));
+        if (top->menu())
+            for (const QAction *item : top->menu()->actions())
+                QVERIFY2(item->isSeparator() || rows.contains(item->objectName()),
+                         qPrintable(item->text() + QStringLiteral(" has no row in the menu table")));
+    }
+}
+
+// Within one level (the bar, or one menu) no two items share an access key, but for the
+// pairs the form was designed with.
+void TestForm1::accessKeysDifferWithinALevel()
+{
+    const auto allowed = [](const QString &a, const QString &b) {
+        for (const auto &[x, y] : form1::SharedAccessKeys)
+            if ((a == QLatin1String(x) && b == QLatin1String(y))
+                || (a == QLatin1String(y) && b == QLatin1String(x)))
+                return true;
+        return false;
+    };
+    QList<std::pair<QString, QList<QAction *>>> levels{
+        {QStringLiteral("MainMenu1"), f.form->menuBar()->actions()}};
+    for (QAction *top : f.form->menuBar()->actions())
+        if (top->menu())
+            levels.append({top->menu()->objectName(), top->menu()->actions()});
+    for (const auto &[level, actions] : levels) {
+        QHash<QChar, QString> taken;
+        for (const QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(),
+                     qPrintable(level + QStringLiteral(": ") + name
+                                + QStringLiteral(" has no access key")));
+            const QChar key = text.at(amp + 1).toLower();
+            if (taken.contains(key))
+                QVERIFY2(allowed(taken[key], name),
+                         qPrintable(QStringLiteral("%1: %2 and %3 share the access key %4")
+                                        .arg(level, taken[key], name, key)));
+            taken.insert(key, name);
+        }
+    }
 }
 
 void TestForm1::exitShortcutIsAltF4()
@@ -315,26 +364,42 @@ void TestForm1::tableHeader()
     QCOMPARE(f.field(30)->accessibleName(), QStringLiteral("Iteracja 3, %1").arg(h4));
 }
 
-// The headings can be typed into; nothing reads them, and the next view rewrites them.
-void TestForm1::typedHeadingIsOverwritten()
+// The headings stay in the tab order and can be selected, but typing, deleting and pasting
+// change nothing, so the copies always show the headings the method writes.
+void TestForm1::typingIntoAHeadingChangesNothing()
 {
     f.form->Metodabisekcji1Click();
+    f.press(1);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.field(11)->setFocus();
-    QTest::keyClicks(f.field(11), QStringLiteral("99"));
-    QCOMPARE(f.text(11), QStringLiteral("ak99"));
-
-    f.form->Button2Click();
-    QCOMPARE(f.text(14), QStringLiteral("-2.07222222"));
-    f.form->Button1Click();
-    QCOMPARE(f.text(11), QStringLiteral("ak"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    for (int n : {11, 12, 13}) {
+        QLineEdit *heading = f.field(n);
+        const QString before = heading->text();
+        heading->setFocus(Qt::TabFocusReason);
+        QVERIFY(heading->hasFocus());
+        QTest::keyClick(heading, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(heading->hasSelectedText() || before.isEmpty());
+        QTest::keyClicks(heading, QStringLiteral("99"));
+        QTest::keyClick(heading, Qt::Key_Backspace);
+        QTest::keyClick(heading, Qt::Key_Delete);
+        QTest::keyClick(heading, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(heading->text(), before);
+        // Nor is Backspace there the window's step back.
+        QCOMPARE(f.form->stepCounter(), 2);
+    }
+    QGuiApplication::clipboard()->clear();
+    QAction *copy = f.form->findChild<QAction *>(QStringLiteral("Kopiujtabelwynikw1"));
+    QVERIFY(copy);
+    copy->trigger();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tak\tbk\t")),
+             qPrintable(QGuiApplication::clipboard()->text()));
 }
 
 void TestForm1::clearResultsTableEmptiesHeadingsToo()
 {
     f.form->Metodabisekcji1Click();
-    f.press(6);
+    f.press(DemoStepCount);
     for (int n = 5; n <= 34; ++n)
         QVERIFY2(!f.text(n).isEmpty() || n == 12 || (n >= 21 && n <= 26),
                  qPrintable(QString::number(n)));
@@ -398,10 +463,10 @@ void TestForm1::displayFieldsAreDisabledButReadable()
                  && qAbs(darkest.blue() - colour.blue()) < 40,
              qPrintable(darkest.name()));
 
-    // The headings alone take input.
+    // The headings alone take the focus, read-only: they can be selected, not changed.
     for (int heading : {11, 12, 13}) {
         QVERIFY(f.field(heading)->isEnabled());
-        QVERIFY(!f.field(heading)->isReadOnly());
+        QVERIFY(f.field(heading)->isReadOnly());
     }
 }
 
@@ -440,10 +505,10 @@ void TestForm1::everyTextFitsItsField()
     check(QStringLiteral("presentation headings"));
     for (int mode : {0, 1, 2}) {
         (f.form.get()->*MethodItem(mode))();
-        for (int zero = 0; zero < 6; ++zero) {
+        for (int zero = 0; zero < ZeroCount; ++zero) {
             if (zero > 0)
                 f.form->Button1Click();
-            for (int k = 1; k <= 6; ++k) {
+            for (int k = 1; k <= DemoStepCount; ++k) {
                 f.form->Button2Click();
                 check(QStringLiteral("mode %1, zero %2, step %3").arg(mode).arg(f.text(2)).arg(k));
             }

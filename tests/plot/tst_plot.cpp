@@ -3,7 +3,9 @@
 // with antialiasing off), its axis labels and its mouse zoom.
 
 #include "plot/chartwidget.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
+#include "plot/polyline.h"
+#include "plot/ticks.h"
 
 #include "diagonalchart.h"
 
@@ -113,6 +115,11 @@ private slots:
     void axisPositions();
     void tickLabels_data();
     void tickLabels();
+    void reduceColumns();
+    void clipSegment_data();
+    void clipSegment();
+    void niceTicks_data();
+    void niceTicks();
     void oneRepaintPerHandler();
     void accessibleRole();
 
@@ -246,44 +253,62 @@ void TestPlot::drawingOrder()
 void TestPlot::triangleMarker_data()
 {
     QTest::addColumn<MarkerShape>("shape");
-    QTest::newRow("up") << MarkerShape::TriangleUp;
-    QTest::newRow("down") << MarkerShape::TriangleDown;
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("up") << MarkerShape::TriangleUp << QColor(Qt::yellow) << QColor(Qt::white);
+    QTest::newRow("down") << MarkerShape::TriangleDown << QColor(Qt::yellow) << QColor(Qt::white);
+    // A white mark on the light plot shows by its outline alone.
+    QTest::newRow("white on white")
+        << MarkerShape::TriangleUp << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("dark plot") << MarkerShape::TriangleDown << QColor(0, 0, 128)
+                               << QColor(35, 35, 35);
 }
 
 void TestPlot::triangleMarker()
 {
     QFETCH(MarkerShape, shape);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, background);
     auto chart = PixelChart();
+    chart->setPlotBackground(background);
     Layer *marks = chart->addLayer("Series5", LayerKind::Point, XOrder::Ascending, Qt::white);
-    marks->setMarker(shape, 6, Qt::yellow);
+    marks->setMarker(shape, 6, fill);
     marks->AddPoint(1, 1);
     const QImage image = Render(*chart);
+    // The fill is the layer's colour; the outline contrasts with the plot.
+    const QColor inside = marks->colourOf(marks->points().front());
+    const QColor outline = ChartWidget::MarkerOutline(background);
+    QVERIFY(std::abs(outline.lightness() - background.lightness()) >= 128);
 
     const QPoint centre = Pixel(*chart, 1, 1);
     QList<int> widths;
     QList<double> middles;
+    int filled = 0;
     for (int y = centre.y() - 16; y <= centre.y() + 16; ++y) {
         int first = -1, last = -1;
         for (int x = centre.x() - 16; x <= centre.x() + 16; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c == Qt::white)
+            if (image.pixelColor(x, y) == background)
                 continue;
-            // Filled in one colour, with no outline and no blended edge.
-            QCOMPARE(c, QColor(Qt::yellow));
             if (first < 0)
                 first = x;
             last = x;
         }
-        if (first >= 0) {
-            int filled = 0;
-            for (int x = first; x <= last; ++x)
-                filled += image.pixelColor(x, y) == Qt::yellow;
-            QCOMPARE(filled, last - first + 1); // one unbroken run per row
-            widths << filled;
-            middles << (first + last) / 2.0;
+        if (first < 0)
+            continue;
+        // One run per row, outlined at both ends, filled in one colour between, with no
+        // blended edge.
+        QCOMPARE(image.pixelColor(first, y), outline);
+        QCOMPARE(image.pixelColor(last, y), outline);
+        for (int x = first; x <= last; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c == outline || c == inside, qPrintable(c.name()));
+            filled += c == inside && c != outline;
         }
+        widths << last - first + 1;
+        middles << (first + last) / 2.0;
     }
-    // Vertical size 6 is a half-extent: 12 rows.
+    QVERIFY(filled > 0);
+    // Vertical size 6 is a half-extent: 12 rows, the outline within them.
     QCOMPARE(widths.size(), 12);
     const int widest = *std::max_element(widths.begin(), widths.end());
     QVERIFY2(widest >= 2 * ChartWidget::DefaultMarkerHalfWidth - 1
@@ -407,6 +432,86 @@ void TestPlot::tickLabels()
         for (std::size_t j = i + 1; j < rects.size(); ++j)
             QVERIFY2(!rects[i].intersects(rects[j]),
                      qPrintable(QString("labels %1 and %2 overlap").arg(i).arg(j)));
+}
+
+// A column keeps its first, lowest, highest and last point, in their order; one point alone
+// stays; the device ratio splits columns.
+void TestPlot::reduceColumns()
+{
+    const std::vector<QPointF> in{{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.4, 4}, {0.9, 3}, // column 0
+                                  {1.5, 7},                                         // column 1
+                                  {2.0, 2}, {2.6, 2}};                              // column 2
+    std::vector<QPointF> out{{99, 99}};
+    ReduceColumns(in, out, 1.0);
+    QCOMPARE(out, (std::vector<QPointF>{
+                      {0.1, 5}, {0.2, 9}, {0.3, 1}, {0.9, 3}, {1.5, 7}, {2.0, 2}, {2.6, 2}}));
+    ReduceColumns(in, out, 2.0); // half-pixel columns: 0.1..0.4 and 0.9 apart
+    QCOMPARE(out,
+             (std::vector<QPointF>{
+                 {0.1, 5}, {0.2, 9}, {0.3, 1}, {0.4, 4}, {0.9, 3}, {1.5, 7}, {2.0, 2}, {2.6, 2}}));
+    ReduceColumns({}, out, 1.0);
+    QVERIFY(out.empty());
+}
+
+void TestPlot::clipSegment_data()
+{
+    QTest::addColumn<QPointF>("a");
+    QTest::addColumn<QPointF>("b");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QPointF>("clippedA");
+    QTest::addColumn<QPointF>("clippedB");
+    QTest::newRow("within") << QPointF(1, 1) << QPointF(9, 9) << true << QPointF(1, 1)
+                            << QPointF(9, 9);
+    QTest::newRow("across") << QPointF(-10, 5) << QPointF(20, 5) << true << QPointF(0, 5)
+                            << QPointF(10, 5);
+    QTest::newRow("one end out") << QPointF(5, 5) << QPointF(5, 15) << true << QPointF(5, 5)
+                                 << QPointF(5, 10);
+    QTest::newRow("outside") << QPointF(-5, -5) << QPointF(-1, 20) << false << QPointF() << QPointF();
+    QTest::newRow("far beyond") << QPointF(-1e6, 5) << QPointF(1e6, 5) << true << QPointF(0, 5)
+                                << QPointF(10, 5);
+}
+
+void TestPlot::clipSegment()
+{
+    QFETCH(QPointF, a);
+    QFETCH(QPointF, b);
+    QFETCH(bool, inside);
+    QCOMPARE(ClipSegment(a, b, QRectF(0, 0, 10, 10)), inside);
+    if (!inside)
+        return;
+    QFETCH(QPointF, clippedA);
+    QFETCH(QPointF, clippedB);
+    QVERIFY((a - clippedA).manhattanLength() < 1e-6);
+    QVERIFY((b - clippedB).manhattanLength() < 1e-6);
+}
+
+void TestPlot::niceTicks_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("pixelsPerUnit");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("steps of 0.5") << -1.0 << 1.0 << 100.0
+                                  << QStringList{"-1", "-0,5", "0", "0,5", "1"};
+    QTest::newRow("decimal steps stay exact")
+        << 0.25 << 0.65 << 500.0 << QStringList{"0,3", "0,4", "0,5", "0,6"};
+    QTest::newRow("empty range") << 1.0 << 1.0 << 100.0 << QStringList{};
+}
+
+void TestPlot::niceTicks()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, pixelsPerUnit);
+    QFETCH(QStringList, labels);
+    // Every character 10 pixels wide, a gap of 10 between labels; a comma and a real minus.
+    const std::vector<AxisTick> ticks = NiceTicks(
+        lo, hi, pixelsPerUnit, 10.0, 10.0, [](const QString &s) { return 10.0 * s.size(); },
+        NumberSigns{QStringLiteral(","), QStringLiteral("-")});
+    QStringList shown;
+    for (const AxisTick &t : ticks)
+        shown << t.label;
+    QCOMPARE(shown, labels);
 }
 
 void TestPlot::oneRepaintPerHandler()

@@ -193,6 +193,8 @@ void TestZoom::contextMenu()
                  QStringList({"Kopiuj wykres", "Przywróć skalę", "Własna pozycja okna"}));
         QVERIFY(Item(*menu, "Kopiuj wykres")->isEnabled());
         QVERIFY(!Item(*menu, "Przywróć skalę")->isEnabled());
+        // The zoom item shows the key the windows give it.
+        QCOMPARE(Item(*menu, "Przywróć skalę")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     }
     chart->zoomIn();
     const std::unique_ptr<QMenu> menu(chart->createContextMenu());

@@ -60,13 +60,24 @@ void CheckAxisRow(const QImage &image, const QWidget *window, ChartWidget *chart
     const QRgb face = image.pixel(qRound((offset.x() + 2) * ratio), qRound((row - 3) * ratio));
     const auto [top, bottom] = DeviceSpan(row, ratio);
     const std::vector<AxisTick> ticks = chart->ticks(Qt::Horizontal);
+    std::vector<double> marks; // the columns of the markers on the axis
+    for (const Layer *layer : chart->layers())
+        if (layer->kind() == LayerKind::Point)
+            for (const LayerPoint &p : layer->points())
+                if (!p.isNull && p.y == 0.0)
+                    marks.push_back(chart->mapToPixel({p.x, 0}).x());
     int notBlack = 0, grey = 0;
     for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
         for (int y = top; y < bottom; ++y)
             notBlack += image.pixel(x, y) != qRgb(0, 0, 0);
-        // The vertical grid lines cross the axis.
+        // The vertical grid lines cross the axis, and the outlined markers stand on it.
         if (std::any_of(ticks.begin(), ticks.end(), [&](const AxisTick &t) {
                 return std::abs(x / ratio - offset.x() - chart->mapToPixel({t.value, 0}).x()) < 1.5;
+            }))
+            continue;
+        if (std::any_of(marks.begin(), marks.end(), [&](double m) {
+                return std::abs(x / ratio - offset.x() - m)
+                       <= ChartWidget::DefaultMarkerHalfWidth + 2;
             }))
             continue;
         grey += IsDarkGrey(image.pixel(x, top - 1), face) + IsDarkGrey(image.pixel(x, bottom), face);
@@ -174,7 +185,7 @@ void TestEnvironment::sixBisectionSteps(int zeroIndex)
     form->Metodabisekcji1Click();
     while (form->zeroCounter() != zeroIndex)
         form->Button1Click();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < DemoStepCount; ++i)
         form->Button2Click();
 }
 
@@ -211,10 +222,10 @@ void TestEnvironment::decimalSeparator()
     for (void (TForm1::*item)() : {&TForm1::Metodabisekcji1Click, &TForm1::Metodasiecznych1Click,
                                    &TForm1::MetodaNewtona1Click}) {
         (form.get()->*item)();
-        for (int zero = 0; zero < 6; ++zero) {
+        for (int zero = 0; zero < ZeroCount; ++zero) {
             if (zero > 0)
                 form->Button1Click();
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < DemoStepCount; ++i)
                 form->Button2Click();
             const QString when = QStringLiteral("mode %1 zero %2").arg(form->demoMode()).arg(text(2));
             collect(when, numbers);
@@ -229,9 +240,9 @@ void TestEnvironment::decimalSeparator()
     }
 
     TForm2 form2;
-    for (int zero = 0; zero < 6; ++zero) {
+    for (int zero = 0; zero < ZeroCount; ++zero) {
         form2.Button1Click();
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < ComparisonStepCount; ++i) {
             form2.Button2Click();
             for (int n = 1; n <= 7; ++n) {
                 const QString t =
@@ -273,7 +284,7 @@ void TestEnvironment::windowSizes()
     QVERIFY(!plot.isNull());
 
     form->MetodaNewtona1Click();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < DemoStepCount + 1; ++i)
         form->Button2Click();
     const QPoint from(chart->width() / 4, 100);
     const QPoint to(chart->width() / 2, 300);
@@ -319,10 +330,12 @@ void TestEnvironment::pixelDensity()
     chart->setAntialiasing(false);
     const QImage before = chart->grab().toImage();
     QCOMPARE(before.size(), chart->size() * ratio);
+    // The curve's colour, as its layer has it.
+    const QRgb curve = chart->findChild<Layer *>(QStringLiteral("Series1"))->colour().rgb();
     int red = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
-            red += before.pixel(x, y) == qRgb(255, 0, 0);
+            red += before.pixel(x, y) == curve;
     // A curve across the whole plot, one or more device pixels thick.
     QVERIFY2(red > chart->width() * ratio / 2, qPrintable(QString::number(red)));
 
@@ -400,7 +413,8 @@ void TestEnvironment::axisLineAndBracketAreCrisp()
     // The exact zero's triangle lies on top of the interval.
     const double zero = chart->mapToPixel({ExactZero(ZeroIndexOf(form->zeroCounter())), 0}).x()
                         + offset.x();
-    const QRgb green = qRgb(0, 128, 0);
+    // The interval's colour, as its layer has it.
+    const QRgb green = chart->findChild<Layer *>(QStringLiteral("Series2"))->colour().rgb();
     int notGreen = 0, greenOutside = 0, columns = 0;
     for (int x = DeviceSpan(left, ratio).first; x < DeviceSpan(right, ratio).second; ++x) {
         if (std::abs(x / ratio - zero) <= ChartWidget::DefaultMarkerHalfWidth + 2)
@@ -483,7 +497,7 @@ void TestEnvironment::tooWideTextsKeepTheirStart()
         }
     };
     form->Metodabisekcji1Click();
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= DemoStepCount; ++k)
         form->Button2Click();
     check(QStringLiteral("bisection"));
     form2.Button1Click();

@@ -4,7 +4,7 @@
 #include "curve.h"
 
 #include "curvecache.h"
-#include "layer.h"
+#include "plot/layer.h"
 
 namespace obrylan {
 

@@ -4,7 +4,7 @@
 
 #include "numeric/extended.h"
 #include "numeric/polynomial.h"
-#include "plot/curve.h"
+#include "drawings/curve.h"
 #include "plot/layer.h"
 
 #include <QTest>

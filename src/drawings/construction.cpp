@@ -3,7 +3,7 @@
 // passes. No state of its own.
 #include "construction.h"
 
-#include "layer.h"
+#include "plot/layer.h"
 #include "numeric/extended.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"

@@ -32,11 +32,10 @@ std::shared_ptr<const PointStore> Sample(double start, Extended bound, double st
 {
     auto store = std::make_shared<PointStore>();
     if (start <= bound) {
-        store->points.reserve(
-            static_cast<std::size_t>(static_cast<double>((bound - start) / step)) + 2);
+        store->points.reserve(static_cast<std::size_t>(static_cast<double>((bound - start) / step))
+                              + 2);
         // Accumulated, never start + k * step: that would sample one point too many at the end.
-        for (double x = start; x <= bound;
-             x = static_cast<double>(static_cast<Extended>(x) + step))
+        for (double x = start; x <= bound; x = static_cast<double>(static_cast<Extended>(x) + step))
             store->points.push_back({x, PolyValue(x), SeriesColour, false});
         store->points.shrink_to_fit();
     }

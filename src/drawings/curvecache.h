@@ -3,7 +3,7 @@
 // interval and step always give the same points, and every layer showing them shares one store.
 #pragma once
 
-#include "layer.h"
+#include "plot/layer.h"
 #include "numeric/extended.h"
 
 #include <memory>

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window tells a screen reader about its chart, in words.
+#include "pierwszy.h"
+
+#include "formtext.h"
+#include "ui_pierwszy.h"
+
+#include "plot/chartwidget.h"
+#include "plot/layer.h"
+
+#include <algorithm>
+
+using namespace obrylan;
+using namespace form1;
+
+QString TForm1::OwnStartDescription() const
+{
+    QString text = MethodName() + QStringLiteral(", własny start");
+    text += DemoMode == DemoNewton
+                ? QStringLiteral(" x0 = %1.").arg(Fixed(OwnX0, 8))
+                : QStringLiteral(" %1 = %2 i %3 = %4.")
+                      .arg(DemoMode == DemoBisection ? QStringLiteral("a") : QStringLiteral("x0"),
+                           Fixed(OwnX0, 8),
+                           DemoMode == DemoBisection ? QStringLiteral("b") : QStringLiteral("x1"),
+                           Fixed(OwnX1, 8));
+    const int k = std::min(Demo.StepCounter - 1, DemoStepCount);
+    if (k >= 1)
+        text += QStringLiteral(" Krok %1, przybliżenie %2.")
+                    .arg(QString::number(k), Number(DemoApproximation(Demo), 10));
+    if (Demo.stop != StepStop::None)
+        text += QStringLiteral(" Następny krok nie jest możliwy: %1.")
+                    .arg(QString::fromUtf8(StopReasonText(Demo.stop)));
+    if (Written[2] != QStringLiteral("—"))
+        text += QStringLiteral(" Przybliżenia zmierzają do zera %1.").arg(Written[2]);
+    if (OwnMarks->edge(*ui->Chart1) != 0)
+        text += QStringLiteral(" Bieżące przybliżenie leży poza wykresem, strzałka na brzegu.");
+    return text;
+}
+
+// Tells a screen reader in words what the chart shows now.
+void TForm1::UpdateChartDescription()
+{
+    QString text;
+    const int i = ZeroIndexOf(ZeroCounter);
+    const QString zero = ZeroText(i);
+    if (Series1->count() == 0) {
+        text = QStringLiteral("Wykres jest pusty. Wybierz metodę z menu.");
+    } else if (DemoMode == DemoPresentation) {
+        text = QStringLiteral("Cały wielomian na przedziale od -2.1 do 2.1 z zaznaczonymi "
+                              "sześcioma zerami: -2.0, -1.2, -1.0, 1.0, 1.2 i 2.0.");
+    } else if (OwnStart) {
+        text = OwnStartDescription();
+    } else if (Demo.StepCounter <= 1) {
+        const QString x0 = Fixed(StartX0(i), 8);
+        const QString x1 = Fixed(StartX1(i), 8);
+        if (DemoMode == DemoBisection)
+            text = QStringLiteral("Metoda połowienia, zero %1. Przedział początkowy od %2 do %3.")
+                       .arg(zero, x0, x1);
+        else if (DemoMode == DemoSecant)
+            text = QStringLiteral(
+                       "Metoda siecznych, zero %1. Przybliżenia początkowe x0 = %2 i x1 = %3.")
+                       .arg(zero, x0, x1);
+        else
+            text = QStringLiteral("Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.")
+                       .arg(zero, x0);
+    } else {
+        const int k = std::min(Demo.StepCounter - 1, DemoStepCount);
+        const double PointA = Demo.PointA;
+        const double PointB = Demo.PointB;
+        if (DemoMode == DemoBisection)
+            text = QStringLiteral("Metoda połowienia, zero %1, krok %2. Przedział od %3 do %4, "
+                                  "jego środek %5.")
+                       .arg(zero, QString::number(k), Fixed(PointA, 8), Fixed(PointB, 8),
+                            Fixed(Midpoint(PointA, PointB), 10));
+        else if (DemoMode == DemoSecant)
+            text = QStringLiteral("Metoda siecznych, zero %1, krok %2. Bieżące przybliżenie "
+                                  "x = %3, wyznaczone przez sieczną.")
+                       .arg(zero, QString::number(k), Fixed(k % 2 != 0 ? PointA : PointB, 8));
+        else
+            text = QStringLiteral("Metoda Newtona, zero %1, krok %2. Bieżące przybliżenie "
+                                  "x = %3, wyznaczone przez styczną.")
+                       .arg(zero, QString::number(k), Fixed(PointA, 8));
+    }
+    ui->Chart1->setAccessibleDescription(text);
+}

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's look: the designed size and place, the light palette and the fixed
+// colours of its fields, the faces with their free fallbacks, and the widest text each field
+// and label must hold.
+#include "pierwszy.h"
+
+#include "ui_pierwszy.h"
+
+#include "app/fieldfit.h"
+#include "app/palette.h"
+#include "app/placement.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+
+// "MS Sans Serif" and "Arial" are rarely installed outside Windows: fall back to
+// metric-compatible free faces, and to a narrow face where the long numbers of the
+// results table would not fit otherwise.
+const QStringList SansSerif{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow",
+                                  "DejaVu Sans Condensed", "Liberation Sans"};
+const QStringList ArialFaces{"Arial", "Liberation Sans", "DejaVu Sans"};
+
+QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Display-only fields are disabled, yet must read in their own colour, not greyed out.
+void SetColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColor &background,
+                QPalette::ColorRole textRole, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, backgroundRole, background);
+        palette.setColor(group, textRole, text);
+    }
+    widget->setPalette(palette);
+}
+
+// A number text as wide as a format gets: digits share one width in these faces. The
+// residuals on the starting intervals stay below 100.
+QString WidestNumber(int integerDigits, int decimals, bool sign = true)
+{
+    return (sign ? QStringLiteral("-") : QString()) + QString(integerDigits, QLatin1Char('0'))
+           + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+}
+
+// The widest texts field MaskEdit<n> shows.
+QStringList WidestTexts(int n)
+{
+    if (n == 1)
+        return {QStringLiteral("Wybierz metodę z menu"),
+                QStringLiteral("Prezentacja wielomianu"),
+                QStringLiteral("Metoda połowienia"),
+                QStringLiteral("Metoda siecznych"),
+                QStringLiteral("Metoda Newtona"),
+                QStringLiteral("Metoda połowienia – własny start"),
+                QStringLiteral("Metoda siecznych – własny start"),
+                QStringLiteral("Metoda Newtona – własny start")};
+    if (n == 2)
+        return {WidestNumber(1, 1)};
+    if (n >= 5 && n < 5 + obrylan::DemoStepCount) // the step numbers
+        return {QStringLiteral("0")};
+    if (n == 11 || n == 12)
+        return {QStringLiteral("ak"), QStringLiteral("bk"), QStringLiteral("x")};
+    if (n == 13)
+        return {QStringLiteral("abs( f ((ak+bk)/2))"), QStringLiteral("abs( f (x))")};
+    if (n == 20)
+        return {QStringLiteral("xp =")};
+    if (n == 27)
+        return {WidestNumber(1, 10)};
+    if (n >= 28)
+        return {WidestNumber(2, 15, false)};
+    return {WidestNumber(1, 8)}; // x0, x1 and the table's iterates
+}
+
+// Qt shows no custom cursor over a disabled widget. A field that must show one stays
+// enabled, but like a disabled field takes no input: pointer and key events pass on to
+// its parent, and it keeps the disabled look.
+class InputBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void ShowCursorWithoutInput(QLineEdit *field, Qt::CursorShape cursor)
+{
+    field->setEnabled(true);
+    field->setReadOnly(true);
+    // After setReadOnly, which sets a cursor of its own.
+    field->setCursor(cursor);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->installEventFilter(new InputBlocker(field));
+    QPalette palette = field->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        const QBrush disabled = palette.brush(QPalette::Disabled, r);
+        palette.setBrush(QPalette::Active, r, disabled);
+        palette.setBrush(QPalette::Inactive, r, disabled);
+    }
+    field->setPalette(palette);
+}
+} // namespace
+
+using namespace obrylan;
+
+void TForm1::SetUpLooks()
+{
+    // The client area below the menu bar is 854 x 585 pixels.
+    resize(854, 585 + ui->MainMenu1->sizeHint().height());
+    PlaceOnScreen(this, QPoint(182, 109));
+
+    // The fixed colours below (black, maroon) are made for light faces: the window keeps
+    // its light look under a dark desktop theme too.
+    UseLightPalette(this);
+    const QPalette base = palette();
+    const QColor buttonFace = base.color(QPalette::Button);
+    const QColor windowColour = buttonFace;
+    const QColor windowText = base.color(QPalette::WindowText);
+    const QColor menuColour = base.color(QPalette::Window);
+
+    QWidget *client = ui->centralwidget;
+    client->setAutoFillBackground(true);
+    SetColours(client, QPalette::Window, windowColour, QPalette::WindowText, windowText);
+    client->setFont(PixelFont(SansSerif, 11));
+    client->installEventFilter(this);
+
+    ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
+    SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
+    ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
+    // The numbers of the results table need the narrow face to fit their fields.
+
+    for (int n = 1; n <= 34; ++n) {
+        QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
+        SetColours(field, QPalette::Base, windowColour, QPalette::Text, windowText);
+        // Text at the top, as in the designed form: fields of 17 and 21 pixels in one row
+        // and the labels beside them then share their text line.
+        field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int n : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
+        MaskEdit[static_cast<std::size_t>(n)]->setFont(PixelFont(SansSerifNarrow, 11));
+    SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
+    SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
+    ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
+    // The status field shows the cross cursor, yet can be neither focused nor changed.
+    ShowCursorWithoutInput(ui->MaskEdit1, Qt::CrossCursor);
+    SetColours(ui->MaskEdit13, QPalette::Base, windowColour, QPalette::Text, Qt::black);
+    ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
+    SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
+    SetColours(ui->MaskEdit27, QPalette::Base, windowColour, QPalette::Text, Maroon);
+
+    // The free faces are wider than the designed ones, some a lot: each label and field
+    // gets its letters set closer, or a narrower face, as far as its widest text needs.
+    for (QLabel *label :
+         {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4, ui->StaticText5})
+        FitLabel(label);
+    for (int n = 1; n <= 34; ++n)
+        FitField(MaskEdit[static_cast<std::size_t>(n)], WidestTexts(n));
+}

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart's painting: one path for the screen, the copies and the paper; the frame, the
+// grid, the layers (lines cut and thinned, markers) and the decorations.
+#include "chartlayout.h"
+
+#include "polyline.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrylan {
+
+namespace {
+
+// Columns per unit of a page a line is thinned to (a screen takes one per device pixel).
+constexpr double PaperColumnsPerUnit = 8.0;
+
+// The centre of the pixel that holds v: grid lines, ticks and rows of lines along the
+// axis all use it, so that they meet on the same pixels.
+double PixelCentre(double v)
+{
+    return std::floor(v) + 0.5;
+}
+
+// A logical coordinate moved to the nearest device pixel edge.
+double DeviceEdge(double v, double dpr)
+{
+    return std::round(v * dpr) / dpr;
+}
+
+// Device pixels per unit: the screen's ratio, times the scale of a copy.
+double DevicePixelsPerUnit(const QPainter &painter)
+{
+    return (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+           * std::sqrt(std::abs(painter.worldTransform().determinant()));
+}
+
+bool OnPaper(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() != QPaintEngine::Raster;
+}
+
+// A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
+// line stays smooth however closely the page is looked at.
+double ColumnsPerUnit(const QPainter &painter)
+{
+    const double dpr = DevicePixelsPerUnit(painter);
+    return OnPaper(painter) ? dpr * PaperColumnsPerUnit : dpr;
+}
+
+} // namespace
+
+void ChartWidget::paintEvent(QPaintEvent *event)
+{
+    m_updatePending = false;
+    QPainter painter(this);
+    // A neighbour's repaint that only touches the margin (a button overlapping the frame's
+    // edge) leaves the lines alone.
+    m_exposed = event->rect();
+    paintLayout(painter, layout(), Look::Window);
+    m_exposed = QRect();
+
+    if (m_dragging) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
+    }
+}
+
+void ChartWidget::paintChart(QPainter &painter, const QRectF &target, Look look)
+{
+    const QSizeF own(size());
+    if (own.isEmpty() || target.isEmpty())
+        return;
+    // The widget's own layout, scaled: ticks, labels and marks stand where the user sees them,
+    // and the decorations, which paint in widget coordinates, need no change.
+    const double scale = std::min(target.width() / own.width(), target.height() / own.height());
+    painter.save();
+    painter.translate(target.center() - QPointF(own.width(), own.height()) * (scale / 2));
+    painter.scale(scale, scale);
+    paintLayout(painter, layout(), look);
+    painter.restore();
+}
+
+// A point size is another length on a device of another resolution (a printer, a PDF): the
+// texts keep the size they have on the screen, in the chart's own coordinates.
+QFont ChartWidget::fontOn(const QPainter &painter, QFont font) const
+{
+    const QPaintDevice *device = painter.device();
+    if (font.pointSizeF() > 0 && device && device->logicalDpiY() != logicalDpiY())
+        font.setPointSizeF(font.pointSizeF() * logicalDpiY() / device->logicalDpiY());
+    return font;
+}
+
+// The one paint path of the screen, the copies and the paper.
+void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
+{
+    const bool paper = look == Look::Paper;
+    painter.setFont(fontOn(painter, font()));
+    if (paper)
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(l.size)), Qt::white);
+    const QColor background = paper ? QColor(Qt::white) : m_plotBackground;
+    if (background.isValid())
+        painter.fillRect(l.plot.adjusted(0, 0, 1, 1), background);
+
+    const QColor text = paper ? QColor(Qt::black) : palette().color(QPalette::WindowText);
+    if (m_gridVisible) {
+        // Mixed opaque: translucent dotted lines cost more than the whole curve.
+        const QColor back = background.isValid() ? background : palette().color(QPalette::Window);
+        const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
+                                             back.greenF() * 0.75f + text.greenF() * 0.25f,
+                                             back.blueF() * 0.75f + text.blueF() * 0.25f);
+        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        for (const AxisTick &t : l.xTicks) {
+            const double x = PixelCentre(l.toPixel(t.value, 0).x());
+            painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
+        }
+        for (const AxisTick &t : l.yTicks) {
+            const double y = PixelCentre(l.toPixel(0, t.value).y());
+            painter.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
+        }
+    }
+
+    const QRectF inside = l.plot.adjusted(0, 0, 1, 1);
+    if (l.plot.width() > 1 && l.plot.height() > 1
+        && (m_exposed.isNull() || inside.intersects(QRectF(m_exposed)))) {
+        painter.save();
+        painter.setClipRect(inside, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
+        for (const Layer *layer : m_layers) {
+            if (layer->kind() == LayerKind::Point)
+                drawPointLayer(painter, l, *layer, paper, background);
+            else
+                drawLineLayer(painter, l, *layer);
+        }
+        for (const ChartDecoration *decoration : m_decorations) {
+            painter.save();
+            decoration->paint(painter, *this);
+            painter.restore();
+        }
+        painter.restore();
+    }
+
+    drawAxes(painter, l, text);
+}
+
+void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &text) const
+{
+    painter.setPen(QPen(text, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(l.plot);
+    for (const AxisTick &t : l.xTicks) {
+        const double x = PixelCentre(l.toPixel(t.value, 0).x());
+        painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
+        painter.drawText(t.labelRect, Qt::AlignCenter | Qt::TextDontClip, t.label);
+    }
+    for (const AxisTick &t : l.yTicks) {
+        const double y = PixelCentre(l.toPixel(0, t.value).y());
+        painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
+        painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, t.label);
+    }
+    if (!m_title.isEmpty()) {
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        // Labels and title are measured on the screen; on a page the same text may come out a
+        // little wider, and must not lose a letter to its rectangle.
+        painter.setFont(fontOn(painter, titleFont));
+        painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_title);
+        painter.setFont(fontOn(painter, font()));
+    }
+}
+
+void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
+{
+    const int width = std::max(1, layer.lineWidth());
+    // Segments that leave the plot are cut at its edge (with room for the pen), so a
+    // deep zoom never hands the painter coordinates far outside the image.
+    const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
+    const QColor own = layer.colour();
+    // A long line at a scale drawn before is drawn again as it was thinned then.
+    const PointStore &store = layer.store();
+    const bool keep = store.points.size() >= KeptLineMinimum;
+    ThinnedLine scale{l.x0,           l.y0,          l.sx, l.sy,
+                      l.range.left(), l.range.top(), clip, ColumnsPerUnit(painter),
+                      width,          own,           {}};
+    if (const ThinnedLine *kept = keep ? store.thinned(scale) : nullptr) {
+        for (const ThinnedLine::Piece &piece : kept->pieces) {
+            painter.setPen(QPen(piece.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(piece.points.data(), static_cast<int>(piece.points.size()));
+        }
+        return;
+    }
+    m_kept = keep ? &scale : nullptr;
+    m_run.clear();
+    const QColor *runColour = &own;
+    auto flush = [&] {
+        if (m_run.size() >= 2)
+            strokeRun(painter, clip, *runColour, width);
+        m_run.clear();
+    };
+    for (const LayerPoint &p : layer.points()) {
+        if (!IsDrawable(p)) {
+            flush(); // a null point breaks the line
+            continue;
+        }
+        const QPointF q = l.toPixel(p.x, p.y);
+        // A segment takes the colour of the point it leads to.
+        const QColor *colour = p.colour.isValid() ? &p.colour : &own;
+        if (m_run.size() == 1) {
+            runColour = colour;
+        } else if (m_run.size() > 1 && colour != runColour && *colour != *runColour) {
+            const QPointF joint = m_run.back();
+            flush();
+            m_run.push_back(joint);
+            runColour = colour;
+        }
+        m_run.push_back(q);
+    }
+    flush();
+    if (m_kept)
+        store.keepThinned(std::move(scale));
+    m_kept = nullptr;
+    // A long curve's scratch is not kept between paints: its line is.
+    if (keep) {
+        std::vector<QPointF>().swap(m_run);
+        std::vector<QPointF>().swap(m_piece);
+    }
+}
+
+void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
+{
+    const double dpr = DevicePixelsPerUnit(painter);
+    const bool paper = OnPaper(painter);
+    const double columns = ColumnsPerUnit(painter);
+    const double y0 = m_run.front().y();
+    if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
+        fillRow(painter, clip, colour, width, dpr, paper);
+        m_kept = nullptr; // a row is filled, not kept
+        return;
+    }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    auto draw = [&] {
+        if (m_piece.size() >= 2) {
+            ReduceColumns(m_piece, m_reduced, columns);
+            painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
+            if (m_kept)
+                m_kept->pieces.push_back({colour, m_reduced});
+        }
+        m_piece.clear();
+    };
+    auto inside = [&clip](const QPointF &p) {
+        return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top()
+               && p.y() <= clip.bottom();
+    };
+    m_piece.clear();
+    for (std::size_t i = 1; i < m_run.size(); ++i) {
+        QPointF a = m_run[i - 1];
+        QPointF b = m_run[i];
+        if (inside(a) && inside(b)) {
+            if (m_piece.empty())
+                m_piece.push_back(a);
+            m_piece.push_back(b);
+            continue;
+        }
+        if (!ClipSegment(a, b, clip)) {
+            draw();
+            continue;
+        }
+        if (m_piece.empty() || a != m_run[i - 1]) {
+            draw();
+            m_piece.push_back(a);
+        }
+        m_piece.push_back(b);
+        if (b != m_run[i])
+            draw();
+    }
+    draw();
+}
+
+// A line along one pixel row (the axis line, the bisection interval) is filled on whole
+// device pixels without antialiasing: smeared over two rows the black axis reads as a
+// grey double line. It covers `width` rows centred on the row of its y.
+void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
+                          double dpr, bool paper) const
+{
+    const double y = m_run.front().y();
+    const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
+                                              [](const QPointF &a, const QPointF &b) {
+                                                  return a.x() < b.x();
+                                              });
+    const double left = std::max(lo->x(), clip.left());
+    const double right = std::min(hi->x(), clip.right());
+    if (left > right || y < clip.top() || y > clip.bottom())
+        return;
+    const double top = std::floor(y) - (width - 1) / 2;
+    if (paper) {
+        // On paper (a PDF, a printer, the print preview) a stroke, which a viewer showing the
+        // page small still draws, where it may drop a thin filled rectangle.
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        const double centre = top + width / 2.0;
+        painter.drawLine(QPointF(std::floor(left), centre), QPointF(std::floor(right) + 1, centre));
+        return;
+    }
+    const QRectF row(QPointF(DeviceEdge(std::floor(left), dpr), DeviceEdge(top, dpr)),
+                     QPointF(DeviceEdge(std::floor(right) + 1, dpr), DeviceEdge(top + width, dpr)));
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(row, colour);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+// The outline of a marker on the screen: dark on a light plot, light on a dark one, so that a
+// white or a yellow mark shows on the background and over the curve.
+QColor ChartWidget::MarkerOutline(const QColor &background)
+{
+    return background.lightnessF() >= 0.5 ? QColor(64, 64, 64) : QColor(224, 224, 224);
+}
+
+void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer &layer, bool paper,
+                                 const QColor &background) const
+{
+    const double h = 2.0 * (layer.markerSize() > 0 ? layer.markerSize() : DefaultMarkerHalfWidth);
+    const double halfWidth = DefaultMarkerHalfWidth;
+    const double margin = halfWidth + h;
+    const QRectF reach = l.plot.adjusted(-margin, -margin, margin, margin);
+    // Every marker is outlined, so that a white or a yellow one shows on the plot and over
+    // the curve. On paper a hairline on its edge; on the screen the marker is filled in the
+    // outline's colour and its fill laid over it one pixel inside the edge, so that the
+    // marker keeps its exact size and shape.
+    const QColor back = background.isValid() ? background : palette().color(QPalette::Window);
+    const QColor outline = MarkerOutline(back);
+    painter.setPen(paper ? QPen(QColor(64, 64, 64), 0.5) : QPen(Qt::NoPen));
+    QPointF shape[4];
+    for (const LayerPoint &p : layer.points()) {
+        if (!IsDrawable(p))
+            continue;
+        const QPointF q = l.toPixel(p.x, p.y);
+        if (!reach.contains(q))
+            continue;
+        // Snapped so that, without antialiasing, the marker spans exactly h pixel rows
+        // and is symmetric about one pixel column.
+        const double cx = std::floor(q.x()) + 0.5;
+        const double top = std::round(q.y() - h / 2);
+        const double bottom = top + h;
+        int corners = 3;
+        switch (layer.marker()) {
+        case MarkerShape::TriangleUp:
+            shape[0] = {cx, top};
+            shape[1] = {cx + halfWidth, bottom};
+            shape[2] = {cx - halfWidth, bottom};
+            break;
+        case MarkerShape::TriangleDown:
+            shape[0] = {cx - halfWidth, top};
+            shape[1] = {cx + halfWidth, top};
+            shape[2] = {cx, bottom};
+            break;
+        case MarkerShape::None:
+            corners = 4;
+            shape[0] = {cx - halfWidth, top};
+            shape[1] = {cx + halfWidth, top};
+            shape[2] = {cx + halfWidth, bottom};
+            shape[3] = {cx - halfWidth, bottom};
+            break;
+        }
+        if (paper) {
+            painter.setBrush(layer.colourOf(p));
+            painter.drawPolygon(shape, corners);
+            continue;
+        }
+        painter.setBrush(outline);
+        painter.drawPolygon(shape, corners);
+        InsetMarker(shape, corners, 1.0);
+        painter.setBrush(layer.colourOf(p));
+        painter.drawPolygon(shape, corners);
+    }
+}
+
+// Moves every edge of a marker (a triangle or a rectangle) `by` pixels inwards: a triangle
+// shrinks about its incentre, which keeps every edge parallel to itself.
+void ChartWidget::InsetMarker(QPointF *shape, int corners, double by)
+{
+    if (corners == 4) {
+        shape[0] += QPointF(by, by);
+        shape[1] += QPointF(-by, by);
+        shape[2] += QPointF(-by, -by);
+        shape[3] += QPointF(by, -by);
+        return;
+    }
+    const auto length = [](const QPointF &v) { return std::hypot(v.x(), v.y()); };
+    const double a = length(shape[2] - shape[1]);
+    const double b = length(shape[0] - shape[2]);
+    const double c = length(shape[1] - shape[0]);
+    const double perimeter = a + b + c;
+    const QPointF d1 = shape[1] - shape[0];
+    const QPointF d2 = shape[2] - shape[0];
+    const double area = std::abs(d1.x() * d2.y() - d1.y() * d2.x()) / 2;
+    const double inradius = 2 * area / perimeter;
+    const QPointF incentre = (a * shape[0] + b * shape[1] + c * shape[2]) / perimeter;
+    const double ratio = std::max(0.0, (inradius - by) / inradius);
+    for (int i = 0; i < 3; ++i)
+        shape[i] = incentre + (shape[i] - incentre) * ratio;
+}
+
+} // namespace obrylan

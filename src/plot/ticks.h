@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ticks of an axis and their labels: which values get a labelled tick, and how a label
+// is written. Pure functions, no widget.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace obrylan {
+
+// One labelled tick of an axis as it is laid out now.
+struct AxisTick {
+    double value = 0.0;
+    QString label;
+    QRectF labelRect; // widget coordinates
+};
+
+// How a locale writes numbers, read once per layout: asking the locale for every label is
+// slow.
+struct NumberSigns {
+    QString decimalPoint;
+    QString minus;
+};
+
+// k * m * 10^e, computed so that small multiples of decimal steps are the nearest doubles
+// (3 * 0.1 as 3 / 10, not 0.30000000000000004).
+double TickValue(double k, int mantissa, int exponent);
+
+// A tick value on a scale of step m * 10^exponent: as many decimals as the step has, no
+// trailing zeros, the locale's decimal point and minus sign.
+QString TickLabel(double value, int exponent, const NumberSigns &signs);
+
+// The ticks of one axis over [lo, hi]: the multiples of the smallest step 1, 2 or 5 x 10^n
+// whose labels, each `extent` long on screen (at least `shortest`), stay `gap` apart. An
+// axis too short for two labels gets one; an empty or unusable range gets none.
+std::vector<AxisTick> NiceTicks(double lo, double hi, double pixelsPerUnit, double gap,
+                                double shortest, const std::function<double(const QString &)> &extent,
+                                const NumberSigns &signs);
+
+// A tool's own tick labels: the label of a tick value, or an empty text to leave that tick
+// and its grid line out.
+using TickFormatter = std::function<QString(double value)>;
+
+// Relabels the ticks with `formatter` (an empty one keeps them) and drops those it leaves
+// without a label.
+void ApplyTickFormatter(std::vector<AxisTick> &ticks, const TickFormatter &formatter);
+
+} // namespace obrylan
