@@ -17,6 +17,13 @@ namespace obrylan {
 
 namespace {
 
+// The line painter's scratch, shared by every chart (they paint one at a time, on the GUI
+// thread) and kept between paints: a long curve's points mapped, the piece inside the plot,
+// and that piece thinned.
+std::vector<QPointF> ScratchRun;
+std::vector<QPointF> ScratchPiece;
+std::vector<QPointF> ScratchReduced;
+
 // Columns per unit of a page a line is thinned to (a screen takes one per device pixel).
 constexpr double PaperColumnsPerUnit = 8.0;
 
@@ -197,12 +204,12 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         return;
     }
     m_kept = keep ? &scale : nullptr;
-    m_run.clear();
+    ScratchRun.clear();
     const QColor *runColour = &own;
     auto flush = [&] {
-        if (m_run.size() >= 2)
+        if (ScratchRun.size() >= 2)
             strokeRun(painter, clip, *runColour, width);
-        m_run.clear();
+        ScratchRun.clear();
     };
     for (const LayerPoint &p : layer.points()) {
         if (!IsDrawable(p)) {
@@ -212,25 +219,20 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         const QPointF q = l.toPixel(p.x, p.y);
         // A segment takes the colour of the point it leads to.
         const QColor *colour = p.colour.isValid() ? &p.colour : &own;
-        if (m_run.size() == 1) {
+        if (ScratchRun.size() == 1) {
             runColour = colour;
-        } else if (m_run.size() > 1 && colour != runColour && *colour != *runColour) {
-            const QPointF joint = m_run.back();
+        } else if (ScratchRun.size() > 1 && colour != runColour && *colour != *runColour) {
+            const QPointF joint = ScratchRun.back();
             flush();
-            m_run.push_back(joint);
+            ScratchRun.push_back(joint);
             runColour = colour;
         }
-        m_run.push_back(q);
+        ScratchRun.push_back(q);
     }
     flush();
     if (m_kept)
         store.keepThinned(std::move(scale));
     m_kept = nullptr;
-    // A long curve's scratch is not kept between paints: its line is.
-    if (keep) {
-        std::vector<QPointF>().swap(m_run);
-        std::vector<QPointF>().swap(m_piece);
-    }
 }
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
@@ -238,46 +240,47 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
     const double dpr = DevicePixelsPerUnit(painter);
     const bool paper = OnPaper(painter);
     const double columns = ColumnsPerUnit(painter);
-    const double y0 = m_run.front().y();
-    if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
+    const double y0 = ScratchRun.front().y();
+    if (std::all_of(ScratchRun.begin(), ScratchRun.end(),
+                    [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr, paper);
         m_kept = nullptr; // a row is filled, not kept
         return;
     }
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto draw = [&] {
-        if (m_piece.size() >= 2) {
-            ReduceColumns(m_piece, m_reduced, columns);
-            painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
+        if (ScratchPiece.size() >= 2) {
+            ReduceColumns(ScratchPiece, ScratchReduced, columns);
+            painter.drawPolyline(ScratchReduced.data(), static_cast<int>(ScratchReduced.size()));
             if (m_kept)
-                m_kept->pieces.push_back({colour, m_reduced});
+                m_kept->pieces.push_back({colour, ScratchReduced});
         }
-        m_piece.clear();
+        ScratchPiece.clear();
     };
     auto inside = [&clip](const QPointF &p) {
         return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top()
                && p.y() <= clip.bottom();
     };
-    m_piece.clear();
-    for (std::size_t i = 1; i < m_run.size(); ++i) {
-        QPointF a = m_run[i - 1];
-        QPointF b = m_run[i];
+    ScratchPiece.clear();
+    for (std::size_t i = 1; i < ScratchRun.size(); ++i) {
+        QPointF a = ScratchRun[i - 1];
+        QPointF b = ScratchRun[i];
         if (inside(a) && inside(b)) {
-            if (m_piece.empty())
-                m_piece.push_back(a);
-            m_piece.push_back(b);
+            if (ScratchPiece.empty())
+                ScratchPiece.push_back(a);
+            ScratchPiece.push_back(b);
             continue;
         }
         if (!ClipSegment(a, b, clip)) {
             draw();
             continue;
         }
-        if (m_piece.empty() || a != m_run[i - 1]) {
+        if (ScratchPiece.empty() || a != ScratchRun[i - 1]) {
             draw();
-            m_piece.push_back(a);
+            ScratchPiece.push_back(a);
         }
-        m_piece.push_back(b);
-        if (b != m_run[i])
+        ScratchPiece.push_back(b);
+        if (b != ScratchRun[i])
             draw();
     }
     draw();
@@ -289,8 +292,8 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
                           double dpr, bool paper) const
 {
-    const double y = m_run.front().y();
-    const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
+    const double y = ScratchRun.front().y();
+    const auto [lo, hi] = std::minmax_element(ScratchRun.begin(), ScratchRun.end(),
                                               [](const QPointF &a, const QPointF &b) {
                                                   return a.x() < b.x();
                                               });

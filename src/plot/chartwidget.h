@@ -246,10 +246,6 @@ private:
     std::optional<QPointF> m_pointer;
     ZoomAnchor m_zoomAnchor;
 
-    // Scratch buffers of the line painter, kept to avoid reallocating on every paint.
-    std::vector<QPointF> m_run;
-    std::vector<QPointF> m_piece;
-    std::vector<QPointF> m_reduced;
     // The line being drawn, to be kept with its points (see ThinnedLine), or null.
     ThinnedLine *m_kept = nullptr;
     // The part of the widget the current paint event repaints; null outside one.
