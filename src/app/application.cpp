@@ -12,6 +12,10 @@
 #include <QTranslator>
 #include <QtDebug>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace obrylan {
 
 QIcon ApplicationIcon()
@@ -24,6 +28,12 @@ QIcon ApplicationIcon()
 
 void SetUpApplication(QApplication &application)
 {
+#ifdef __GLIBC__
+    // A fixed threshold: glibc would otherwise raise it to the size of the first large block
+    // freed (a long curve), and keep every later block of that size on its heap after it is
+    // freed. Large blocks stay mapped of their own and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Qt ships its Polish texts ("OK", "Anuluj"...) as qtbase_pl; the program's own texts
     // are Polish anyway, so the user's locale must not turn the standard buttons English.
     // The locale itself is left alone: number texts follow the user's decimal separator.

@@ -12,14 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace obrylan {
 
 namespace {
 
 // The line painter's scratch, shared by every chart (they paint one at a time, on the GUI
-// thread) and kept between paints: a long curve's points mapped, the piece inside the plot,
-// and that piece thinned.
+// thread): a long curve's points mapped, the piece inside the plot, and that piece thinned.
 std::vector<QPointF> ScratchRun;
 std::vector<QPointF> ScratchPiece;
 std::vector<QPointF> ScratchReduced;
@@ -205,10 +205,19 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     }
     m_kept = keep ? &scale : nullptr;
     ScratchRun.clear();
-    const QColor *runColour = &own;
+    // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
+    // colour equal to the layer's counts as the layer's.
+    constexpr std::uint64_t ownKey = std::uint64_t(1) << 32;
+    const bool ownPacked = own.isValid() && QColor::fromRgba(own.rgba()) == own;
+    const auto keyOf = [&](const LayerPoint &p) -> std::uint64_t {
+        if (!p.colour.isValid() || (ownPacked && p.colour.rgba() == own.rgba()))
+            return ownKey;
+        return p.colour.rgba();
+    };
+    std::uint64_t runKey = ownKey;
     auto flush = [&] {
         if (ScratchRun.size() >= 2)
-            strokeRun(painter, clip, *runColour, width);
+            strokeRun(painter, clip, runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)), width);
         ScratchRun.clear();
     };
     for (const LayerPoint &p : layer.points()) {
@@ -218,14 +227,14 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         }
         const QPointF q = l.toPixel(p.x, p.y);
         // A segment takes the colour of the point it leads to.
-        const QColor *colour = p.colour.isValid() ? &p.colour : &own;
+        const std::uint64_t key = keyOf(p);
         if (ScratchRun.size() == 1) {
-            runColour = colour;
-        } else if (ScratchRun.size() > 1 && colour != runColour && *colour != *runColour) {
+            runKey = key;
+        } else if (ScratchRun.size() > 1 && key != runKey) {
             const QPointF joint = ScratchRun.back();
             flush();
             ScratchRun.push_back(joint);
-            runColour = colour;
+            runKey = key;
         }
         ScratchRun.push_back(q);
     }
@@ -233,6 +242,12 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     if (m_kept)
         store.keepThinned(std::move(scale));
     m_kept = nullptr;
+    // A long curve's scratch is kept while a zoom animates, whose every frame needs it, and
+    // otherwise given back: the line at rest is kept thinned.
+    if (keep && !isZoomAnimating()) {
+        std::vector<QPointF>().swap(ScratchRun);
+        std::vector<QPointF>().swap(ScratchPiece);
+    }
 }
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)

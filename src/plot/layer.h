@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,45 @@ enum class LayerKind { Line, Point, FastLine };
 enum class XOrder { Ascending, None };
 enum class MarkerShape { None, TriangleUp, TriangleDown };
 
+// A point's own colour, packed into five bytes (a curve holds tens of thousands of points):
+// none, or 8 bits per channel, as every colour the drawings give a point is. Byte-aligned, so
+// that a point with its null flag takes 24 bytes.
+class PointColour
+{
+public:
+    PointColour() = default;
+    PointColour(const QColor &colour) : m_valid(colour.isValid())
+    {
+        const QRgb rgba = m_valid ? colour.rgba() : 0;
+        std::memcpy(m_rgba, &rgba, sizeof rgba);
+    }
+    bool isValid() const { return m_valid; }
+    QRgb rgba() const
+    {
+        QRgb rgba;
+        std::memcpy(&rgba, m_rgba, sizeof rgba);
+        return rgba;
+    }
+    operator QColor() const { return m_valid ? QColor::fromRgba(rgba()) : QColor(); }
+    QString name() const { return QColor(*this).name(); }
+    friend bool operator==(const PointColour &a, const PointColour &b)
+    {
+        return a.m_valid == b.m_valid && a.rgba() == b.rgba();
+    }
+    friend bool operator==(const PointColour &a, const QColor &b) { return QColor(a) == b; }
+
+private:
+    unsigned char m_rgba[sizeof(QRgb)] = {};
+    bool m_valid = false;
+};
+
 struct LayerPoint {
     double x = 0.0;
     double y = 0.0;
-    QColor colour; // invalid: the layer's own colour
+    PointColour colour; // invalid: the layer's own colour
     bool isNull = false;
 };
+static_assert(sizeof(LayerPoint) == 24, "a point is two doubles and six bytes, padded");
 
 // The line a chart drew from a store's points at one scale, thinned per device-pixel column and
 // cut at the plot's edge: a repaint at the same scale draws it again without going through
