@@ -33,6 +33,7 @@ void RunSections()
     run("memory", bench::Memory);
     run("wheel", bench::Wheel);
     run("handout", bench::Handout);
+    bench::Summary();
 }
 
 bool PlatformChosen(int argc, char *argv[])
