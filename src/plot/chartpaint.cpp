@@ -205,40 +205,51 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     }
     m_kept = keep ? &scale : nullptr;
     ScratchRun.clear();
-    // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
-    // colour equal to the layer's counts as the layer's.
-    constexpr std::uint64_t ownKey = std::uint64_t(1) << 32;
-    const bool ownPacked = own.isValid() && QColor::fromRgba(own.rgba()) == own;
-    const auto keyOf = [&](const LayerPoint &p) -> std::uint64_t {
-        if (!p.colour.isValid() || (ownPacked && p.colour.rgba() == own.rgba()))
-            return ownKey;
-        return p.colour.rgba();
-    };
-    std::uint64_t runKey = ownKey;
-    auto flush = [&] {
+    if (store.bounds().plain) {
+        // Every point drawable and in the layer's colour: one run, without the checks below.
+        ScratchRun.reserve(store.points.size());
+        for (const LayerPoint &p : store.points)
+            ScratchRun.push_back(l.toPixel(p.x, p.y));
         if (ScratchRun.size() >= 2)
-            strokeRun(painter, clip, runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)), width);
+            strokeRun(painter, clip, own, width);
         ScratchRun.clear();
-    };
-    for (const LayerPoint &p : layer.points()) {
-        if (!IsDrawable(p)) {
-            flush(); // a null point breaks the line
-            continue;
+    } else {
+        // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
+        // colour equal to the layer's counts as the layer's.
+        constexpr std::uint64_t ownKey = std::uint64_t(1) << 32;
+        const bool ownPacked = own.isValid() && QColor::fromRgba(own.rgba()) == own;
+        const auto keyOf = [&](const LayerPoint &p) -> std::uint64_t {
+            if (!p.colour.isValid() || (ownPacked && p.colour.rgba() == own.rgba()))
+                return ownKey;
+            return p.colour.rgba();
+        };
+        std::uint64_t runKey = ownKey;
+        auto flush = [&] {
+            if (ScratchRun.size() >= 2)
+                strokeRun(painter, clip, runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)),
+                          width);
+            ScratchRun.clear();
+        };
+        for (const LayerPoint &p : layer.points()) {
+            if (!IsDrawable(p)) {
+                flush(); // a null point breaks the line
+                continue;
+            }
+            const QPointF q = l.toPixel(p.x, p.y);
+            // A segment takes the colour of the point it leads to.
+            const std::uint64_t key = keyOf(p);
+            if (ScratchRun.size() == 1) {
+                runKey = key;
+            } else if (ScratchRun.size() > 1 && key != runKey) {
+                const QPointF joint = ScratchRun.back();
+                flush();
+                ScratchRun.push_back(joint);
+                runKey = key;
+            }
+            ScratchRun.push_back(q);
         }
-        const QPointF q = l.toPixel(p.x, p.y);
-        // A segment takes the colour of the point it leads to.
-        const std::uint64_t key = keyOf(p);
-        if (ScratchRun.size() == 1) {
-            runKey = key;
-        } else if (ScratchRun.size() > 1 && key != runKey) {
-            const QPointF joint = ScratchRun.back();
-            flush();
-            ScratchRun.push_back(joint);
-            runKey = key;
-        }
-        ScratchRun.push_back(q);
+        flush();
     }
-    flush();
     if (m_kept)
         store.keepThinned(std::move(scale));
     m_kept = nullptr;
@@ -272,21 +283,28 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
         }
         ScratchPiece.clear();
     };
-    auto inside = [&clip](const QPointF &p) {
-        return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top()
-               && p.y() <= clip.bottom();
+    const double left = clip.left(), right = clip.right(), top = clip.top(), bottom = clip.bottom();
+    auto inside = [&](const QPointF &p) {
+        return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     };
     ScratchPiece.clear();
+    bool previousInside = inside(ScratchRun.front());
     for (std::size_t i = 1; i < ScratchRun.size(); ++i) {
         QPointF a = ScratchRun[i - 1];
         QPointF b = ScratchRun[i];
-        if (inside(a) && inside(b)) {
+        const bool aInside = previousInside;
+        previousInside = inside(b);
+        if (aInside && previousInside) {
             if (ScratchPiece.empty())
                 ScratchPiece.push_back(a);
             ScratchPiece.push_back(b);
             continue;
         }
-        if (!ClipSegment(a, b, clip)) {
+        // Both ends beyond the same edge: nothing of the segment is inside (most of a zoomed
+        // curve's segments).
+        const bool beyond = (a.x() < left && b.x() < left) || (a.x() > right && b.x() > right)
+                            || (a.y() < top && b.y() < top) || (a.y() > bottom && b.y() > bottom);
+        if (beyond || !ClipSegment(a, b, clip)) {
             draw();
             continue;
         }

@@ -126,10 +126,16 @@ const PointStore::Bounds &PointStore::bounds() const
     if (!m_boundsKnown) {
         Bounds b;
         for (const LayerPoint &p : points) {
-            if (p.isNull || !std::isfinite(p.x) || !std::isfinite(p.y))
+            if (p.colour.isValid())
+                b.plain = false;
+            if (p.isNull || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+                b.plain = false;
                 continue;
+            }
             if (!b.any) {
-                b = {true, p.x, p.x, p.y, p.y};
+                b.any = true;
+                b.x0 = b.x1 = p.x;
+                b.y0 = b.y1 = p.y;
                 continue;
             }
             b.x0 = std::min(b.x0, p.x);

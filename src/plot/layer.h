@@ -94,6 +94,8 @@ struct PointStore {
     struct Bounds {
         bool any = false;
         double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+        // Every point drawable and without a colour of its own (a curve).
+        bool plain = true;
     };
     // Computed on first need.
     const Bounds &bounds() const;
