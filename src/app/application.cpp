@@ -6,10 +6,13 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QtDebug>
 
 #ifdef __GLIBC__
@@ -25,6 +28,41 @@ QIcon ApplicationIcon()
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+namespace {
+
+// Gives the application its icon once the first window has painted: decoding the icon's seven
+// images takes some milliseconds that the first picture need not wait for.
+class IconAfterFirstPaint : public QObject
+{
+    static constexpr int IconDelayMs = 50;
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window's own paint comes first in the pass that paints it with all its children.
+        if (event->type() == QEvent::Paint && !m_posted && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_posted = true;
+            // A moment later, when the passes that finish the window (a chart laid out once
+            // its window has its size paints a turn later) are done.
+            QTimer::singleShot(IconDelayMs, this, [this] {
+                qApp->removeEventFilter(this);
+                QApplication::setWindowIcon(ApplicationIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_posted = false;
+};
+
+} // namespace
 
 void SetUpApplication(QApplication &application)
 {
@@ -45,7 +83,7 @@ void SetUpApplication(QApplication &application)
         qWarning("Obrylan: qtbase_pl.qm not found in %s; Qt's dialogs stay untranslated",
                  qPrintable(directory));
 
-    QApplication::setWindowIcon(ApplicationIcon());
+    application.installEventFilter(new IconAfterFirstPaint(&application));
     // The light look holds for the windows' menus, context menus and message boxes too,
     // which are windows of their own, whatever the desktop's theme.
     QApplication::setPalette(LightPalette());
