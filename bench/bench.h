@@ -98,8 +98,12 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate);
 // chart's size (854 x 416).
 double FloorMicros(int runs);
 
-void Row(const char *what, const Stats &measured, const Stats &floor);
+// `bounded`: the ratio is one the program is held to, and may be the summary's worst; a row
+// reported against a yardstick only (the basins' Newton steps against one f per column) is not.
+void Row(const char *what, const Stats &measured, const Stats &floor, bool bounded = true);
 void Heading(const char *what, const char *floorName, const char *unit = "us");
+// One line naming the bounded row with the worst ratio to its floor.
+void Summary();
 
 // Each section of the benchmark is one function, in its own file.
 void Numeric();

@@ -51,7 +51,7 @@ void bench::Basins()
             const std::vector<std::int8_t> answers = obrylan::BasinColumns(first, step, Columns);
             g_sinkZero = answers[Columns / 2];
         });
-        Row(view.what, columns, floor);
+        Row(view.what, columns, floor, false);
         worst = std::max(worst, columns.median);
     }
     std::printf("  against one frame of %.0f us: at most %.3f\n", FrameMicros, worst / FrameMicros);

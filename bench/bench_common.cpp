@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace bench {
 
@@ -228,8 +229,18 @@ double FloorMicros(int runs)
     return ViewFloor(runs, QSize(854, 416), 1.0, true).median;
 }
 
+namespace {
+
+// The section being printed and the worst ratio so far, for the summary line.
+std::string CurrentHeading;
+std::string WorstRow;
+double WorstRatio = 0.0;
+
+} // namespace
+
 void Heading(const char *what, const char *floorName, const char *unit)
 {
+    CurrentHeading = what;
     std::printf("\n%s (floor: %s)\n", what, floorName);
     std::printf("  %-50s %10s %19s %10s %7s\n", "",
                 qPrintable(QStringLiteral("median %1").arg(QLatin1String(unit))),
@@ -237,10 +248,22 @@ void Heading(const char *what, const char *floorName, const char *unit)
                 qPrintable(QStringLiteral("floor %1").arg(QLatin1String(unit))), "ratio");
 }
 
-void Row(const char *what, const Stats &measured, const Stats &floor)
+void Row(const char *what, const Stats &measured, const Stats &floor, bool bounded)
 {
+    const double ratio = measured.median / floor.median;
+    if (bounded && ratio > WorstRatio) {
+        WorstRatio = ratio;
+        WorstRow = CurrentHeading + ": " + what;
+    }
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10.1f %6.2fx\n", what, measured.median,
                 measured.low, measured.high, floor.median, measured.median / floor.median);
+}
+
+void Summary()
+{
+    if (WorstRatio > 0.0)
+        std::printf("\nworst ratio on the %s platform: %.2fx, %s\n",
+                    qPrintable(QGuiApplication::platformName()), WorstRatio, WorstRow.c_str());
 }
 
 // Resident memory of this process now, in KiB (from /proc/self/statm).

@@ -132,7 +132,7 @@ void bench::Convergence()
             empties.push_back(TimeEmptyOpening(main, size));
         }
         empty = Summarise(empties);
-        Row("  the same, against an empty window of its size", open, empty);
+        Row("  the same, against an empty window of its size", open, empty, false);
     }
 
     // One step of the comparison window with the window following it: both windows repaint.

@@ -18,16 +18,22 @@ namespace {
 // Every section, in the order printed; each is one function in its own file.
 void RunSections()
 {
-    bench::Numeric();
-    bench::Basins();
-    bench::Plot();
-    bench::Form1();
-    bench::Form2();
-    bench::Convergence();
-    bench::Startup();
-    bench::Memory();
-    bench::Wheel();
-    bench::Handout();
+    const char *only = std::getenv("OBRYLAN_BENCH_ONLY");
+    const auto run = [only](const char *name, void (*section)()) {
+        if (!only || std::strcmp(only, name) == 0)
+            section();
+    };
+    run("numeric", bench::Numeric);
+    run("basins", bench::Basins);
+    run("plot", bench::Plot);
+    run("form1", bench::Form1);
+    run("form2", bench::Form2);
+    run("convergence", bench::Convergence);
+    run("startup", bench::Startup);
+    run("memory", bench::Memory);
+    run("wheel", bench::Wheel);
+    run("handout", bench::Handout);
+    bench::Summary();
 }
 
 bool PlatformChosen(int argc, char *argv[])

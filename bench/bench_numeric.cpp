@@ -58,6 +58,8 @@ void bench::Numeric()
 #else
     std::printf("  portable extended:   %7.2f ns each\n", portable);
 #endif
+    std::printf("  the presentation's %zu points in portable arithmetic: %.1f ms\n", xs.size(),
+                portable * n / 1e6);
     const double horner = perEvaluation(HornerDouble);
     std::printf("  plain double Horner: %7.2f ns each (a floor, not the model's digits)\n", horner);
 }

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,6 +52,9 @@ struct ChildResult {
     long rest = 0; // KiB
     long presentation = 0;
     long comparison = 0;
+    // From main() to the end of each step: the application object, the program's own set-up
+    // (none for the minimal window), the window built, show() returned.
+    double steps[4] = {};
 };
 
 // Starts this program again as a start-up child and reads its one line of results.
@@ -81,9 +85,10 @@ ChildResult RunChild(const char *self, const char *which)
     int status = 0;
     waitpid(pid, &status, 0);
     ChildResult r;
-    if (std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld", &r.spawnToPaint, &r.mainToPaint, &r.rest,
-                    &r.presentation, &r.comparison)
-        != 5) {
+    if (std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld %lf %lf %lf %lf", &r.spawnToPaint,
+                    &r.mainToPaint, &r.rest, &r.presentation, &r.comparison, &r.steps[0],
+                    &r.steps[1], &r.steps[2], &r.steps[3])
+        != 9) {
         std::fprintf(stderr, "benchmark: the start-up child %s said \"%s\"\n", which, text.c_str());
         std::exit(1);
     }
@@ -102,6 +107,8 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
     char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
     Paints();
+    long long steps[4] = {};
+    steps[0] = steps[1] = NowNanos();
     long long painted = 0;
     long rest = 0;
     long presentation = 0;
@@ -109,10 +116,17 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
     if (std::strcmp(which, "program") == 0) {
         obrylan::SetUpApplication(application);
         QApplication::setApplicationName(QStringLiteral("Obrylan"));
+        steps[1] = NowNanos();
+        // As main() starts it: the comparison window is built on its first use.
         TForm1 form1;
-        TForm2 form2(&form1);
-        form1.SetComparisonWindow(&form2);
+        std::unique_ptr<TForm2> comparisonWindow;
+        form1.SetComparisonWindowMaker([&form1, &comparisonWindow] {
+            comparisonWindow = std::make_unique<TForm2>(&form1);
+            return comparisonWindow.get();
+        });
+        steps[2] = NowNanos();
         form1.show();
+        steps[3] = NowNanos();
         WaitPainted({&form1, form1.chart()});
         painted = NowNanos();
         Settle();
@@ -121,6 +135,7 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         Settle();
         presentation = ResidentKiB();
         // The comparison window after nine steps on the first zero it offers.
+        TForm2 &form2 = *form1.ComparisonWindow();
         form2.show();
         form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         for (int i = 0; i < obrylan::ComparisonStepCount; ++i)
@@ -137,14 +152,19 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         window.menuBar()->addMenu(QStringLiteral("Po&moc"))->addAction(QStringLiteral("x"));
         window.menuBar()->addAction(QString::fromUtf8("Z&akończ"));
         window.resize(854, 585 + window.menuBar()->sizeHint().height());
+        steps[2] = NowNanos();
         window.show();
+        steps[3] = NowNanos();
         WaitPainted({&window});
         painted = NowNanos();
         Settle();
         rest = presentation = comparison = ResidentKiB();
     }
-    std::printf("%.1f %.1f %ld %ld %ld\n", double(painted - spawn) / 1000.0,
+    std::printf("%.1f %.1f %ld %ld %ld", double(painted - spawn) / 1000.0,
                 double(painted - mainStart) / 1000.0, rest, presentation, comparison);
+    for (const long long step : steps)
+        std::printf(" %.1f", double(step - mainStart) / 1000.0);
+    std::printf("\n");
     std::fflush(stdout);
     return 0;
 }
@@ -156,6 +176,7 @@ void bench::Startup()
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return;
     std::vector<double> spawn[2], inProcess[2], rest[2], presentation, comparison;
+    std::vector<double> steps[2][4];
     const char *which[] = {"minimal", "program"};
     // Alternating, so that both see the same state of the machine's caches.
     for (int i = 0; i < starts; ++i)
@@ -164,6 +185,8 @@ void bench::Startup()
             spawn[w].push_back(r.spawnToPaint);
             inProcess[w].push_back(r.mainToPaint);
             rest[w].push_back(double(r.rest));
+            for (int k = 0; k < 4; ++k)
+                steps[w][k].push_back(r.steps[k]);
             if (w == 1) {
                 presentation.push_back(double(r.presentation));
                 comparison.push_back(double(r.comparison));
@@ -173,6 +196,18 @@ void bench::Startup()
             "a minimal Qt Widgets window, 854 x 585 with a menu bar");
     Row("from main() (in-process timestamps)", Summarise(inProcess[1]), Summarise(inProcess[0]));
     Row("from the spawn (process start, libraries, main)", Summarise(spawn[1]), Summarise(spawn[0]));
+    // Each step's share of the time from main(): where the difference to the floor lies.
+    for (int w = 1; w >= 0; --w) {
+        double previous = 0.0;
+        std::printf("  %s, steps from main() (medians, us):", w == 1 ? "program" : "minimal");
+        const char *names[] = {"QApplication", "set-up", "window built", "show()"};
+        for (int k = 0; k < 4; ++k) {
+            const double end = Summarise(steps[w][k]).median;
+            std::printf(" %s %.0f,", names[k], end - previous);
+            previous = end;
+        }
+        std::printf(" first paint %.0f\n", Summarise(inProcess[w]).median - previous);
+    }
 
     Heading("resident memory, the same 20 starts", "the minimal window at rest", "KiB");
     const Stats minimal = Summarise(rest[0]);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -132,9 +133,13 @@ int main(int argc, char *argv[])
 
     try {
         TForm1 Form1;
-        // Hidden until "Porównanie metod" shows it; lives as long as the main window.
-        TForm2 Form2(&Form1);
-        Form1.SetComparisonWindow(&Form2);
+        // Built when "Porównanie metod" first shows it, not before the first paint; lives as
+        // long as the main window.
+        std::unique_ptr<TForm2> Form2;
+        Form1.SetComparisonWindowMaker([&Form1, &Form2] {
+            Form2 = std::make_unique<TForm2>(&Form1);
+            return Form2.get();
+        });
         if (ProjectorMode)
             obrylan::EnterProjectorMode(&Form1);
         Form1.show();

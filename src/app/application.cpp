@@ -6,11 +6,18 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QtDebug>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace obrylan {
 
@@ -22,8 +29,49 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+namespace {
+
+// Gives the application its icon once the first window has painted: decoding the icon's seven
+// images takes some milliseconds that the first picture need not wait for.
+class IconAfterFirstPaint : public QObject
+{
+    static constexpr int IconDelayMs = 50;
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window's own paint comes first in the pass that paints it with all its children.
+        if (event->type() == QEvent::Paint && !m_posted && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_posted = true;
+            // A moment later, when the passes that finish the window (a chart laid out once
+            // its window has its size paints a turn later) are done.
+            QTimer::singleShot(IconDelayMs, this, [this] {
+                qApp->removeEventFilter(this);
+                QApplication::setWindowIcon(ApplicationIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_posted = false;
+};
+
+} // namespace
+
 void SetUpApplication(QApplication &application)
 {
+#ifdef __GLIBC__
+    // A fixed threshold: glibc would otherwise raise it to the size of the first large block
+    // freed (a long curve), and keep every later block of that size on its heap after it is
+    // freed. Large blocks stay mapped of their own and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Qt ships its Polish texts ("OK", "Anuluj"...) as qtbase_pl; the program's own texts
     // are Polish anyway, so the user's locale must not turn the standard buttons English.
     // The locale itself is left alone: number texts follow the user's decimal separator.
@@ -35,7 +83,7 @@ void SetUpApplication(QApplication &application)
         qWarning("Obrylan: qtbase_pl.qm not found in %s; Qt's dialogs stay untranslated",
                  qPrintable(directory));
 
-    QApplication::setWindowIcon(ApplicationIcon());
+    application.installEventFilter(new IconAfterFirstPaint(&application));
     // The light look holds for the windows' menus, context menus and message boxes too,
     // which are windows of their own, whatever the desktop's theme.
     QApplication::setPalette(LightPalette());

@@ -9,7 +9,8 @@ namespace obrylan {
 
 // Makes the application a citizen of the desktop: Qt's own dialogs speak Polish whatever
 // the user's locale (every other text of the program is Polish), the windows carry the
-// program's icon, and the desktop can match them to the installed launcher entry.
+// program's icon (given once the first window has painted), and the desktop can match them
+// to the installed launcher entry.
 void SetUpApplication(QApplication &application);
 
 // The program's icon in every size that is built into it.

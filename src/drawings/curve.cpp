@@ -3,26 +3,20 @@
 // step, ordinates from the polynomial.
 #include "curve.h"
 
+#include "curvecache.h"
 #include "plot/layer.h"
-#include "numeric/polynomial.h"
-
-#include <cmath>
 
 namespace obrylan {
 
 std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step)
 {
-    if (!(start <= bound))
-        return 0;
-    layer.reserve(layer.points().size()
-                  + static_cast<std::size_t>(static_cast<double>((bound - start) / step)) + 2);
-    std::size_t added = 0;
-    // Accumulated, never start + k * step: that would sample one point too many at the end.
-    for (double x = start; x <= bound; x = static_cast<double>(static_cast<Extended>(x) + step)) {
-        layer.AddPoint(x, PolyValue(x));
-        ++added;
-    }
-    return added;
+    // The same interval always gives the same points: sampled once, then shared.
+    const std::shared_ptr<const PointStore> curve = SampledCurve(start, bound, step);
+    if (layer.count() == 0)
+        layer.setStore(curve);
+    else
+        layer.append(curve->points);
+    return curve->points.size();
 }
 
 std::size_t SampleCurveAround(Layer &layer, double x0, double x1)

@@ -13,6 +13,7 @@
 #include "numeric/steps.h"
 #include "app/fieldfit.h"
 #include "app/keyboardaccess.h"
+#include "app/fieldwrites.h"
 #include "app/messageseam.h"
 #include "app/windowaction.h"
 #include "app/zoomkeys.h"
@@ -207,7 +208,7 @@ void TForm2::ShowZeroSetUp()
     ClearAllSeries();
     for (QLineEdit *field : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5,
                              ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
-        field->clear();
+        obrylan::SetFieldText(field, {});
     ShownSteps.clear();
     Comparison.StepCounter = 1;
     SetUpCharts(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
@@ -238,7 +239,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
     obrylan::SampleCurve(*Series1, x0, x1);
     obrylan::DrawAxisLine(*Series14, x0, x1);
-    ui->MaskEdit1->setText(Fixed(e, 1));
+    obrylan::SetFieldText(ui->MaskEdit1, Fixed(e, 1));
     Series3->AddPoint(e, 0.0);
     DrawBracket(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
     ui->Chart1->setAccessibleDescription(
@@ -304,16 +305,15 @@ void TForm2::Button2Click()
 void TForm2::TakeStep()
 {
     const obrylan::ComparisonStepShown shown = obrylan::ComparisonStep(Comparison);
-    ui->MaskEdit8->setText(QString::number(shown.k));
-    ui->MaskEdit2->setText(Fixed(shown.bisection, 14));
-    ui->MaskEdit3->setText(Fixed(shown.secant, 14));
-    ui->MaskEdit4->setText(Fixed(shown.newton, 14));
-    ui->MaskEdit5->setText(Fixed(shown.bisectionError, 14));
-    ui->MaskEdit6->setText(Fixed(shown.secantError, 14));
-    ui->MaskEdit7->setText(Fixed(shown.newtonError, 14));
-    ShownSteps.append({ui->MaskEdit8->text(), ui->MaskEdit2->text(), ui->MaskEdit3->text(),
-                       ui->MaskEdit4->text(), ui->MaskEdit5->text(), ui->MaskEdit6->text(),
-                       ui->MaskEdit7->text()});
+    const QStringList row = {QString::number(shown.k),        Fixed(shown.bisection, 14),
+                             Fixed(shown.secant, 14),         Fixed(shown.newton, 14),
+                             Fixed(shown.bisectionError, 14), Fixed(shown.secantError, 14),
+                             Fixed(shown.newtonError, 14)};
+    QLineEdit *const fields[] = {ui->MaskEdit8, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4,
+                                 ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7};
+    for (int i = 0; i < row.size(); ++i)
+        obrylan::SetFieldText(fields[i], row[i]);
+    ShownSteps.append(row);
     AdvanceMethods(shown);
 }
 
@@ -329,6 +329,8 @@ void TForm2::Poprzednikrok2Click()
 
 void TForm2::ReplaySteps(int steps)
 {
+    // Only the fields that come out different are set, and repainted.
+    const obrylan::FieldBatch batch;
     ShowZeroSetUp();
     for (int k = 1; k <= steps; ++k)
         TakeStep();

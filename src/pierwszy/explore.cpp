@@ -7,6 +7,7 @@
 #include "formtext.h"
 #include "ui_pierwszy.h"
 
+#include "app/fieldwrites.h"
 #include "app/messageseam.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
@@ -33,6 +34,8 @@ void TForm1::Poprzednikrok1Click()
     const int presses = Demo.pressesCounted();
     if (presses == 0)
         return;
+    // Only the fields that come out different are set, and repainted.
+    const FieldBatch batch;
     const QString status = Written[1];
     ShowStartView();
     SetField(1, status);

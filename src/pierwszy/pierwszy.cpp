@@ -17,6 +17,7 @@
 #include "drugi/drugi.h"
 #include "app/fieldfit.h"
 #include "app/keyboardaccess.h"
+#include "app/fieldwrites.h"
 #include "app/messageseam.h"
 #include "basins/basinsband.h"
 #include "projector/projector.h"
@@ -156,7 +157,7 @@ QLineEdit *TForm1::RowField(int row, int column) const
 void TForm1::SetField(int n, const QString &text)
 {
     Written[static_cast<std::size_t>(n)] = text;
-    MaskEdit[static_cast<std::size_t>(n)]->setText(text);
+    SetFieldText(MaskEdit[static_cast<std::size_t>(n)], text);
 }
 
 void TForm1::ShowTableHeader()
@@ -535,9 +536,16 @@ void TForm1::Oautorze1Click()
     ShowMessage(this, QStringLiteral("O programie ..."), Text(AboutText));
 }
 
+TForm2 *TForm1::ComparisonWindow()
+{
+    if (!Form2 && MakeForm2)
+        Form2 = MakeForm2();
+    return Form2;
+}
+
 void TForm1::Porwnaniemetod1Click()
 {
-    if (!Form2)
+    if (!ComparisonWindow())
         return;
     Form2->exec();
     Form2->ClearAllSeries();

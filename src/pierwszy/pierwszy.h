@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -57,6 +58,10 @@ public:
 
     // The comparison window that "Porównanie metod" shows; created after this one.
     void SetComparisonWindow(TForm2 *form2) { Form2 = form2; }
+    // Or made by `make` on its first use, so that start-up need not build a window it does
+    // not show.
+    void SetComparisonWindowMaker(std::function<TForm2 *()> make) { MakeForm2 = std::move(make); }
+    TForm2 *ComparisonWindow();
 
     // Read access to the demonstration state, for tests.
     TDemoMode demoMode() const { return DemoMode; }
@@ -190,6 +195,7 @@ private:
     std::array<QLineEdit *, 35> MaskEdit{};
     std::array<QString, 35> Written{};
     TForm2 *Form2 = nullptr;
+    std::function<TForm2 *()> MakeForm2;
 
     obrylan::Layer *Series1 = nullptr;
     obrylan::Layer *Series2 = nullptr;

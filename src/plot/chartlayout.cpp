@@ -22,17 +22,29 @@ constexpr double LabelGap = 3.0;
 const ChartWidget::Layout &ChartWidget::layout() const
 {
     const QRectF range = displayedRange();
-    const Layout *l = m_layout.get();
-    if (!l || l->size != size() || l->scaled != hasScale() || l->range.left() != range.left()
-        || l->range.top() != range.top() || l->range.width() != range.width()
-        || l->range.height() != range.height() || l->title != m_title || l->font != font()
-        || l->drawingScale != m_drawingScale || l->locale != locale()
-        || l->positions[0] != m_bottomAxis.StartPosition()
-        || l->positions[1] != m_bottomAxis.EndPosition()
-        || l->positions[2] != m_leftAxis.StartPosition()
-        || l->positions[3] != m_leftAxis.EndPosition())
-        m_layout = std::make_unique<Layout>(computeLayout());
-    return *m_layout;
+    const bool scaled = hasScale();
+    const auto current = [&](const Layout &l) {
+        return l.size == size() && l.scaled == scaled && l.range.left() == range.left()
+               && l.range.top() == range.top() && l.range.width() == range.width()
+               && l.range.height() == range.height() && l.title == m_title && l.font == font()
+               && l.drawingScale == m_drawingScale && l.locale == locale()
+               && l.positions[0] == m_bottomAxis.StartPosition()
+               && l.positions[1] == m_bottomAxis.EndPosition()
+               && l.positions[2] == m_leftAxis.StartPosition()
+               && l.positions[3] == m_leftAxis.EndPosition()
+               && l.styles[0] == m_bottomAxis.LabelStyle() && l.styles[1] == m_leftAxis.LabelStyle();
+    };
+    // The layouts of the latest few views are kept: going back to a view finds its ticks and
+    // labels already measured.
+    constexpr std::size_t kept = 8;
+    const auto hit = std::find_if(m_layouts.begin(), m_layouts.end(),
+                                  [&](const std::unique_ptr<Layout> &l) { return current(*l); });
+    if (hit != m_layouts.end())
+        return **hit;
+    if (m_layouts.size() >= kept)
+        m_layouts.erase(m_layouts.begin());
+    m_layouts.push_back(std::make_unique<Layout>(computeLayout()));
+    return *m_layouts.back();
 }
 
 ChartWidget::Layout ChartWidget::computeLayout() const
@@ -46,6 +58,8 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     l.positions[1] = m_bottomAxis.EndPosition();
     l.positions[2] = m_leftAxis.StartPosition();
     l.positions[3] = m_leftAxis.EndPosition();
+    l.styles[0] = m_bottomAxis.LabelStyle();
+    l.styles[1] = m_leftAxis.LabelStyle();
     l.scaled = hasScale();
     l.range = displayedRange();
     l.drawingScale = m_drawingScale;

@@ -29,6 +29,7 @@ struct ChartWidget::Layout {
     QLocale locale;
     QString title;
     double positions[4] = {};
+    AxisLabelStyle styles[2] = {};
     // The result.
     QRectF plot;  // the frame; its lines lie on these coordinates
     QRectF range; // the displayed data range

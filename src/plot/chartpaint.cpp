@@ -7,14 +7,22 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace obrylan {
 
 namespace {
+
+// The line painter's scratch, shared by every chart (they paint one at a time, on the GUI
+// thread): a long curve's points mapped, the piece inside the plot, and that piece thinned.
+std::vector<QPointF> ScratchRun;
+std::vector<QPointF> ScratchPiece;
+std::vector<QPointF> ScratchReduced;
 
 // Columns per unit of a page a line is thinned to (a screen takes one per device pixel).
 constexpr double PaperColumnsPerUnit = 8.0;
@@ -32,13 +40,38 @@ double DeviceEdge(double v, double dpr)
     return std::round(v * dpr) / dpr;
 }
 
+// Device pixels per unit: the screen's ratio, times the scale of a copy.
+double DevicePixelsPerUnit(const QPainter &painter)
+{
+    return (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+           * std::sqrt(std::abs(painter.worldTransform().determinant()));
+}
+
+bool OnPaper(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() != QPaintEngine::Raster;
+}
+
+// A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
+// line stays smooth however closely the page is looked at.
+double ColumnsPerUnit(const QPainter &painter)
+{
+    const double dpr = DevicePixelsPerUnit(painter);
+    return OnPaper(painter) ? dpr * PaperColumnsPerUnit : dpr;
+}
+
 } // namespace
 
-void ChartWidget::paintEvent(QPaintEvent *)
+void ChartWidget::paintEvent(QPaintEvent *event)
 {
     m_updatePending = false;
     QPainter painter(this);
+    // A neighbour's repaint that only touches the margin (a button overlapping the frame's
+    // edge) leaves the lines alone.
+    m_exposed = event->rect();
     paintLayout(painter, layout(), Look::Window);
+    m_exposed = QRect();
 
     if (m_dragging) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
@@ -101,9 +134,11 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
         }
     }
 
-    if (l.plot.width() > 1 && l.plot.height() > 1) {
+    const QRectF inside = l.plot.adjusted(0, 0, 1, 1);
+    if (l.plot.width() > 1 && l.plot.height() > 1
+        && (m_exposed.isNull() || inside.intersects(QRectF(m_exposed)))) {
         painter.save();
-        painter.setClipRect(l.plot.adjusted(0, 0, 1, 1), Qt::IntersectClip);
+        painter.setClipRect(inside, Qt::IntersectClip);
         painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
         for (const Layer *layer : m_layers) {
             if (layer->kind() == LayerKind::Point)
@@ -155,82 +190,131 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     // Segments that leave the plot are cut at its edge (with room for the pen), so a
     // deep zoom never hands the painter coordinates far outside the image.
     const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
-    m_run.clear();
     const QColor own = layer.colour();
-    const QColor *runColour = &own;
-    auto flush = [&] {
-        if (m_run.size() >= 2)
-            strokeRun(painter, clip, *runColour, width);
-        m_run.clear();
-    };
-    for (const LayerPoint &p : layer.points()) {
-        if (!IsDrawable(p)) {
-            flush(); // a null point breaks the line
-            continue;
+    // A long line at a scale drawn before is drawn again as it was thinned then.
+    const PointStore &store = layer.store();
+    const bool keep = store.points.size() >= KeptLineMinimum;
+    ThinnedLine scale{l.x0,           l.y0,          l.sx, l.sy,
+                      l.range.left(), l.range.top(), clip, ColumnsPerUnit(painter),
+                      width,          own,           {}};
+    if (const ThinnedLine *kept = keep ? store.thinned(scale) : nullptr) {
+        for (const ThinnedLine::Piece &piece : kept->pieces) {
+            painter.setPen(QPen(piece.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(piece.points.data(), static_cast<int>(piece.points.size()));
         }
-        const QPointF q = l.toPixel(p.x, p.y);
-        // A segment takes the colour of the point it leads to.
-        const QColor *colour = p.colour.isValid() ? &p.colour : &own;
-        if (m_run.size() == 1) {
-            runColour = colour;
-        } else if (m_run.size() > 1 && colour != runColour && *colour != *runColour) {
-            const QPointF joint = m_run.back();
-            flush();
-            m_run.push_back(joint);
-            runColour = colour;
-        }
-        m_run.push_back(q);
+        return;
     }
-    flush();
+    m_kept = keep ? &scale : nullptr;
+    ScratchRun.clear();
+    if (store.bounds().plain) {
+        // Every point drawable and in the layer's colour: one run, without the checks below.
+        ScratchRun.reserve(store.points.size());
+        for (const LayerPoint &p : store.points)
+            ScratchRun.push_back(l.toPixel(p.x, p.y));
+        if (ScratchRun.size() >= 2)
+            strokeRun(painter, clip, own, width);
+        ScratchRun.clear();
+    } else {
+        // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
+        // colour equal to the layer's counts as the layer's.
+        constexpr std::uint64_t ownKey = std::uint64_t(1) << 32;
+        const bool ownPacked = own.isValid() && QColor::fromRgba(own.rgba()) == own;
+        const auto keyOf = [&](const LayerPoint &p) -> std::uint64_t {
+            if (!p.colour.isValid() || (ownPacked && p.colour.rgba() == own.rgba()))
+                return ownKey;
+            return p.colour.rgba();
+        };
+        std::uint64_t runKey = ownKey;
+        auto flush = [&] {
+            if (ScratchRun.size() >= 2)
+                strokeRun(painter, clip, runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)),
+                          width);
+            ScratchRun.clear();
+        };
+        for (const LayerPoint &p : layer.points()) {
+            if (!IsDrawable(p)) {
+                flush(); // a null point breaks the line
+                continue;
+            }
+            const QPointF q = l.toPixel(p.x, p.y);
+            // A segment takes the colour of the point it leads to.
+            const std::uint64_t key = keyOf(p);
+            if (ScratchRun.size() == 1) {
+                runKey = key;
+            } else if (ScratchRun.size() > 1 && key != runKey) {
+                const QPointF joint = ScratchRun.back();
+                flush();
+                ScratchRun.push_back(joint);
+                runKey = key;
+            }
+            ScratchRun.push_back(q);
+        }
+        flush();
+    }
+    if (m_kept)
+        store.keepThinned(std::move(scale));
+    m_kept = nullptr;
+    // A long curve's scratch is kept while a zoom animates, whose every frame needs it, and
+    // otherwise given back: the line at rest is kept thinned.
+    if (keep && !isZoomAnimating()) {
+        std::vector<QPointF>().swap(ScratchRun);
+        std::vector<QPointF>().swap(ScratchPiece);
+    }
 }
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
-    // Device pixels per unit: the screen's ratio, times the scale of a copy.
-    const double dpr = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
-                       * std::sqrt(std::abs(painter.worldTransform().determinant()));
-    // A page (a PDF, a printer) is thinned to columns far finer than its units, so that the
-    // line stays smooth however closely the page is looked at.
-    const QPaintEngine *engine = painter.paintEngine();
-    const bool paper = engine && engine->type() != QPaintEngine::Raster;
-    const double columns = paper ? dpr * PaperColumnsPerUnit : dpr;
-    const double y0 = m_run.front().y();
-    if (std::all_of(m_run.begin(), m_run.end(), [y0](const QPointF &p) { return p.y() == y0; })) {
+    const double dpr = DevicePixelsPerUnit(painter);
+    const bool paper = OnPaper(painter);
+    const double columns = ColumnsPerUnit(painter);
+    const double y0 = ScratchRun.front().y();
+    if (std::all_of(ScratchRun.begin(), ScratchRun.end(),
+                    [y0](const QPointF &p) { return p.y() == y0; })) {
         fillRow(painter, clip, colour, width, dpr, paper);
+        m_kept = nullptr; // a row is filled, not kept
         return;
     }
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto draw = [&] {
-        if (m_piece.size() >= 2) {
-            ReduceColumns(m_piece, m_reduced, columns);
-            painter.drawPolyline(m_reduced.data(), static_cast<int>(m_reduced.size()));
+        if (ScratchPiece.size() >= 2) {
+            ReduceColumns(ScratchPiece, ScratchReduced, columns);
+            painter.drawPolyline(ScratchReduced.data(), static_cast<int>(ScratchReduced.size()));
+            if (m_kept)
+                m_kept->pieces.push_back({colour, ScratchReduced});
         }
-        m_piece.clear();
+        ScratchPiece.clear();
     };
-    auto inside = [&clip](const QPointF &p) {
-        return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top()
-               && p.y() <= clip.bottom();
+    const double left = clip.left(), right = clip.right(), top = clip.top(), bottom = clip.bottom();
+    auto inside = [&](const QPointF &p) {
+        return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     };
-    m_piece.clear();
-    for (std::size_t i = 1; i < m_run.size(); ++i) {
-        QPointF a = m_run[i - 1];
-        QPointF b = m_run[i];
-        if (inside(a) && inside(b)) {
-            if (m_piece.empty())
-                m_piece.push_back(a);
-            m_piece.push_back(b);
+    ScratchPiece.clear();
+    bool previousInside = inside(ScratchRun.front());
+    for (std::size_t i = 1; i < ScratchRun.size(); ++i) {
+        QPointF a = ScratchRun[i - 1];
+        QPointF b = ScratchRun[i];
+        const bool aInside = previousInside;
+        previousInside = inside(b);
+        if (aInside && previousInside) {
+            if (ScratchPiece.empty())
+                ScratchPiece.push_back(a);
+            ScratchPiece.push_back(b);
             continue;
         }
-        if (!ClipSegment(a, b, clip)) {
+        // Both ends beyond the same edge: nothing of the segment is inside (most of a zoomed
+        // curve's segments).
+        const bool beyond = (a.x() < left && b.x() < left) || (a.x() > right && b.x() > right)
+                            || (a.y() < top && b.y() < top) || (a.y() > bottom && b.y() > bottom);
+        if (beyond || !ClipSegment(a, b, clip)) {
             draw();
             continue;
         }
-        if (m_piece.empty() || a != m_run[i - 1]) {
+        if (ScratchPiece.empty() || a != ScratchRun[i - 1]) {
             draw();
-            m_piece.push_back(a);
+            ScratchPiece.push_back(a);
         }
-        m_piece.push_back(b);
-        if (b != m_run[i])
+        ScratchPiece.push_back(b);
+        if (b != ScratchRun[i])
             draw();
     }
     draw();
@@ -242,8 +326,8 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
                           double dpr, bool paper) const
 {
-    const double y = m_run.front().y();
-    const auto [lo, hi] = std::minmax_element(m_run.begin(), m_run.end(),
+    const double y = ScratchRun.front().y();
+    const auto [lo, hi] = std::minmax_element(ScratchRun.begin(), ScratchRun.end(),
                                               [](const QPointF &a, const QPointF &b) {
                                                   return a.x() < b.x();
                                               });

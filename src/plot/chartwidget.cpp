@@ -136,14 +136,14 @@ QRectF ChartWidget::autoRange() const
         constexpr double inf = std::numeric_limits<double>::infinity();
         double x0 = inf, x1 = -inf, y0 = inf, y1 = -inf;
         for (const Layer *layer : m_layers) {
-            for (const LayerPoint &p : layer->points()) {
-                if (!IsDrawable(p))
-                    continue;
-                x0 = std::min(x0, p.x);
-                x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y);
-                y1 = std::max(y1, p.y);
-            }
+            // Kept with the points: a shared curve's bounds are found once.
+            const PointStore::Bounds &b = layer->store().bounds();
+            if (!b.any)
+                continue;
+            x0 = std::min(x0, b.x0);
+            x1 = std::max(x1, b.x1);
+            y0 = std::min(y0, b.y0);
+            y1 = std::max(y1, b.y1);
         }
         if (m_limitX) {
             // Points beyond the limit are clipped, not followed.
@@ -235,7 +235,7 @@ void ChartWidget::clearAutoRangeLimitX()
 void ChartWidget::setTickFormatter(Qt::Orientation axis, TickFormatter formatter)
 {
     (axis == Qt::Horizontal ? m_xTickFormatter : m_yTickFormatter) = std::move(formatter);
-    m_layout.reset();
+    m_layouts.clear();
     update();
 }
 

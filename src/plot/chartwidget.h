@@ -241,7 +241,7 @@ private:
     mutable bool m_autoRangeValid = false;
     mutable bool m_hasPoints = false;
     mutable QRectF m_autoRange;
-    mutable std::unique_ptr<Layout> m_layout;
+    mutable std::vector<std::unique_ptr<Layout>> m_layouts;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;
@@ -253,10 +253,10 @@ private:
     std::optional<QPointF> m_pointer;
     ZoomAnchor m_zoomAnchor;
 
-    // Scratch buffers of the line painter, kept to avoid reallocating on every paint.
-    std::vector<QPointF> m_run;
-    std::vector<QPointF> m_piece;
-    std::vector<QPointF> m_reduced;
+    // The line being drawn, to be kept with its points (see ThinnedLine), or null.
+    ThinnedLine *m_kept = nullptr;
+    // The part of the widget the current paint event repaints; null outside one.
+    QRect m_exposed;
 
     // Zoom without dragging and the context menu.
     static QRectF ZoomedAround(const QRectF &shown, const QPointF &fixed, double factor);

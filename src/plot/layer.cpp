@@ -6,6 +6,7 @@
 #include "chartwidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace obrylan {
 
@@ -51,22 +52,133 @@ void Layer::AddNullPoint(double x, double y)
 
 void Layer::ClearSeries()
 {
-    m_points.clear();
+    // A store of its own keeps its room for the next points; a shared one is let go.
+    if (m_store && m_store.use_count() == 1)
+        own().points.clear();
+    else
+        m_store.reset();
     changed();
+}
+
+const PointStore &Layer::store() const
+{
+    static const PointStore empty;
+    return m_store ? *m_store : empty;
+}
+
+PointStore &Layer::own()
+{
+    if (!m_store)
+        m_store = std::make_shared<PointStore>();
+    else if (m_store.use_count() > 1) {
+        auto copy = std::make_shared<PointStore>();
+        copy->points = m_store->points;
+        m_store = std::move(copy);
+    }
+    // Only this layer holds it, and it was made non-const.
+    auto &store = const_cast<PointStore &>(*m_store);
+    store.forget();
+    return store;
+}
+
+void Layer::setStore(std::shared_ptr<const PointStore> store)
+{
+    m_store = std::move(store);
+    changed();
+}
+
+void Layer::append(const std::vector<LayerPoint> &points)
+{
+    if (points.empty())
+        return;
+    std::vector<LayerPoint> &mine = own().points;
+    const bool inOrder = m_order == XOrder::None
+                         || std::is_sorted(points.begin(), points.end(),
+                                           [](const LayerPoint &a, const LayerPoint &b) {
+                                               return a.x < b.x;
+                                           });
+    if (inOrder && (m_order == XOrder::None || mine.empty() || mine.back().x <= points.front().x)) {
+        mine.insert(mine.end(), points.begin(), points.end());
+        changed();
+        return;
+    }
+    for (const LayerPoint &p : points)
+        insert(p);
 }
 
 void Layer::insert(const LayerPoint &point)
 {
-    if (m_order == XOrder::None || m_points.empty() || m_points.back().x <= point.x) {
+    std::vector<LayerPoint> &mine = own().points;
+    if (m_order == XOrder::None || mine.empty() || mine.back().x <= point.x) {
         // The common case, a curve sampled left to right, appends in constant time.
-        m_points.push_back(point);
+        mine.push_back(point);
     } else {
         // After every point with the same x, so equal abscissae keep the order added.
-        const auto at = std::upper_bound(m_points.begin(), m_points.end(), point.x,
+        const auto at = std::upper_bound(mine.begin(), mine.end(), point.x,
                                          [](double x, const LayerPoint &p) { return x < p.x; });
-        m_points.insert(at, point);
+        mine.insert(at, point);
     }
     changed();
+}
+
+const PointStore::Bounds &PointStore::bounds() const
+{
+    if (!m_boundsKnown) {
+        Bounds b;
+        for (const LayerPoint &p : points) {
+            if (p.colour.isValid())
+                b.plain = false;
+            if (p.isNull || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+                b.plain = false;
+                continue;
+            }
+            if (!b.any) {
+                b.any = true;
+                b.x0 = b.x1 = p.x;
+                b.y0 = b.y1 = p.y;
+                continue;
+            }
+            b.x0 = std::min(b.x0, p.x);
+            b.x1 = std::max(b.x1, p.x);
+            b.y0 = std::min(b.y0, p.y);
+            b.y1 = std::max(b.y1, p.y);
+        }
+        m_bounds = b;
+        m_boundsKnown = true;
+    }
+    return m_bounds;
+}
+
+namespace {
+
+bool SameScale(const ThinnedLine &a, const ThinnedLine &b)
+{
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.sx == b.sx && a.sy == b.sy && a.left == b.left
+           && a.top == b.top && a.clip == b.clip && a.columns == b.columns && a.width == b.width
+           && a.colour == b.colour;
+}
+
+} // namespace
+
+const ThinnedLine *PointStore::thinned(const ThinnedLine &scale) const
+{
+    for (const ThinnedLine &line : m_thinned)
+        if (SameScale(line, scale))
+            return &line;
+    return nullptr;
+}
+
+void PointStore::keepThinned(ThinnedLine line) const
+{
+    if (m_thinned.size() >= 2)
+        m_thinned.erase(m_thinned.begin());
+    m_thinned.push_back(std::move(line));
+}
+
+void PointStore::forget()
+{
+    m_boundsKnown = false;
+    m_thinned.clear();
 }
 
 void Layer::changed()

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -183,23 +184,66 @@ void Projector::ScaleWindow(QWidget *window)
     FitWindow(*form);
 }
 
+namespace {
+
+// The frame as the widget last heard of it: renewed only on its next move or resize, which may
+// never come once the window manager has placed the window. Margins, not sizes, so that a
+// resize under way cannot pass for a frame.
+QMargins WidgetMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The frame as the window system has it now.
+QMargins FrameMarginsNow(const QWidget *window)
+{
+    if (const QWindow *handle = window->windowHandle())
+        return handle->frameMargins();
+    return WidgetMargins(window);
+}
+
+QRect FrameNow(const QWidget *window)
+{
+    return window->geometry().marginsAdded(FrameMarginsNow(window));
+}
+
+bool ValidFrame(const QMargins &m)
+{
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
+QSize FrameSize(const QMargins &m)
+{
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+} // namespace
+
 // The frame the window manager draws around a window, once a window shows one.
 void Projector::LearnFrame(const QWidget *window)
 {
     if (!window->isVisible() || window->isFullScreen())
         return;
-    const QSize frame = window->frameGeometry().size() - window->size();
-    if (frame.width() >= 0 && frame.height() >= 0 && !frame.isNull())
-        FrameExtra = frame;
+    const QMargins margins = FrameMarginsNow(window);
+    if (ValidFrame(margins))
+        FrameExtra = FrameSize(margins);
 }
 
-bool Projector::NeedsRefit(QWidget *window)
+bool Projector::NeedsRefit(QWidget *window, bool settled)
 {
-    if (window->frameGeometry().size() == window->size())
+    // While the window manager is still placing a window, the widget's own copy of the frame
+    // says "no frame" until it is done, and a resize in the midst of the placing is lost;
+    // once it has settled, the window system's frame is asked for.
+    const QMargins margins = settled ? FrameMarginsNow(window) : WidgetMargins(window);
+    if (!ValidFrame(margins))
         return false; // no frame yet
-    LearnFrame(window);
+    const QSize frame = FrameSize(margins);
+    if (!window->isFullScreen())
+        FrameExtra = frame;
     return FramesUsed.value(window) != FrameExtra
-           || !AvailableFor(window, Main).contains(window->frameGeometry());
+           || !AvailableFor(window, Main).contains(window->geometry().marginsAdded(margins));
 }
 
 // At the main window's factor, less where the window and its frame would not fit on the
@@ -227,8 +271,17 @@ void Projector::FitWindow(FormScale &form)
             break;
         factor *= FitFactor(available.size(), needed);
     }
-    if (available.isValid())
-        window->move(FitOnScreen(QRect(window->pos(), window->size() + FrameExtra), available));
+    if (available.isValid()) {
+        const QMargins margins = FrameMarginsNow(window);
+        if (ValidFrame(margins)) {
+            // The client area placed inside the frame the window system knows now: the
+            // widget's own copy of the frame, which move() goes by, may still be none.
+            const QPoint place = FitOnScreen(FrameNow(window), available);
+            window->setGeometry(QRect(place + QPoint(margins.left(), margins.top()), window->size()));
+        } else {
+            window->move(FitOnScreen(QRect(window->pos(), window->size() + FrameExtra), available));
+        }
+    }
     LayingOut = outer;
 }
 
@@ -253,23 +306,23 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
         // The window manager's frame may arrive later with no event of its own (on a busy
         // machine after the window is placed): look again a few times while it settles.
         if (type == QEvent::Show && !qobject_cast<QMenu *>(widget))
-            for (const int ms : {100, 400, 1500})
-                RefitLater(widget, ms);
+            for (const int ms : {400, 1500})
+                RefitLater(widget, ms, true);
     } else if (!LayingOut && (type == QEvent::Move || type == QEvent::Resize) && widget->isVisible()) {
         // The window manager's frame is known only now: refit where the window was fitted
         // with another frame or no longer fits, once the window manager is done with this
         // change (a resize in the midst of it is lost).
-        if (FormOf(widget) && !qobject_cast<QMenu *>(widget) && NeedsRefit(widget))
-            RefitLater(widget, 0);
+        if (FormOf(widget) && !qobject_cast<QMenu *>(widget) && NeedsRefit(widget, false))
+            RefitLater(widget, 0, false);
     }
     return false;
 }
 
-void Projector::RefitLater(QWidget *widget, int ms)
+void Projector::RefitLater(QWidget *widget, int ms, bool settled)
 {
-    QTimer::singleShot(ms, this, [this, window = QPointer<QWidget>(widget)] {
+    QTimer::singleShot(ms, this, [this, settled, window = QPointer<QWidget>(widget)] {
         FormScale *form = window ? FormOf(window) : nullptr;
-        if (Active && form && window->isVisible() && NeedsRefit(window))
+        if (Active && form && window->isVisible() && NeedsRefit(window, settled))
             FitWindow(*form);
     });
 }

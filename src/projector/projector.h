@@ -56,9 +56,10 @@ private:
     void ScaleWindow(QWidget *window);
     void FitWindow(FormScale &form);
     void LearnFrame(const QWidget *window);
-    bool NeedsRefit(QWidget *window);
-    // Fits the window again after ms where its frame or place has changed since.
-    void RefitLater(QWidget *window, int ms);
+    bool NeedsRefit(QWidget *window, bool settled);
+    // Fits the window again after ms where its frame or place has changed since; settled:
+    // the window manager is done placing it.
+    void RefitLater(QWidget *window, int ms, bool settled);
     FormScale *FormOf(const QWidget *window) const;
 
     QMainWindow *Main;

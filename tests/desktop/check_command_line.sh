@@ -123,7 +123,7 @@ done
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     work=$(mktemp -d /tmp/obrylan-cl.XXXXXX)
     exec {fd}>"$work/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
     xvfb=$!
     exec {fd}>&-
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -83,12 +83,12 @@ def main():
     stderr_path = os.path.join(work, "stderr.txt")
     try:
         if display:
-            xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                                     stderr=subprocess.DEVNULL)
         else:
             read, write = os.pipe()
             xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                                     "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
             os.close(write)
             display = ":" + os.read(read, 32).decode().strip()
             os.close(read)

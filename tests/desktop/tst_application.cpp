@@ -53,8 +53,14 @@ private slots:
         QCOMPARE(QLocale().decimalPoint(), QLocale::system().decimalPoint());
     }
 
+    // Given once the first window has painted, not before: start-up does not wait for it.
     void windowIconHasEverySize()
     {
+        QWidget window;
+        window.resize(64, 64);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
         const QIcon icon = QApplication::windowIcon();
         for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
             // At the device's own ratio the pixmap would be larger: ask for this size.

@@ -51,11 +51,11 @@ within() {
 
 if [[ -n ${OBRYLAN_TEST_DISPLAY:-} ]]; then
     display=$OBRYLAN_TEST_DISPLAY
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
     pids+=($!)
 else
     exec {fd}>"$work/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
     pids+=($!)
     exec {fd}>&-
     within 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

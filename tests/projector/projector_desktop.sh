@@ -111,7 +111,7 @@ run_case() {
     echo "case: $case_name"
 
     exec {fd}>"$work/display"
-    Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     pids+=($!)
     exec {fd}>&-
     within 10 test -s "$work/display" || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; return; }
