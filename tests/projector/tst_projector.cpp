@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -271,5 +273,26 @@ void TestProjector::fontSetWhileScaledIsKept()
     QCOMPARE(field->font().pixelSize(), 20);
 }
 
-QTEST_MAIN(TestProjector)
+// The offscreen platform on a projector's screen of 1280 x 800, whoever runs the test (CTest,
+// memcheck, by hand): the test names its own screen rather than relying on the caller's.
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen-1280x800.json"));
+    QFile file(config);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(R"({ "screens": [ { "name": "screen-1280x800", "x": 0, "y": 0,
+            "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96,
+            "dpr": 1 } ] })")
+               < 0)
+        qFatal("cannot write the screen's configuration %s", qPrintable(config));
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestProjector test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_projector.moc"
