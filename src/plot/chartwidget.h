@@ -216,6 +216,9 @@ private:
     QFont fontOn(const QPainter &painter, QFont font) const;
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
+    bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
+    static void mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
+                       std::size_t last);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
                  bool paper) const;
