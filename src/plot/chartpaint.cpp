@@ -327,8 +327,8 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
 }
 
 // Points first..last of a plain line onto pixels, in one pass without a check per point.
-void ChartWidget::mapRun(const Layout &l, const std::vector<LayerPoint> &points,
-                         std::size_t first, std::size_t last)
+void ChartWidget::mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
+                         std::size_t last)
 {
     // Resized, not cleared and refilled: a zoom's frames reuse the run without zeroing it.
     ScratchRun.resize(last > first ? last - first : 0);
