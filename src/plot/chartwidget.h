@@ -12,6 +12,8 @@
 #include "ticks.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -245,6 +247,11 @@ private:
     mutable bool m_hasPoints = false;
     mutable QRectF m_autoRange;
     mutable std::vector<std::unique_ptr<Layout>> m_layouts;
+    // The widths of the labels measured in this font: a zoom's frames measure the same few
+    // labels again and again while they choose their ticks.
+    double labelWidth(const QFontMetricsF &metrics, const QString &label) const;
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, double> m_labelWidths;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;
