@@ -47,6 +47,18 @@ const ChartWidget::Layout &ChartWidget::layout() const
     return *m_layouts.back();
 }
 
+double ChartWidget::labelWidth(const QFontMetricsF &metrics, const QString &label) const
+{
+    if (m_labelWidths.size() > 4096)
+        m_labelWidths.clear();
+    const auto hit = m_labelWidths.constFind(label);
+    if (hit != m_labelWidths.constEnd())
+        return *hit;
+    const double width = metrics.horizontalAdvance(label);
+    m_labelWidths.insert(label, width);
+    return width;
+}
+
 ChartWidget::Layout ChartWidget::computeLayout() const
 {
     Layout l;
@@ -69,6 +81,10 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     const double LabelGap = obrylan::LabelGap * m_drawingScale;
 
     const QFontMetricsF fm(font());
+    if (m_measuredFont != font()) {
+        m_labelWidths.clear();
+        m_measuredFont = font();
+    }
     QFont titleFont = font();
     titleFont.setBold(true);
     const QFontMetricsF titleMetrics(titleFont);
@@ -103,7 +119,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     ApplyTickFormatter(l.yTicks, m_yTickFormatter);
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
-        widest = std::max(widest, fm.horizontalAdvance(t.label));
+        widest = std::max(widest, labelWidth(fm, t.label));
     const double plotLeft = std::ceil(OuterMargin + widest + (widest > 0 ? LabelGap : 0) + TickLength);
 
     // The last x label may hang over the right edge; if so, narrow the plot once.
@@ -119,12 +135,12 @@ ChartWidget::Layout ChartWidget::computeLayout() const
             l.xTicks = NiceTicks(
                 l.range.left(), l.range.right(), std::abs(l.sx), fm.averageCharWidth() * 2,
                 fm.horizontalAdvance(QLatin1Char('0')),
-                [&](const QString &s) { return fm.horizontalAdvance(s); }, signs);
+                [&](const QString &s) { return labelWidth(fm, s); }, signs);
         ApplyTickFormatter(l.xTicks, m_xTickFormatter);
         if (l.xTicks.empty())
             break;
         const double overhang = l.toPixel(l.xTicks.back().value, 0).x()
-                                + fm.horizontalAdvance(l.xTicks.back().label) / 2 - (w - OuterMargin);
+                                + labelWidth(fm, l.xTicks.back().label) / 2 - (w - OuterMargin);
         if (overhang <= 0)
             break;
         rightMargin += std::ceil(overhang);
@@ -133,7 +149,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     const double labelTop = plotBottom + labelRow;
     for (AxisTick &t : l.xTicks) {
         const double cx = l.toPixel(t.value, 0).x();
-        const double tw = fm.horizontalAdvance(t.label);
+        const double tw = labelWidth(fm, t.label);
         t.labelRect = QRectF(cx - tw / 2, labelTop, tw, lineHeight);
     }
     std::erase_if(l.xTicks, [&](const AxisTick &t) {
@@ -141,7 +157,7 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     });
     for (AxisTick &t : l.yTicks) {
         const double cy = l.toPixel(0, t.value).y();
-        const double tw = fm.horizontalAdvance(t.label);
+        const double tw = labelWidth(fm, t.label);
         t.labelRect = QRectF(plotLeft - TickLength - LabelGap - tw, cy - lineHeight / 2, tw,
                              lineHeight);
     }

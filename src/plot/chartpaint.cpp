@@ -123,14 +123,16 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
         const QColor grid = QColor::fromRgbF(back.redF() * 0.75f + text.redF() * 0.25f,
                                              back.greenF() * 0.75f + text.greenF() * 0.25f,
                                              back.blueF() * 0.75f + text.blueF() * 0.25f);
-        painter.setPen(QPen(grid, pixels(1), Qt::DotLine));
-        for (const AxisTick &t : l.xTicks) {
-            const double x = PixelCentre(l.toPixel(t.value, 0).x());
-            painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
-        }
-        for (const AxisTick &t : l.yTicks) {
-            const double y = PixelCentre(l.toPixel(0, t.value).y());
-            painter.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
+        if (!drawGridDots(painter, l, grid)) {
+            painter.setPen(QPen(grid, pixels(1), Qt::DotLine));
+            for (const AxisTick &t : l.xTicks) {
+                const double x = PixelCentre(l.toPixel(t.value, 0).x());
+                painter.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
+            }
+            for (const AxisTick &t : l.yTicks) {
+                const double y = PixelCentre(l.toPixel(0, t.value).y());
+                painter.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
+            }
         }
     }
 
@@ -155,6 +157,48 @@ void ChartWidget::paintLayout(QPainter &painter, const Layout &l, Look look)
     }
 
     drawAxes(painter, l, text);
+}
+
+// The dotted grid on a screen of one device pixel per unit, with a one-pixel pen: every line
+// is a copy of one image of its dots, the very pixels the painter's dotted pen sets (a dot on
+// the line's first pixel and on every third after it), at a fraction of the cost of a dashed
+// stroke. False where the painter has to stroke the lines itself.
+bool ChartWidget::drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const
+{
+    const QTransform &t = painter.worldTransform();
+    if (OnPaper(painter) || pixels(1) != 1 || DevicePixelsPerUnit(painter) != 1.0
+        || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx())
+        || t.dy() != std::floor(t.dy()))
+        return false;
+    const QRectF &plot = l.plot;
+    if (plot.left() != std::floor(plot.left()) || plot.top() != std::floor(plot.top())
+        || plot.right() != std::floor(plot.right()) || plot.bottom() != std::floor(plot.bottom()))
+        return false;
+    const int rows = static_cast<int>(plot.height()) + 1;
+    const int columns = static_cast<int>(plot.width()) + 1;
+    // Kept between paints: a zoom's frames draw the same lines at other places.
+    static QRgb keptColour = 0;
+    static QImage vertical;
+    static QImage horizontal;
+    const QRgb rgba = colour.rgba();
+    const auto dots = [rgba](QImage &image, int width, int height) {
+        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const QRgb dot = qPremultiply(rgba);
+        for (int i = 0; i < std::max(width, height); i += 3)
+            image.setPixel(width > 1 ? i : 0, width > 1 ? 0 : i, dot);
+    };
+    if (keptColour != rgba || vertical.height() != rows)
+        dots(vertical, 1, rows);
+    if (keptColour != rgba || horizontal.width() != columns)
+        dots(horizontal, columns, 1);
+    keptColour = rgba;
+    const QPointF topLeft = plot.topLeft();
+    for (const AxisTick &tick : l.xTicks)
+        painter.drawImage(QPointF(std::floor(l.toPixel(tick.value, 0).x()), topLeft.y()), vertical);
+    for (const AxisTick &tick : l.yTicks)
+        painter.drawImage(QPointF(topLeft.x(), std::floor(l.toPixel(0, tick.value).y())), horizontal);
+    return true;
 }
 
 void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &text) const
@@ -205,16 +249,36 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         return;
     }
     m_kept = keep ? &scale : nullptr;
-    ScratchRun.clear();
-    if (store.bounds().plain) {
+    const PointStore::Bounds &bounds = store.bounds();
+    if (bounds.plain) {
         // Every point drawable and in the layer's colour: one run, without the checks below.
-        ScratchRun.reserve(store.points.size());
-        for (const LayerPoint &p : store.points)
-            ScratchRun.push_back(l.toPixel(p.x, p.y));
+        // With x ascending only the points over the plot and one beyond it on either side
+        // are mapped: every segment left out lies wholly beyond the same edge, which the
+        // cutting would drop. The margin of a pixel keeps rounding on the safe side.
+        const std::vector<LayerPoint> &all = store.points;
+        std::size_t first = 0;
+        std::size_t last = all.size();
+        if (bounds.ascending && l.sx > 0 && all.size() >= KeptLineMinimum) {
+            const double from = l.range.left() + (clip.left() - 1 - l.x0) / l.sx;
+            const double to = l.range.left() + (clip.right() + 1 - l.x0) / l.sx;
+            const auto below = [](const LayerPoint &p, double x) { return p.x < x; };
+            const auto above = [](double x, const LayerPoint &p) { return x < p.x; };
+            first = std::lower_bound(all.begin(), all.end(), from, below) - all.begin();
+            last = std::upper_bound(all.begin() + first, all.end(), to, above) - all.begin();
+            first = first > 0 ? first - 1 : 0;
+            last = std::min(all.size(), last + 1);
+        }
+        mapRun(l, all, first, last);
+        // A run that is one pixel row is filled, not stroked: that is decided on the whole
+        // line, which the part in view may not show.
+        if ((first > 0 || last < all.size()) && ScratchRun.size() >= 2
+            && std::all_of(ScratchRun.begin(), ScratchRun.end(),
+                           [y = ScratchRun.front().y()](const QPointF &p) { return p.y() == y; }))
+            mapRun(l, all, 0, all.size());
         if (ScratchRun.size() >= 2)
             strokeRun(painter, clip, own, width);
-        ScratchRun.clear();
     } else {
+        ScratchRun.clear();
         // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
         // colour equal to the layer's counts as the layer's.
         constexpr std::uint64_t ownKey = std::uint64_t(1) << 32;
@@ -260,6 +324,17 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         std::vector<QPointF>().swap(ScratchRun);
         std::vector<QPointF>().swap(ScratchPiece);
     }
+}
+
+// Points first..last of a plain line onto pixels, in one pass without a check per point.
+void ChartWidget::mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
+                         std::size_t last)
+{
+    // Resized, not cleared and refilled: a zoom's frames reuse the run without zeroing it.
+    ScratchRun.resize(last > first ? last - first : 0);
+    QPointF *out = ScratchRun.data();
+    for (std::size_t i = first; i < last; ++i)
+        *out++ = l.toPixel(points[i].x, points[i].y);
 }
 
 void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)

@@ -12,6 +12,8 @@
 #include "ticks.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -216,6 +218,9 @@ private:
     QFont fontOn(const QPainter &painter, QFont font) const;
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
+    bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
+    static void mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
+                       std::size_t last);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
                  bool paper) const;
@@ -242,6 +247,11 @@ private:
     mutable bool m_hasPoints = false;
     mutable QRectF m_autoRange;
     mutable std::vector<std::unique_ptr<Layout>> m_layouts;
+    // The widths of the labels measured in this font: a zoom's frames measure the same few
+    // labels again and again while they choose their ticks.
+    double labelWidth(const QFontMetricsF &metrics, const QString &label) const;
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, double> m_labelWidths;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;

@@ -132,6 +132,8 @@ const PointStore::Bounds &PointStore::bounds() const
                 b.plain = false;
                 continue;
             }
+            if (b.any && p.x < b.x1)
+                b.ascending = false;
             if (!b.any) {
                 b.any = true;
                 b.x0 = b.x1 = p.x;

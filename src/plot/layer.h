@@ -96,6 +96,8 @@ struct PointStore {
         double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
         // Every point drawable and without a colour of its own (a curve).
         bool plain = true;
+        // Every x at least the one before: the points in view are found by bisection.
+        bool ascending = true;
     };
     // Computed on first need.
     const Bounds &bounds() const;

@@ -115,6 +115,8 @@ private slots:
     void axisPositions();
     void tickLabels_data();
     void tickLabels();
+    void lineInViewOnly_data();
+    void lineInViewOnly();
     void reduceColumns();
     void clipSegment_data();
     void clipSegment();
@@ -432,6 +434,44 @@ void TestPlot::tickLabels()
         for (std::size_t j = i + 1; j < rects.size(); ++j)
             QVERIFY2(!rects[i].intersects(rects[j]),
                      qPrintable(QString("labels %1 and %2 overlap").arg(i).arg(j)));
+}
+
+void TestPlot::lineInViewOnly_data()
+{
+    QTest::addColumn<QRectF>("view");
+    QTest::newRow("whole") << QRectF(-1, -2, 12, 4);
+    QTest::newRow("middle") << QRectF(3.3, -1.5, 2.1, 3);
+    QTest::newRow("flat part only") << QRectF(6.5, -0.5, 0.8, 1);
+    QTest::newRow("one segment") << QRectF(4.0003, -2, 0.0004, 4);
+    QTest::newRow("left of the line") << QRectF(-9, -1, 3, 2);
+    QTest::newRow("right of the line") << QRectF(12, -1, 3, 2);
+    QTest::newRow("first point at the edge") << QRectF(0, -1.2, 0.7, 2.4);
+}
+
+// A long line whose x ascends is mapped only where the plot shows it: the same pixels as the
+// same points drawn in full (a null point at the end takes the full path), antialiased, with
+// a flat piece that alone in view must still be stroked, not filled as a row.
+void TestPlot::lineInViewOnly()
+{
+    QFETCH(QRectF, view);
+    std::vector<LayerPoint> points;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = i / 100.0;
+        points.push_back({x, x > 6 && x < 8 ? 0.2371 : std::sin(3 * x)});
+    }
+    QImage images[2];
+    for (int full = 0; full < 2; ++full) {
+        auto chart = PixelChart();
+        chart->setAntialiasing(true);
+        Layer *line = chart->addLayer("Series1", LayerKind::Line, XOrder::Ascending, Red);
+        line->append(points);
+        if (full)
+            line->AddNullPoint(11, 0);
+        chart->setAnimatedZoom(false);
+        chart->zoomTo(view);
+        images[full] = Render(*chart);
+    }
+    QCOMPARE(images[0], images[1]);
 }
 
 // A column keeps its first, lowest, highest and last point, in their order; one point alone
