@@ -457,7 +457,7 @@ void TestPlot::lineInViewOnly()
     std::vector<LayerPoint> points;
     for (int i = 0; i <= 1000; ++i) {
         const double x = i / 100.0;
-        points.push_back({x, x > 6 && x < 8 ? 0.2371 : std::sin(3 * x)});
+        points.push_back({x, x > 6 && x < 8 ? 0.2371 : std::sin(3 * x), {}, false});
     }
     QImage images[2];
     for (int full = 0; full < 2; ++full) {
