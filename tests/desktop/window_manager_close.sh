@@ -38,47 +38,15 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-within() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-if [[ -n ${OBRYLAN_TEST_DISPLAY:-} ]]; then
-    display=$OBRYLAN_TEST_DISPLAY
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
-    pids+=($!)
-else
-    exec {fd}>"$work/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
-    pids+=($!)
-    exec {fd}>&-
-    within 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    display=:$(head -n1 "$work/display")
-fi
-export DISPLAY=$display
-within 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no X server on $display"
-
-# Openbox's own defaults (its rc.xml binds Alt+F4 to Close), not the user's settings.
-mkdir -p "$work/config"
-XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-within 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$work/openbox.log")"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_display 1280x1024 "${OBRYLAN_TEST_DISPLAY:-}"
+start_openbox
 
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
 running() { kill -0 "$program_pid" 2>/dev/null; }
-# The visible windows whose title is exactly $1.
-windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-count() { windows "$1" | wc -l; }
-is_count() { [[ $(count "$1") -eq $2 ]]; }
 
 # Alt+F4 as a person presses it: Alt held, F4 pressed and released, then Alt released.
 # Alt stays down for a second, so that a busy machine still sees it held when the close

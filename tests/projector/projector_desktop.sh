@@ -41,21 +41,8 @@ fail() {
     return 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-within() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
 
-# The visible windows whose title is exactly $1.
-windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-count() { windows "$1" | wc -l; }
-is_count() { [[ $(count "$1") -eq $2 ]]; }
 # The visible window titled $1 other than window $2 (a message box over the main window).
 other_window() { windows "$1" | grep -vx "$2" | head -n1; }
 
@@ -110,18 +97,8 @@ run_case() {
     height=${screen#*x}
     echo "case: $case_name"
 
-    exec {fd}>"$work/display"
-    Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
-    pids+=($!)
-    exec {fd}>&-
-    within 10 test -s "$work/display" || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; return; }
-    export DISPLAY=:$(head -n1 "$work/display")
-    : >"$work/display"
-    within 10 xdotool getdisplaygeometry >/dev/null 2>&1 || { fail "no X server on $DISPLAY"; return; }
-    mkdir -p "$work/config"
-    XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    within 10 wmctrl -m >/dev/null 2>&1 || { fail "openbox did not start: $(cat "$work/openbox.log")"; return; }
+    start_display "$screen" || return
+    start_openbox || return
 
     local option=()
     [[ $way_in == --projector ]] && option=(--projector)
