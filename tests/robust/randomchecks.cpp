@@ -261,19 +261,19 @@ void RandomSession::checkMain()
         checkPoints(l, QStringLiteral("Series%1").arg(n), n == 1);
     }
     const bool empty = std::all_of(counts + 1, counts + 8, [](int c) { return c == 0; });
+    // The counts of Series1 to Series7, for a failure's message.
+    const auto shown = [&counts] {
+        QStringList texts;
+        for (int n = 1; n <= 7; ++n)
+            texts << QString::number(counts[n]);
+        return texts.join(QLatin1Char(' '));
+    };
     if (mode == TForm1::DemoNone && !empty)
         fail(QStringLiteral("the chart is not empty before a method is chosen"));
     if (mode == TForm1::DemoPresentation && !empty
         && !(counts[1] == 42000 && counts[2] == 0 && counts[3] == 7 && counts[4] == 0
              && counts[5] == 0 && counts[6] == 0 && counts[7] == 2))
-        fail(QStringLiteral("the presentation shows layers of %1 %2 %3 %4 %5 %6 %7 points")
-                 .arg(counts[1])
-                 .arg(counts[2])
-                 .arg(counts[3])
-                 .arg(counts[4])
-                 .arg(counts[5])
-                 .arg(counts[6])
-                 .arg(counts[7]));
+        fail(QStringLiteral("the presentation shows layers of %1 points").arg(shown()));
     if (method) {
         const int k = std::min(step - 1, DemoStepCount); // steps done
         // One's own start marks the zero only once the iterates approach it; its curve
@@ -292,16 +292,10 @@ void RandomSession::checkMain()
             ok = ok && counts[2] == 0 && counts[4] == k && counts[5] == 1
                  && counts[6] == (k == 0 ? 0 : 4);
         if (!ok)
-            fail(QStringLiteral("mode %1 after %2 steps shows layers of %3 %4 %5 %6 %7 %8 %9 points")
+            fail(QStringLiteral("mode %1 after %2 steps shows layers of %3 points")
                      .arg(mode)
                      .arg(k)
-                     .arg(counts[1])
-                     .arg(counts[2])
-                     .arg(counts[3])
-                     .arg(counts[4])
-                     .arg(counts[5])
-                     .arg(counts[6])
-                     .arg(counts[7]));
+                     .arg(shown()));
     }
 
     // The chart follows the client area's width and bottom edge, 416 pixels high.
