@@ -80,13 +80,17 @@ double TimeUntilPainted(const std::function<void()> &input, const std::vector<QW
 
 // A click measured `runs` times from its input to the end of the repaint of `changed` (which
 // `changed` may compute after `prepare`), and the floor: the repaint alone of the same widgets.
+// With `windows`, the widgets of those windows whose look the input changed (a field's text, a
+// button's enabled, checked, pressed or focus state; see LooksOf) join the floor too, and the
+// benchmark stops if the click left one of them unpainted.
 struct ClickResult {
     Stats click;
     Stats repaint;
 };
 ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
                          const std::function<void()> &input,
-                         const std::function<std::vector<QWidget *>()> &changed);
+                         const std::function<std::vector<QWidget *>()> &changed,
+                         const std::vector<QWidget *> &windows = {});
 
 // The floor of a 42,000-point view in a chart of `size`: the fastest evaluation with the
 // program's rounding (PolyValue, stored), the 42,000 points mapped to pixels, the polyline

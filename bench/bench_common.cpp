@@ -7,10 +7,13 @@
 #include "numeric/polynomial.h"
 #include "plot/polyline.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
 
@@ -83,11 +86,30 @@ void PaintCounter::timeFrames(QWidget *widget)
     frames.clear();
 }
 
+namespace {
+
+// With OBRYLAN_BENCH_TRACE set, the middle run of every click lists each paint it caused: the
+// widget, when it started after the input, and how long it took (where a click's time goes).
+bool Tracing = false;
+double TraceStart = 0.0;
+
+} // namespace
+
 bool PaintCounter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return false;
     ++m_counts[watched];
+    if (Tracing && watched != m_timed) {
+        const double start = NowMicros();
+        watched->event(event);
+        std::printf("    paint %-24s at %7.1f us, %6.1f us\n",
+                    qPrintable(watched->objectName().isEmpty()
+                                   ? QLatin1String(watched->metaObject()->className())
+                                   : watched->objectName()),
+                    start - TraceStart, NowMicros() - start);
+        return true;
+    }
     if (watched != m_timed || !m_timed)
         return false;
     // The widget paints here, inside the repaint manager's pass, exactly as it would after
@@ -134,9 +156,58 @@ double TimeUntilPainted(const std::function<void()> &input, const std::vector<QW
     return NowMicros() - start;
 }
 
+namespace {
+
+// What a user sees of a widget without its painting: enough to tell that a click changed it.
+struct Look {
+    QWidget *widget;
+    bool enabled;
+    bool visible;
+    bool focus;
+    QString text;
+    bool checked;
+    bool down;
+    bool operator==(const Look &) const = default;
+};
+
+std::vector<Look> LooksOf(const std::vector<QWidget *> &windows)
+{
+    std::vector<Look> looks;
+    for (QWidget *window : windows)
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->isWindow())
+                continue;
+            Look look{w, w->isEnabled(), w->isVisible(), w->hasFocus(), {}, false, false};
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                look.text = edit->text();
+            else if (auto *label = qobject_cast<QLabel *>(w))
+                look.text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                look.text = button->text();
+                look.checked = button->isChecked();
+                look.down = button->isDown();
+            }
+            looks.push_back(std::move(look));
+        }
+    return looks;
+}
+
+// The widgets whose look differs between two snapshots of the same windows.
+std::vector<QWidget *> Differing(const std::vector<Look> &before, const std::vector<Look> &after)
+{
+    std::vector<QWidget *> widgets;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (!(before[i] == after[i]) && after[i].visible)
+            widgets.push_back(after[i].widget);
+    return widgets;
+}
+
+} // namespace
+
 ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
                          const std::function<void()> &input,
-                         const std::function<std::vector<QWidget *>()> &changed)
+                         const std::function<std::vector<QWidget *>()> &changed,
+                         const std::vector<QWidget *> &windows)
 {
     std::vector<double> clicks;
     std::vector<double> repaints;
@@ -144,8 +215,31 @@ ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
         if (prepare)
             prepare();
         Settle();
-        const std::vector<QWidget *> widgets = changed();
+        std::vector<QWidget *> widgets = changed();
+        const std::vector<Look> before = LooksOf(windows);
+        std::vector<int> paintsBefore;
+        for (const Look &look : before)
+            paintsBefore.push_back(Paints().count(look.widget));
+        static const bool trace = std::getenv("OBRYLAN_BENCH_TRACE") != nullptr;
+        Tracing = trace && i == runs / 2;
+        TraceStart = NowMicros();
         clicks.push_back(TimeUntilPainted(input, widgets));
+        if (Tracing)
+            std::printf("    click ends at %7.1f us (traced)\n", NowMicros() - TraceStart);
+        Tracing = false;
+        // A widget the click changed had to be painted in the same pass as the chart; had it
+        // been left for later, the time above would end too early.
+        const std::vector<Look> after = LooksOf(windows);
+        for (std::size_t k = 0; k < before.size() && k < after.size(); ++k)
+            if (!(before[k] == after[k]) && after[k].visible &&
+                Paints().count(after[k].widget) == paintsBefore[k]) {
+                std::fprintf(stderr, "benchmark: %s changed but was not repainted with the rest\n",
+                             qPrintable(after[k].widget->objectName()));
+                std::exit(1);
+            }
+        for (QWidget *w : Differing(before, after))
+            if (std::find(widgets.begin(), widgets.end(), w) == widgets.end())
+                widgets.push_back(w);
         Settle();
         // The same widgets, in the state the click left, repainted with nothing else to do.
         repaints.push_back(TimeUntilPainted(

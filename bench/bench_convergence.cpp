@@ -161,8 +161,10 @@ void bench::Convergence()
                 w.push_back(comparison.findChild<obrylan::ChartWidget *>(QLatin1String(name)));
             for (const char *name : {"MaskEdit2", "MaskEdit8"})
                 w.push_back(comparison.findChild<QLineEdit *>(QLatin1String(name)));
+            w.push_back(button2); // it shows the press
             return w;
-        });
+        },
+        {&comparison, form});
     Row("Następny krok with the window following (click)", step.click, step.repaint);
     std::printf("  against one frame of %.0f us: opening %.2f (beyond the empty window's %.2f), "
                 "step %.2f\n",

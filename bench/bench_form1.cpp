@@ -74,8 +74,9 @@ void bench::Form1()
         },
         [&] { ChooseByKey(presentation); },
         [&]() -> std::vector<QWidget *> {
-            return {chart, Field(&form, 1), Field(&form, 2)};
-        });
+            return {chart, Field(&form, 1), Field(&form, 2), form.menuBar()};
+        },
+        {&form});
     Row("Prezentacja wielomianu (menu access key)", present.click, viewFloor);
 
     // A drag over the middle of the presentation; each run starts from the full view.
@@ -121,9 +122,11 @@ void bench::Form1()
                 OpenMenuOf(form, action);
             },
             [&] { ChooseByKey(action); },
+            // The menu bar shows its menu's title closed again.
             [&]() -> std::vector<QWidget *> {
-                return {chart, Field(&form, 1), Field(&form, 2)};
-            });
+                return {chart, Field(&form, 1), Field(&form, 2), form.menuBar()};
+            },
+            {&form});
         Row(name, r.click, r.repaint);
     }
 
@@ -140,10 +143,12 @@ void bench::Form1()
             },
             [&] { QTest::mouseClick(button2, Qt::LeftButton); },
             [&]() -> std::vector<QWidget *> {
-                // The row the step fills: its number and its value fields.
+                // The row the step fills: its number and its value fields; the button shows
+                // the press.
                 const int k = form.stepCounter();
-                return {chart, Field(&form, 4 + k), Field(&form, 13 + k)};
-            });
+                return {chart, Field(&form, 4 + k), Field(&form, 13 + k), button2};
+            },
+            {&form});
         Row(name, r.click, r.repaint);
     }
 
@@ -166,7 +171,8 @@ void bench::Form1()
                 // The sixth row and the final row are emptied.
                 return {chart, Field(&form, 4 + DemoStepCount), Field(&form, 13 + DemoStepCount),
                         Field(&form, 20)};
-            });
+            },
+            {&form});
         Row(name, r.click, r.repaint);
     }
 
@@ -174,8 +180,9 @@ void bench::Form1()
     const ClickResult zero = MeasureClick(
         runs, {}, [&] { QTest::mouseClick(button1, Qt::LeftButton); },
         [&]() -> std::vector<QWidget *> {
-            return {chart, Field(&form, 2)};
-        });
+            return {chart, Field(&form, 2), button1};
+        },
+        {&form});
     Row("Następne zero, secant (click)", zero.click, zero.repaint);
 
     obrylan::SetMessageHandler({});

@@ -36,8 +36,10 @@ void bench::Form2()
         [&]() -> std::vector<QWidget *> {
             std::vector<QWidget *> w = charts;
             w.push_back(field(1));
+            w.push_back(button1); // it shows the press
             return w;
-        });
+        },
+        {&form});
     Row("Następne zero, three curves (click)", zero.click, zero.repaint);
 
     // One step; a new zero is chosen, untimed, whenever the nine steps are used up.
@@ -54,8 +56,10 @@ void bench::Form2()
             // methods' texts may already have converged.
             for (int n : {2, 8})
                 w.push_back(field(n));
+            w.push_back(button2);
             return w;
-        });
+        },
+        {&form});
     Row("Następny krok, three methods (click)", step.click, step.repaint);
 
     // Back from the ninth step: the zero's set-up and eight steps replayed.
@@ -72,6 +76,7 @@ void bench::Form2()
             for (int n : {2, 8})
                 w.push_back(field(n));
             return w;
-        });
+        },
+        {&form});
     Row("Poprzedni krok after step 9, three methods (Backspace)", back.click, back.repaint);
 }
