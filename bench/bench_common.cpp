@@ -231,8 +231,8 @@ ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
         // been left for later, the time above would end too early.
         const std::vector<Look> after = LooksOf(windows);
         for (std::size_t k = 0; k < before.size() && k < after.size(); ++k)
-            if (!(before[k] == after[k]) && after[k].visible &&
-                Paints().count(after[k].widget) == paintsBefore[k]) {
+            if (!(before[k] == after[k]) && after[k].visible
+                && Paints().count(after[k].widget) == paintsBefore[k]) {
                 std::fprintf(stderr, "benchmark: %s changed but was not repainted with the rest\n",
                              qPrintable(after[k].widget->objectName()));
                 std::exit(1);
