@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QSize>
 
 #include <sched.h>
@@ -53,10 +54,13 @@ public:
 
     // Every paint of `widget` from now on is timed: its start and its duration, in
     // microseconds on the steady clock.
-    void timeFrames(QWidget *widget);
+    // With `range`, each frame also keeps what it returns after the paint (a chart's
+    // displayed data range).
+    void timeFrames(QWidget *widget, std::function<QRectF()> range = {});
     struct Frame {
         double start;
         double duration;
+        QRectF range;
     };
     std::vector<Frame> frames;
 
@@ -66,6 +70,7 @@ protected:
 private:
     std::unordered_map<const QObject *, int> m_counts;
     QWidget *m_timed = nullptr;
+    std::function<QRectF()> m_range;
 };
 
 PaintCounter &Paints();
@@ -98,6 +103,12 @@ ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
 // labels. Without `evaluate` the points are given, as for a repaint at a new scale (a zoom
 // release, an animation frame). Median and range over `runs`.
 Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate);
+// The same floor at each of `ranges` in turn (one time per range): the data range shown in the
+// chart's `plot` rectangle, as a zoom's frames show it. Only the points over the plot are mapped
+// and thinned, and the thinned line is cut at the plot's edge before it is stroked, so that a
+// zoomed view costs no more than the part of the curve it shows.
+Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
+                  const std::vector<QRectF> &ranges);
 // Kept for units that report against one number: the median of ViewFloor at the main
 // chart's size (854 x 416).
 double FloorMicros(int runs);

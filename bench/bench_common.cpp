@@ -80,9 +80,10 @@ int PaintCounter::count(const QObject *widget) const
     return it == m_counts.end() ? 0 : it->second;
 }
 
-void PaintCounter::timeFrames(QWidget *widget)
+void PaintCounter::timeFrames(QWidget *widget, std::function<QRectF()> range)
 {
     m_timed = widget;
+    m_range = std::move(range);
     frames.clear();
 }
 
@@ -116,7 +117,8 @@ bool PaintCounter::eventFilter(QObject *watched, QEvent *event)
     // this filter: timing it needs its start and its end.
     const double start = NowMicros();
     static_cast<QObject *>(m_timed)->event(event);
-    frames.push_back({start, NowMicros() - start});
+    const double duration = NowMicros() - start;
+    frames.push_back({start, duration, m_range ? m_range() : QRectF()});
     return true;
 }
 
@@ -252,6 +254,45 @@ ClickResult MeasureClick(int runs, const std::function<void()> &prepare,
     return {Summarise(std::move(clicks)), Summarise(std::move(repaints))};
 }
 
+namespace {
+
+// What every floor draws besides the curve: the frame, nine ticks with labels below it, seven
+// beside it, and the title.
+void DrawFrame(QPainter &painter, const QRectF &plot, QSize size, const QFont &font)
+{
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(plot);
+    for (int t = 0; t <= 8; ++t) {
+        const double x = plot.left() + plot.width() * t / 8.0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        painter.drawText(QRectF(x - 20, plot.bottom() + 5, 40, 14), Qt::AlignCenter,
+                         QString::number(-2.0 + 0.5 * t, 'f', 1));
+    }
+    for (int t = 0; t <= 6; ++t) {
+        const double y = plot.bottom() - plot.height() * t / 6.0;
+        painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
+        painter.drawText(QRectF(0, y - 7, plot.left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(-100 + 50 * t));
+    }
+    painter.drawText(QRectF(0, 2, size.width(), 16), Qt::AlignHCenter,
+                     QStringLiteral("Wykres wielomianu"));
+}
+
+// The presentation's abscissae and values, as the chart's curve holds them.
+void SamplePresentation(std::vector<double> &xs, std::vector<double> &ys)
+{
+    xs.clear();
+    ys.clear();
+    for (double x = -2.1; x <= 2.1;
+         x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001)) {
+        xs.push_back(x);
+        ys.push_back(obrylan::PolyValue(x));
+    }
+}
+
+} // namespace
+
 Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
 {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -265,15 +306,7 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
     ys.reserve(42001);
     thin.reserve(4 * static_cast<std::size_t>(size.width() * devicePixelRatio) + 8);
     const QFont font = QApplication::font();
-    const auto sample = [&] {
-        xs.clear();
-        ys.clear();
-        for (double x = -2.1; x <= 2.1;
-             x = static_cast<double>(static_cast<obrylan::Extended>(x) + 0.0001)) {
-            xs.push_back(x);
-            ys.push_back(obrylan::PolyValue(x));
-        }
-    };
+    const auto sample = [&] { SamplePresentation(xs, ys); };
     if (!evaluate)
         sample();
     return Measure(runs, {}, [&] {
@@ -294,28 +327,76 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
         obrylan::ReduceColumns(mapped, thin, devicePixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(plot);
-        for (int t = 0; t <= 8; ++t) {
-            const double x = plot.left() + plot.width() * t / 8.0;
-            painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-            painter.drawText(QRectF(x - 20, plot.bottom() + 5, 40, 14), Qt::AlignCenter,
-                             QString::number(-2.0 + 0.5 * t, 'f', 1));
-        }
-        for (int t = 0; t <= 6; ++t) {
-            const double y = plot.bottom() - plot.height() * t / 6.0;
-            painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
-            painter.drawText(QRectF(0, y - 7, plot.left() - 6, 14),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(-100 + 50 * t));
-        }
-        painter.drawText(QRectF(0, 2, size.width(), 16), Qt::AlignHCenter,
-                         QStringLiteral("Wykres wielomianu"));
+        DrawFrame(painter, plot, size, font);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(plot);
         painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(thin.data(), static_cast<int>(thin.size()));
     });
+}
+
+Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
+                  const std::vector<QRectF> &ranges)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    SamplePresentation(xs, ys);
+    std::vector<QPointF> mapped;
+    std::vector<QPointF> thin;
+    std::vector<QPointF> piece;
+    mapped.reserve(xs.size());
+    const QFont font = QApplication::font();
+    std::vector<double> times;
+    for (const QRectF &range : ranges) {
+        const auto start = std::chrono::steady_clock::now();
+        const double sx = plot.width() / range.width();
+        const double sy = plot.height() / range.height();
+        // x ascends: the points over the plot, and one beyond each side.
+        const auto from = std::lower_bound(xs.begin(), xs.end(), range.left()) - xs.begin();
+        const auto to = std::upper_bound(xs.begin(), xs.end(), range.right()) - xs.begin();
+        const std::size_t first = from > 0 ? std::size_t(from) - 1 : 0;
+        const std::size_t last = std::min(xs.size(), std::size_t(to) + 1);
+        mapped.clear();
+        for (std::size_t i = first; i < last; ++i)
+            mapped.emplace_back(plot.left() + (xs[i] - range.left()) * sx,
+                                plot.bottom() - (ys[i] - range.top()) * sy);
+        obrylan::ReduceColumns(mapped, thin, devicePixelRatio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawFrame(painter, plot, size, font);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Cut at the plot's edge, piece by piece.
+        const QRectF clip = plot.adjusted(-3, -3, 4, 4);
+        piece.clear();
+        const auto draw = [&] {
+            if (piece.size() >= 2)
+                painter.drawPolyline(piece.data(), static_cast<int>(piece.size()));
+            piece.clear();
+        };
+        for (std::size_t i = 1; i < thin.size(); ++i) {
+            QPointF a = thin[i - 1];
+            QPointF b = thin[i];
+            if (!obrylan::ClipSegment(a, b, clip)) {
+                draw();
+                continue;
+            }
+            if (piece.empty() || piece.back() != a) {
+                draw();
+                piece.push_back(a);
+            }
+            piece.push_back(b);
+            if (b != thin[i])
+                draw();
+        }
+        draw();
+        painter.end();
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    return Summarise(std::move(times));
 }
 
 double FloorMicros(int runs)

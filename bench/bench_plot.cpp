@@ -27,12 +27,13 @@ void bench::Plot()
     const QPoint to = (plot.topLeft() + QPointF(plot.width() * 0.6, plot.height() * 0.7)).toPoint();
 
     std::vector<double> frameTimes;
+    std::vector<QRectF> frameRanges;
     std::vector<double> intervals;
     std::vector<double> counts;
     std::vector<double> totals;
     for (int i = 0; i < 2 * zooms; ++i) {
         Settle();
-        Paints().timeFrames(chart);
+        Paints().timeFrames(chart, [chart] { return chart->displayedRange(); });
         const auto start = std::chrono::steady_clock::now();
         // Zoom in and back out, both animated.
         if (i % 2 == 0) {
@@ -55,6 +56,7 @@ void bench::Plot()
         const auto &frames = Paints().frames;
         for (std::size_t f = 0; f < frames.size(); ++f) {
             frameTimes.push_back(frames[f].duration);
+            frameRanges.push_back(frames[f].range);
             if (f > 0)
                 intervals.push_back(frames[f].start - frames[f - 1].start);
         }
@@ -71,7 +73,12 @@ void bench::Plot()
     Heading(core.ok() ? "zoom animation of the presentation (42,000 points), on one core"
                       : "zoom animation of the presentation (42,000 points), ON ALL CORES",
             "42,000 points mapped, thinned polyline, axes and labels");
-    Row("paint of one frame", frame, floor);
+    // The floor above draws the whole curve at rest; each frame shows another part of it at
+    // another scale, which the floor at each frame's own range draws.
+    const Stats frameFloor = ViewFloorAt(chart->size(), chart->devicePixelRatioF(),
+                                         chart->plotArea(), frameRanges);
+    Row("paint of one frame, against the view at rest", frame, floor, false);
+    Row("paint of one frame, against the same frames", frame, frameFloor);
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10s %6.2f%% busy\n", "interval between frames",
                 interval.median, interval.low, interval.high, "",
                 100.0 * frame.median / interval.median);

@@ -19,9 +19,8 @@ namespace obrylan {
 namespace {
 
 // The line painter's scratch, shared by every chart (they paint one at a time, on the GUI
-// thread): a long curve's points mapped, the piece inside the plot, and that piece thinned.
+// thread): a run of coloured points mapped, and the piece inside the plot thinned.
 std::vector<QPointF> ScratchRun;
-std::vector<QPointF> ScratchPiece;
 std::vector<QPointF> ScratchReduced;
 
 // Columns per unit of a page a line is thinned to (a screen takes one per device pixel).
@@ -210,12 +209,12 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
     for (const AxisTick &t : l.xTicks) {
         const double x = PixelCentre(l.toPixel(t.value, 0).x());
         painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
-        painter.drawText(t.labelRect, Qt::AlignCenter | Qt::TextDontClip, t.label);
+        drawLabel(painter, t.labelRect, Qt::AlignCenter, t.label, m_labelTexts);
     }
     for (const AxisTick &t : l.yTicks) {
         const double y = PixelCentre(l.toPixel(0, t.value).y());
         painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
-        painter.drawText(t.labelRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, t.label);
+        drawLabel(painter, t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label, m_labelTexts);
     }
     if (!m_title.isEmpty()) {
         QFont titleFont = font();
@@ -223,9 +222,18 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
         // Labels and title are measured on the screen; on a page the same text may come out a
         // little wider, and must not lose a letter to its rectangle.
         painter.setFont(fontOn(painter, titleFont));
-        painter.drawText(l.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_title);
+        drawLabel(painter, l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title, m_titleTexts);
         painter.setFont(fontOn(painter, font()));
     }
+}
+
+void ChartWidget::drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment align,
+                            const QString &text, LaidTexts &texts) const
+{
+    if (OnPaper(painter))
+        painter.drawText(rect, int(align) | Qt::TextDontClip, text);
+    else
+        texts.draw(painter, rect, align, text);
 }
 
 void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
@@ -268,15 +276,23 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
             first = first > 0 ? first - 1 : 0;
             last = std::min(all.size(), last + 1);
         }
-        mapRun(l, all, first, last);
-        // A run that is one pixel row is filled, not stroked: that is decided on the whole
-        // line, which the part in view may not show.
-        if ((first > 0 || last < all.size()) && ScratchRun.size() >= 2
-            && std::all_of(ScratchRun.begin(), ScratchRun.end(),
-                           [y = ScratchRun.front().y()](const QPointF &p) { return p.y() == y; }))
-            mapRun(l, all, 0, all.size());
-        if (ScratchRun.size() >= 2)
-            strokeRun(painter, clip, own, width);
+        // A line along one pixel row is filled, not stroked: decided on the whole line, which
+        // the part in view may not show. The mapping is monotonic, so the whole line lies on
+        // one row exactly when its lowest and highest points do.
+        if (last - first >= 2) {
+            const double rowY = l.toPixel(bounds.x0, bounds.y0).y();
+            if (rowY == l.toPixel(bounds.x0, bounds.y1).y()) {
+                const double a = l.toPixel(bounds.x0, 0).x();
+                const double b = l.toPixel(bounds.x1, 0).x();
+                fillRow(painter, clip, own, width, rowY, std::min(a, b), std::max(a, b));
+                m_kept = nullptr; // a row is filled, not kept
+            } else {
+                // Mapped as they are cut and thinned, without a copy of the points first.
+                strokeRun(painter, clip, own, width, last - first, [&](std::size_t i) {
+                    return l.toPixel(all[first + i].x, all[first + i].y);
+                });
+            }
+        }
     } else {
         ScratchRun.clear();
         // Colours as keys: the layer's own is one beyond every packed colour, and a point's own
@@ -291,8 +307,8 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
         std::uint64_t runKey = ownKey;
         auto flush = [&] {
             if (ScratchRun.size() >= 2)
-                strokeRun(painter, clip, runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)),
-                          width);
+                strokeScratchRun(painter, clip,
+                                 runKey == ownKey ? own : QColor::fromRgba(QRgb(runKey)), width);
             ScratchRun.clear();
         };
         for (const LayerPoint &p : layer.points()) {
@@ -320,76 +336,83 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
     m_kept = nullptr;
     // A long curve's scratch is kept while a zoom animates, whose every frame needs it, and
     // otherwise given back: the line at rest is kept thinned.
-    if (keep && !isZoomAnimating()) {
+    if (keep && !isZoomAnimating())
         std::vector<QPointF>().swap(ScratchRun);
-        std::vector<QPointF>().swap(ScratchPiece);
-    }
 }
 
-// Points first..last of a plain line onto pixels, in one pass without a check per point.
-void ChartWidget::mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
-                         std::size_t last)
+// A run of coloured points, mapped into ScratchRun.
+void ChartWidget::strokeScratchRun(QPainter &painter, const QRectF &clip, const QColor &colour,
+                                   int width)
 {
-    // Resized, not cleared and refilled: a zoom's frames reuse the run without zeroing it.
-    ScratchRun.resize(last > first ? last - first : 0);
-    QPointF *out = ScratchRun.data();
-    for (std::size_t i = first; i < last; ++i)
-        *out++ = l.toPixel(points[i].x, points[i].y);
-}
-
-void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
-{
-    const double dpr = DevicePixelsPerUnit(painter);
-    const bool paper = OnPaper(painter);
-    const double columns = ColumnsPerUnit(painter);
     const double y0 = ScratchRun.front().y();
     if (std::all_of(ScratchRun.begin(), ScratchRun.end(),
                     [y0](const QPointF &p) { return p.y() == y0; })) {
-        fillRow(painter, clip, colour, width, dpr, paper);
+        const auto [lo, hi] = std::minmax_element(ScratchRun.begin(), ScratchRun.end(),
+                                                  [](const QPointF &a, const QPointF &b) {
+                                                      return a.x() < b.x();
+                                                  });
+        fillRow(painter, clip, colour, width, y0, lo->x(), hi->x());
         m_kept = nullptr; // a row is filled, not kept
         return;
     }
+    strokeRun(painter, clip, colour, width, ScratchRun.size(),
+              [](std::size_t i) { return ScratchRun[i]; });
+}
+
+// The `count` points pointAt(0)..pointAt(count - 1), cut at `clip` into pieces, each thinned
+// to the device's columns as it is cut and stroked.
+template <typename PointAt>
+void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
+                            std::size_t count, PointAt pointAt)
+{
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    ColumnReducer piece(ScratchReduced, ColumnsPerUnit(painter));
+    ScratchReduced.clear();
     auto draw = [&] {
-        if (ScratchPiece.size() >= 2) {
-            ReduceColumns(ScratchPiece, ScratchReduced, columns);
+        if (piece.count() >= 2) {
+            piece.finish();
             painter.drawPolyline(ScratchReduced.data(), static_cast<int>(ScratchReduced.size()));
             if (m_kept)
                 m_kept->pieces.push_back({colour, ScratchReduced});
+        } else {
+            piece.finish();
         }
-        ScratchPiece.clear();
+        ScratchReduced.clear();
     };
     const double left = clip.left(), right = clip.right(), top = clip.top(), bottom = clip.bottom();
     auto inside = [&](const QPointF &p) {
         return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     };
-    ScratchPiece.clear();
-    bool previousInside = inside(ScratchRun.front());
-    for (std::size_t i = 1; i < ScratchRun.size(); ++i) {
-        QPointF a = ScratchRun[i - 1];
-        QPointF b = ScratchRun[i];
+    QPointF previous = pointAt(0);
+    bool previousInside = inside(previous);
+    for (std::size_t i = 1; i < count; ++i) {
+        const QPointF next = pointAt(i);
+        QPointF a = previous;
+        QPointF b = next;
+        previous = next;
         const bool aInside = previousInside;
         previousInside = inside(b);
         if (aInside && previousInside) {
-            if (ScratchPiece.empty())
-                ScratchPiece.push_back(a);
-            ScratchPiece.push_back(b);
+            if (piece.count() == 0)
+                piece.push(a);
+            piece.push(b);
             continue;
         }
         // Both ends beyond the same edge: nothing of the segment is inside (most of a zoomed
         // curve's segments).
         const bool beyond = (a.x() < left && b.x() < left) || (a.x() > right && b.x() > right)
                             || (a.y() < top && b.y() < top) || (a.y() > bottom && b.y() > bottom);
+        const QPointF unclippedA = a;
         if (beyond || !ClipSegment(a, b, clip)) {
             draw();
             continue;
         }
-        if (ScratchPiece.empty() || a != ScratchRun[i - 1]) {
+        if (piece.count() == 0 || a != unclippedA) {
             draw();
-            ScratchPiece.push_back(a);
+            piece.push(a);
         }
-        ScratchPiece.push_back(b);
-        if (b != ScratchRun[i])
+        piece.push(b);
+        if (b != next)
             draw();
     }
     draw();
@@ -397,21 +420,17 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
 
 // A line along one pixel row (the axis line, the bisection interval) is filled on whole
 // device pixels without antialiasing: smeared over two rows the black axis reads as a
-// grey double line. It covers `width` rows centred on the row of its y.
+// grey double line. It covers `width` rows centred on the row of its y, from `from` to `to`.
 void ChartWidget::fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
-                          double dpr, bool paper) const
+                          double y, double from, double to) const
 {
-    const double y = ScratchRun.front().y();
-    const auto [lo, hi] = std::minmax_element(ScratchRun.begin(), ScratchRun.end(),
-                                              [](const QPointF &a, const QPointF &b) {
-                                                  return a.x() < b.x();
-                                              });
-    const double left = std::max(lo->x(), clip.left());
-    const double right = std::min(hi->x(), clip.right());
+    const double dpr = DevicePixelsPerUnit(painter);
+    const double left = std::max(from, clip.left());
+    const double right = std::min(to, clip.right());
     if (left > right || y < clip.top() || y > clip.bottom())
         return;
     const double top = std::floor(y) - (width - 1) / 2;
-    if (paper) {
+    if (OnPaper(painter)) {
         // On paper (a PDF, a printer, the print preview) a stroke, which a viewer showing the
         // page small still draws, where it may drop a thin filled rectangle.
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));

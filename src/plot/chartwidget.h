@@ -8,6 +8,7 @@
 // zoomTo). A getter and its setter share a case. README has the whole rule.
 #pragma once
 
+#include "laidtext.h"
 #include "layer.h"
 #include "ticks.h"
 
@@ -219,11 +220,12 @@ private:
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
     bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
-    static void mapRun(const Layout &l, const std::vector<LayerPoint> &points, std::size_t first,
-                       std::size_t last);
-    void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
-    void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double dpr,
-                 bool paper) const;
+    void strokeScratchRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
+    template <typename PointAt>
+    void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
+                   std::size_t count, PointAt pointAt);
+    void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double y,
+                 double from, double to) const;
     void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer, bool paper,
                         const QColor &background) const;
     static void InsetMarker(QPointF *shape, int corners, double by);
@@ -252,6 +254,12 @@ private:
     double labelWidth(const QFontMetricsF &metrics, const QString &label) const;
     mutable QFont m_measuredFont;
     mutable QHash<QString, double> m_labelWidths;
+    // The labels and the title on a screen or an image, each laid out once per font (a
+    // zoom's frames draw the same texts at other places). A page is given plain text.
+    void drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment align, const QString &text,
+                   LaidTexts &texts) const;
+    mutable LaidTexts m_labelTexts;
+    mutable LaidTexts m_titleTexts;
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;

@@ -41,29 +41,10 @@ bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
 void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, double dpr)
 {
     out.clear();
-    const std::size_t n = in.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const double column = std::floor(in[i].x() * dpr);
-        std::size_t lowest = i, highest = i, j = i + 1;
-        for (; j < n && std::floor(in[j].x() * dpr) == column; ++j) {
-            if (in[j].y() < in[lowest].y())
-                lowest = j;
-            if (in[j].y() > in[highest].y())
-                highest = j;
-        }
-        const std::size_t a = std::min(lowest, highest);
-        const std::size_t b = std::max(lowest, highest);
-        const std::size_t last = j - 1;
-        out.push_back(in[i]);
-        if (a > i)
-            out.push_back(in[a]);
-        if (b > a)
-            out.push_back(in[b]);
-        if (last > b)
-            out.push_back(in[last]);
-        i = j;
-    }
+    ColumnReducer reducer(out, dpr);
+    for (const QPointF &p : in)
+        reducer.push(p);
+    reducer.finish();
 }
 
 } // namespace obrylan

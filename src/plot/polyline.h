@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace obrylan {
@@ -20,5 +22,69 @@ bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r);
 // full curve blend into a lighter, softer line, so the thinned curve reads a little darker
 // and crisper. `out` is emptied first.
 void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, double dpr);
+
+// ReduceColumns one point at a time: what it appends to `out` once finished is what
+// ReduceColumns makes of the same points, without a copy of them first (a curve cut at the
+// plot's edge is thinned as it is cut).
+class ColumnReducer
+{
+public:
+    ColumnReducer(std::vector<QPointF> &out, double dpr) : m_out(out), m_dpr(dpr) {}
+    void push(const QPointF &p)
+    {
+        const double column = std::floor(p.x() * m_dpr);
+        if (m_count > 0 && column == m_column) {
+            ++m_index;
+            if (p.y() < m_lowest.y()) {
+                m_lowest = p;
+                m_lowestAt = m_index;
+            }
+            if (p.y() > m_highest.y()) {
+                m_highest = p;
+                m_highestAt = m_index;
+            }
+            m_last = p;
+        } else {
+            if (m_count > 0)
+                flushColumn();
+            m_column = column;
+            m_first = m_lowest = m_highest = m_last = p;
+            m_index = m_lowestAt = m_highestAt = 0;
+        }
+        ++m_count;
+    }
+    // The points pushed since the last finish.
+    std::size_t count() const { return m_count; }
+    // Appends the last column's points; the next push starts a new line.
+    void finish()
+    {
+        if (m_count > 0)
+            flushColumn();
+        m_count = 0;
+    }
+
+private:
+    // A column's first, lowest, highest and last points, in their order, each once.
+    void flushColumn()
+    {
+        const bool lowFirst = m_lowestAt <= m_highestAt;
+        const std::size_t a = lowFirst ? m_lowestAt : m_highestAt;
+        const std::size_t b = lowFirst ? m_highestAt : m_lowestAt;
+        m_out.push_back(m_first);
+        if (a > 0)
+            m_out.push_back(lowFirst ? m_lowest : m_highest);
+        if (b > a)
+            m_out.push_back(lowFirst ? m_highest : m_lowest);
+        if (m_index > b)
+            m_out.push_back(m_last);
+    }
+
+    std::vector<QPointF> &m_out;
+    double m_dpr;
+    std::size_t m_count = 0;
+    double m_column = 0.0;
+    QPointF m_first, m_lowest, m_highest, m_last;
+    std::size_t m_index = 0, m_lowestAt = 0, m_highestAt = 0;
+};
 
 } // namespace obrylan
