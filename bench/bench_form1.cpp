@@ -10,6 +10,7 @@ using obrylan::DemoStepCount;
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,6 +41,52 @@ void ChooseByKey(QAction *item)
     const QString text = item->text();
     const QChar key = text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
     QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
+}
+
+bench::Stats Plus(const bench::Stats &a, const bench::Stats &b)
+{
+    return {a.median + b.median, a.low + b.low, a.high + b.high};
+}
+
+// The bare window: the form's menu bar titles, and the menu holding `item` with the same
+// texts, each item doing nothing.
+bench::Stats BareMenuClose(int runs, TForm1 &form, QAction *item)
+{
+    QMainWindow bare;
+    QAction *twin = nullptr;
+    for (QAction *top : form.menuBar()->actions()) {
+        if (!top->menu()) {
+            bare.menuBar()->addAction(top->text());
+            continue;
+        }
+        QMenu *menu = bare.menuBar()->addMenu(top->text());
+        for (QAction *action : top->menu()->actions()) {
+            QAction *copy = menu->addAction(action->text());
+            copy->setSeparator(action->isSeparator());
+            if (action == item)
+                twin = copy;
+        }
+    }
+    bare.resize(form.size());
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare) || !twin)
+        std::fprintf(stderr, "benchmark: the bare window was not exposed\n");
+    bench::Settle();
+    QAction *twinTop = nullptr;
+    for (QAction *top : bare.menuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(twin))
+            twinTop = top;
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QTest::mouseClick(bare.menuBar(), Qt::LeftButton, {},
+                          bare.menuBar()->actionGeometry(twinTop).center());
+        bench::Settle();
+        times.push_back(bench::TimeUntilPainted([&] { ChooseByKey(twin); }, {bare.menuBar()}));
+        bench::Settle();
+    }
+    form.activateWindow();
+    bench::Settle();
+    return bench::Summarise(std::move(times));
 }
 
 } // namespace
@@ -108,7 +155,13 @@ void bench::Form1()
     Heading("main window, shown: click to the end of the repaint of what it changed",
             "the repaint alone of the same widgets");
     Row("Prezentacja wielomianu (menu access key)", present.click, present.repaint);
+    Row("  the same, against it plus a bare menu's close", present.click,
+        Plus(present.repaint, BareMenuClose(runs, form, presentation)), false);
     Row("zoom release, 42,000 points", zoom.click, zoom.repaint);
+
+    // A menu closed by its access key in a bare window of the same size and menus, its item
+    // connected to nothing: the window system's and the toolkit's part of a menu click.
+    const Stats bareClose = BareMenuClose(runs, form, bisection);
 
     for (const auto &[name, item] :
          {std::pair{"Metoda połowienia (menu access key)", "Metodabisekcji1"},
@@ -128,7 +181,12 @@ void bench::Form1()
             },
             {&form});
         Row(name, r.click, r.repaint);
+        Row("  the same, against it plus a bare menu's close", r.click, Plus(r.repaint, bareClose),
+            false);
     }
+    std::printf("  a bare window's menu closed by an access key, to the end of its menu bar's "
+                "repaint: %.1f us (%.1f..%.1f)\n",
+                bareClose.median, bareClose.low, bareClose.high);
 
     for (const auto &[name, item] : {std::pair{"Następny krok, bisection (click)", "Metodabisekcji1"},
                                      std::pair{"Następny krok, secant (click)", "Metodasiecznych1"},
