@@ -11,6 +11,7 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
+#include "app/coveredpixels.h"
 #include "app/fieldfit.h"
 #include "app/keyboardaccess.h"
 #include "app/fieldwrites.h"
@@ -102,6 +103,7 @@ void MakeReadable(QLineEdit *field, const QColor &background)
 TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    obrylan::HideCoveredPixels(this);
     CreateLayers();
     SetUpFontsAndColours();
     obrylan::PlaceOnScreen(this, QPoint(230, 56));

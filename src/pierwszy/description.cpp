@@ -81,5 +81,7 @@ void TForm1::UpdateChartDescription()
                                   "x = %3, wyznaczone przez styczną.")
                        .arg(zero, QString::number(k), Fixed(PointA, 8));
     }
-    ui->Chart1->setAccessibleDescription(text);
+    // Setting it tells every screen reader, even when nothing changed.
+    if (ui->Chart1->accessibleDescription() != text)
+        ui->Chart1->setAccessibleDescription(text);
 }

@@ -15,6 +15,7 @@
 #include "ownstart/ownstart.h"
 
 #include "drugi/drugi.h"
+#include "app/coveredpixels.h"
 #include "app/fieldfit.h"
 #include "app/keyboardaccess.h"
 #include "app/fieldwrites.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
         MaskEdit[static_cast<std::size_t>(n)] = findChild<QLineEdit *>(
             QStringLiteral("MaskEdit%1").arg(n));
     SetUpLooks();
+    obrylan::HideCoveredPixels(centralWidget());
     SetUpChart();
     SetUpCopyAndZoom();
     ResidualFont = ui->MaskEdit28->font();
@@ -178,6 +180,10 @@ void TForm1::ShowTableHeader()
 void TForm1::UpdateTableNames()
 {
     const bool bisection = DemoMode == DemoBisection;
+    // The names change with the columns only; each setting is news to a screen reader.
+    if (TableNamedForBisection == int(bisection))
+        return;
+    TableNamedForBisection = int(bisection);
     const QString columns[] = {
         QStringLiteral("numer"),
         bisection ? QStringLiteral("ak") : QStringLiteral("x"),
@@ -281,6 +287,9 @@ void TForm1::ShowCurrentView()
 
 void TForm1::StartMethod(TDemoMode mode)
 {
+    // The table is emptied and its headings written again: only what comes out different is
+    // set, and repainted.
+    const FieldBatch batch;
     LeaveOwnStart();
     ClearResultsTable();
     DemoMode = mode;
@@ -334,16 +343,19 @@ void TForm1::ShowWrongModeMessage()
 
 void TForm1::Button1Click()
 {
-    LeaveOwnStart();
-    ZeroCounter = NextZeroCounter(ZeroCounter);
-    ResetDemo();
-    ClearResultsTable();
-    ClearAllSeries();
-    if (IsMethod(DemoMode)) {
-        ShowCurrentView();
-        return;
+    {
+        const FieldBatch batch; // as in StartMethod, and set before any message
+        LeaveOwnStart();
+        ZeroCounter = NextZeroCounter(ZeroCounter);
+        ResetDemo();
+        ClearResultsTable();
+        ClearAllSeries();
+        if (IsMethod(DemoMode)) {
+            ShowCurrentView();
+            return;
+        }
+        UpdateChartDescription();
     }
-    UpdateChartDescription();
     ShowWrongModeMessage();
 }
 
@@ -473,6 +485,7 @@ void TForm1::DrawTangent(double a, double b)
 
 void TForm1::Prezentacjawielomianu1Click()
 {
+    const FieldBatch batch; // as in StartMethod
     LeaveOwnStart();
     ClearAllSeries();
     DemoMode = DemoPresentation;

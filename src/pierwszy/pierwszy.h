@@ -162,6 +162,7 @@ private:
     void WriteFinalRow(const QString &approximation);
     obrylan::ConstructionLayers Construction() const;
     void UpdateTableNames();
+    int TableNamedForBisection = -1; // the columns the cells are named for: 1, 0, or none yet
     void UpdateChartDescription();
     void AlignChart();
 

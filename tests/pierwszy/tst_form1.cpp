@@ -57,6 +57,7 @@ private slots:
     void clearResultsTableEmptiesHeadingsToo();
 
     void tabOrder();
+    void aRepaintLeavesTheOverlappedNeighbourAlone();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
     void displayFieldsAreDisabledButReadable_data();
@@ -414,6 +415,61 @@ void TestForm1::clearResultsTableEmptiesHeadingsToo()
     QCOMPARE(f.text(2), zero);
     QCOMPARE(f.text(3), x0);
     QCOMPARE(f.text(4), x1);
+}
+
+namespace {
+
+// Counts the paint events of a few widgets.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *w : widgets)
+            w->installEventFilter(this);
+    }
+    QHash<QObject *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+// The buttons and the table's fields overlap their neighbours by a pixel, as designed; a press
+// on one button, or a new text in one field, repaints that widget and not its neighbour.
+void TestForm1::aRepaintLeavesTheOverlappedNeighbourAlone()
+{
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->findChild<QAction *>(QStringLiteral("Metodabisekcji1"))->trigger();
+    auto *button1 = f.form->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *button2 = f.form->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QVERIFY(button1->geometry().intersects(button2->geometry()));
+    QVERIFY(f.field(16)->geometry().intersects(f.field(17)->geometry()));
+    QVERIFY(f.field(17)->geometry().intersects(f.field(18)->geometry()));
+    // The focus moving off a button repaints it: that is not what is measured here.
+    button2->setFocus();
+    QTest::qWait(50);
+    PaintCount paints({button1, button2, f.field(16), f.field(17), f.field(18)});
+    QTest::mousePress(button2, Qt::LeftButton);
+    QTRY_VERIFY(paints.counts.value(button2) > 0);
+    QCOMPARE(paints.counts.value(button1), 0);
+    QTest::mouseRelease(button2, Qt::LeftButton);
+    QTest::qWait(50);
+    paints.counts.clear();
+    f.field(17)->setText(QStringLiteral("1.5"));
+    QTRY_VERIFY(paints.counts.value(f.field(17)) > 0);
+    QCOMPARE(paints.counts.value(f.field(16)), 0);
+    QCOMPARE(paints.counts.value(f.field(18)), 0);
+    // What the lower widget no longer draws lies under the upper one.
+    QCOMPARE(button1->mask(),
+             QRegion(button1->rect()) - QRegion(button2->geometry().translated(-button1->pos())));
 }
 
 void TestForm1::tabOrder()
