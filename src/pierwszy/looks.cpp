@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -29,10 +30,23 @@ const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow",
                                   "DejaVu Sans Condensed", "Liberation Sans"};
 const QStringList ArialFaces{"Arial", "Liberation Sans", "DejaVu Sans"};
 
+// The faces of `families` the system has, in their order; all of them where it has none.
+// A face it lacks costs a fontconfig search of its own for every font that names it first,
+// and only to land on the next face of the list.
+QStringList Installed(const QStringList &families)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString &family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            present << family;
+    return present.isEmpty() ? families : present;
+}
+
 QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(Installed(families));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
