@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace obrylan {
 
@@ -25,26 +26,47 @@ constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
 constexpr const char *FittedTextsProperty = "obrylanFittedTexts";
 constexpr const char *FitsOwnTextProperty = "obrylanFitsOwnText";
 
-double Widest(const QFont &font, const QStringList &texts)
+// Whether each of `texts` fits `room` pixels; stops at the first that does not.
+bool AllFit(const QFont &font, const QStringList &texts, int room)
 {
     const QFontMetricsF metrics(font);
-    double widest = 0.0;
     for (const QString &text : texts)
-        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
-    return widest;
+        if (std::ceil(metrics.horizontalAdvance(text)) > room)
+            return false;
+    return true;
 }
 
 // `font` set closer by steps until the texts fit; the closest allowed if they never do.
+// Closer letters never widen a text, so the first step that fits is found by halving the
+// range of steps: each try shapes every text again, and most fields need one step or none.
 std::optional<QFont> Closer(QFont font, const QStringList &texts, int room, QFont *closest)
 {
     const double limit = QFontInfo(font).pixelSize() * MostCloser;
-    for (double spacing = 0.0; spacing >= -limit - 1e-9; spacing -= SpacingStep) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        *closest = font;
-        if (Widest(font, texts) <= room)
-            return font;
+    std::vector<double> steps;
+    for (double spacing = 0.0; spacing >= -limit - 1e-9; spacing -= SpacingStep)
+        steps.push_back(spacing);
+    const auto at = [&](std::size_t i) {
+        QFont spaced = font;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, steps[i]);
+        return spaced;
+    };
+    *closest = at(steps.size() - 1);
+    QFont first = at(0);
+    if (AllFit(first, texts, room))
+        return first;
+    if (steps.size() == 1 || !AllFit(*closest, texts, room))
+        return std::nullopt;
+    // The first fitting step lies in (low, high].
+    std::size_t low = 0;
+    std::size_t high = steps.size() - 1;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (AllFit(at(middle), texts, room))
+            high = middle;
+        else
+            low = middle;
     }
-    return std::nullopt;
+    return at(high);
 }
 
 } // namespace
@@ -53,7 +75,7 @@ QFont FittingFont(const QFont &font, const QStringList &texts, int room,
                   const QStringList &narrowFaces)
 {
     QFont closest = font;
-    if (Widest(font, texts) <= room)
+    if (AllFit(font, texts, room))
         return font;
     if (const auto closer = Closer(font, texts, room, &closest))
         return *closer;

@@ -6,12 +6,14 @@
 
 #include "ui_pierwszy.h"
 
+#include "app/deferredsetup.h"
 #include "app/fieldfit.h"
 #include "app/palette.h"
 #include "app/placement.h"
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -28,10 +30,23 @@ const QStringList SansSerifNarrow{"MS Sans Serif", "Liberation Sans Narrow",
                                   "DejaVu Sans Condensed", "Liberation Sans"};
 const QStringList ArialFaces{"Arial", "Liberation Sans", "DejaVu Sans"};
 
+// The faces of `families` the system has, in their order; all of them where it has none.
+// A face it lacks costs a fontconfig search of its own for every font that names it first,
+// and only to land on the next face of the list.
+QStringList Installed(const QStringList &families)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString &family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            present << family;
+    return present.isEmpty() ? families : present;
+}
+
 QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(Installed(families));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -169,7 +184,6 @@ void TForm1::SetUpLooks()
     ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
     SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
     ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
-    // The numbers of the results table need the narrow face to fit their fields.
 
     for (int n = 1; n <= 34; ++n) {
         QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
@@ -178,15 +192,12 @@ void TForm1::SetUpLooks()
         // and the labels beside them then share their text line.
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    for (int n : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
-        MaskEdit[static_cast<std::size_t>(n)]->setFont(PixelFont(SansSerifNarrow, 11));
     SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
     ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
     // The status field shows the cross cursor, yet can be neither focused nor changed.
     ShowCursorWithoutInput(ui->MaskEdit1, Qt::CrossCursor);
     SetColours(ui->MaskEdit13, QPalette::Base, windowColour, QPalette::Text, Qt::black);
-    ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
     SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit27, QPalette::Base, windowColour, QPalette::Text, Maroon);
 
@@ -195,6 +206,22 @@ void TForm1::SetUpLooks()
     for (QLabel *label :
          {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4, ui->StaticText5})
         FitLabel(label);
-    for (int n = 1; n <= 34; ++n)
+    FitField(ui->MaskEdit1, WidestTexts(1));
+    // The other fields are empty in the first picture, and every face loaded costs a
+    // fontconfig match: theirs come after the first paint, or before a field is first written.
+    SetUpAfterFirstPaint(this, [this] { SetUpFieldFaces(); });
+}
+
+void TForm1::SetUpFieldFaces()
+{
+    if (FieldFacesSet)
+        return;
+    FieldFacesSet = true;
+    // The numbers of the results table need the narrow face to fit their fields.
+    for (int n : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
+        MaskEdit[static_cast<std::size_t>(n)]->setFont(PixelFont(SansSerifNarrow, 11));
+    ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
+    for (int n = 2; n <= 34; ++n)
         FitField(MaskEdit[static_cast<std::size_t>(n)], WidestTexts(n));
+    ResidualFont = ui->MaskEdit28->font();
 }

@@ -69,7 +69,6 @@ TForm1::TForm1(QWidget *parent)
     obrylan::HideCoveredPixels(centralWidget());
     SetUpChart();
     SetUpCopyAndZoom();
-    ResidualFont = ui->MaskEdit28->font();
     ui->Chart1->addDecoration(OwnMarks.get());
     connect(ui->Chart1, &ChartWidget::pointChosen, this,
             [this](QPointF data) { ChartPointChosen(data.x()); });
@@ -158,6 +157,9 @@ QLineEdit *TForm1::RowField(int row, int column) const
 
 void TForm1::SetField(int n, const QString &text)
 {
+    // The status field has its face from the start.
+    if (n != 1)
+        SetUpFieldFaces();
     Written[static_cast<std::size_t>(n)] = text;
     SetFieldText(MaskEdit[static_cast<std::size_t>(n)], text);
 }

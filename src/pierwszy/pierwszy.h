@@ -133,6 +133,9 @@ protected:
 private:
     bool ExitConfirmed();
     void SetUpLooks();
+    // The faces of the fields the first picture shows empty, once: a moment after the first
+    // paint, or before a field is first written.
+    void SetUpFieldFaces();
     void SetUpChart();
     void StartMethod(TDemoMode mode);
     void ShowCurrentView();
@@ -218,6 +221,7 @@ private:
     obrylan::OwnView OwnInterval;
     std::unique_ptr<obrylan::OwnStartMarks> OwnMarks;
     QFont ResidualFont;
+    bool FieldFacesSet = false;
 
     QAction *Kopiujtabelwynikw1 = nullptr;
     QAction *Zacznijstad1 = nullptr;

@@ -2,6 +2,7 @@
 // One window's form drawn at a factor, from a record of its designed lengths.
 #include "formscale.h"
 
+#include "app/deferredsetup.h"
 #include "app/fieldfit.h"
 #include "plot/chartwidget.h"
 
@@ -79,6 +80,9 @@ QFont ScaledFont(const QFont &designed, double factor, const QWidget *widget)
 
 FormScale::FormScale(QWidget *window) : Window(window), DesignedGeometry(window->geometry())
 {
+    // The record is of the designed form, whole: the faces a window sets after its first
+    // paint are part of it.
+    FinishSetUp(window);
     Collect(window, false);
 }
 

@@ -4,6 +4,8 @@
 
 #include "formfixture.h"
 
+#include "app/deferredsetup.h"
+
 #include "drugi/drugi.h"
 #include "pierwszy/menutable.h"
 
@@ -63,6 +65,8 @@ private slots:
     void displayFieldsAreDisabledButReadable_data();
     void displayFieldsAreDisabledButReadable();
     void everyTextFitsItsField();
+    void fieldFacesComeBeforeTheirFirstText_data();
+    void fieldFacesComeBeforeTheirFirstText();
     void statusFieldShowsTheCrossCursorButTakesNoInput();
 
     void accessibleNames();
@@ -609,6 +613,41 @@ void TestForm1::everyTextFitsItsField()
 
 // Qt shows no cursor of its own over a disabled widget; the status field still looks
 // like one and takes no input.
+// The fields empty in the first picture get their faces after it: whichever comes first, the
+// first paint or a first text, they are the faces of a window whose set-up is finished.
+void TestForm1::fieldFacesComeBeforeTheirFirstText_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("first paint") << true;
+    QTest::newRow("first text") << false;
+}
+
+void TestForm1::fieldFacesComeBeforeTheirFirstText()
+{
+    QFETCH(bool, painted);
+    TForm1 finished;
+    obrylan::FinishSetUp(&finished);
+    const auto faces = [](const TForm1 &form) {
+        QStringList list;
+        for (int n = 1; n <= 34; ++n) {
+            const QFont font =
+                form.findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n))->font();
+            list << font.families().join(QLatin1Char('/')) + QLatin1Char(' ') + font.toString();
+        }
+        return list;
+    };
+    const QStringList designed = faces(finished);
+    QVERIFY(faces(*f.form) != designed);
+    if (painted) {
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QTRY_COMPARE(faces(*f.form), designed);
+    } else {
+        f.form->Metodabisekcji1Click();
+        QCOMPARE(faces(*f.form), designed);
+    }
+}
+
 void TestForm1::statusFieldShowsTheCrossCursorButTakesNoInput()
 {
     QLineEdit *status = f.field(1);

@@ -6,6 +6,7 @@
 // must hold in it.
 
 #include "drugi/drugi.h"
+#include "app/deferredsetup.h"
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
@@ -361,6 +362,8 @@ void TestEnvironment::fontsFallBack()
 {
     const QStringList installed = QFontDatabase::families();
     qInfo("%d font families installed", int(installed.size()));
+    // Every face, also those the main window sets after its first paint.
+    FinishSetUp(form.get());
     TForm2 form2;
     QStringList wrong;
     for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&form2)}) {
@@ -459,6 +462,8 @@ void TestEnvironment::axisLineAndBracketAreCrisp()
 // start: the sign and the leading digits, not the end.
 void TestEnvironment::tooWideTextsKeepTheirStart()
 {
+    // The huge faces must stay: the faces the main window sets after its first paint first.
+    FinishSetUp(form.get());
     TForm2 form2;
     QList<QLineEdit *> fields = form->findChildren<QLineEdit *>();
     fields += form2.findChildren<QLineEdit *>();
