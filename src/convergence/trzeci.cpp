@@ -270,12 +270,13 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
       m_comparison(steps ? opener : nullptr), m_steps(std::move(steps)),
       m_following(m_steps != nullptr)
 {
-    ui->setupUi(this);
     // The superscripts of the powers of ten come from DejaVu Sans; digits of another face
-    // beside them would not match.
+    // beside them would not match. Set before the controls are made, which take it as they
+    // are made instead of being told of a new font and laid out again.
     QFont face = font();
     face.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + face.families());
     setFont(face);
+    ui->setupUi(this);
     obrylan::UseLightPalette(this);
 
     for (int i = 0; i < obrylan::ZeroCount; ++i)
