@@ -18,6 +18,14 @@ static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<doub
 #define OBRYLAN_HAVE_X87_LONG_DOUBLE 1
 #endif
 
+// The hot operations are inlined into every caller whatever the compiler's size estimate says:
+// a call per operation costs as much as the operation itself.
+#if defined(__GNUC__)
+#define OBRYLAN_EXTENDED_INLINE inline __attribute__((always_inline))
+#else
+#define OBRYLAN_EXTENDED_INLINE inline
+#endif
+
 #if defined(__SIZEOF_INT128__) && !defined(OBRYLAN_EXTENDED_NO_INT128)
 #define OBRYLAN_EXTENDED_INT128 1
 #endif
@@ -66,11 +74,13 @@ public:
     } // 0 for zero, inf, NaN
     constexpr std::uint64_t Significand() const noexcept { return sig_; }
 
-    friend PortableExtended operator+(PortableExtended a, PortableExtended b) noexcept
+    OBRYLAN_EXTENDED_INLINE friend PortableExtended operator+(PortableExtended a,
+                                                              PortableExtended b) noexcept
     {
         return Add(a, b, b.neg_);
     }
-    friend PortableExtended operator-(PortableExtended a, PortableExtended b) noexcept
+    OBRYLAN_EXTENDED_INLINE friend PortableExtended operator-(PortableExtended a,
+                                                              PortableExtended b) noexcept
     {
         return Add(a, b, !b.neg_);
     }
@@ -81,10 +91,22 @@ public:
         a.neg_ = !a.neg_;
         return a;
     }
-    PortableExtended &operator+=(PortableExtended b) noexcept { return *this = *this + b; }
-    PortableExtended &operator-=(PortableExtended b) noexcept { return *this = *this - b; }
-    PortableExtended &operator*=(PortableExtended b) noexcept { return *this = *this * b; }
-    PortableExtended &operator/=(PortableExtended b) noexcept { return *this = *this / b; }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator+=(PortableExtended b) noexcept
+    {
+        return *this = *this + b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator-=(PortableExtended b) noexcept
+    {
+        return *this = *this - b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator*=(PortableExtended b) noexcept
+    {
+        return *this = *this * b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator/=(PortableExtended b) noexcept
+    {
+        return *this = *this / b;
+    }
 
     // IEEE comparisons: -0 equals +0, NaN is unordered (only != holds).
     friend bool operator==(PortableExtended a, PortableExtended b) noexcept
@@ -206,7 +228,7 @@ constexpr PortableExtended PortableExtended::FromDoubleEdge(std::uint64_t bits) 
     return {fraction << lz, 63 - lz - 1074, neg};
 }
 
-inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept
+OBRYLAN_EXTENDED_INLINE PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept
 {
     using E = PortableExtended;
     std::uint64_t hi, lo;
@@ -228,7 +250,8 @@ inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexce
     return E::MulEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, b.neg_);
 }
 
-inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtended b, bool bneg) noexcept
+OBRYLAN_EXTENDED_INLINE PortableExtended PortableExtended::Add(PortableExtended a,
+                                                               PortableExtended b, bool bneg) noexcept
 {
     if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]]
         return AddEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, bneg);

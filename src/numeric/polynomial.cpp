@@ -6,18 +6,25 @@
 #include "extended.h"
 
 #include <cmath>
+#include <utility>
 
 namespace obrylan {
 
 namespace {
 
 // c * x^n by n successive multiplications in extended precision; no power is formed separately.
-template <class Extended> inline Extended Term(double c, double x, int n)
+// Unrolled at compile time and with x converted once, so that the compiler can interleave the
+// independent terms' chains of multiplications.
+template <class Extended, int... I>
+OBRYLAN_EXTENDED_INLINE Extended Times(Extended t, Extended x, std::integer_sequence<int, I...>)
 {
-    Extended t = c;
-    for (int i = 0; i < n; ++i)
-        t *= x;
+    ((t *= x, void(I)), ...);
     return t;
+}
+
+template <int N, class Extended> OBRYLAN_EXTENDED_INLINE Extended Term(double c, Extended x)
+{
+    return Times(Extended(c), x, std::make_integer_sequence<int, N>{});
 }
 
 } // namespace
@@ -25,10 +32,15 @@ template <class Extended> inline Extended Term(double c, double x, int n)
 template <class Extended> double PolyValueIn(double x)
 {
     const auto &a = PolyCoefficients;
+    const Extended e = x; // exact
     // Term by term, highest degree first; Horner's scheme would change the last printed digits.
-    Extended s = Term<Extended>(a[0], x, 8) + Term<Extended>(a[1], x, 7);
-    for (int k = 2; k <= 7; ++k)
-        s += Term<Extended>(a[static_cast<std::size_t>(k)], x, 8 - k);
+    Extended s = Term<8>(a[0], e) + Term<7>(a[1], e);
+    s += Term<6>(a[2], e);
+    s += Term<5>(a[3], e);
+    s += Term<4>(a[4], e);
+    s += Term<3>(a[5], e);
+    s += Term<2>(a[6], e);
+    s += Term<1>(a[7], e);
     s += a[8];
     return static_cast<double>(s);
 }
@@ -36,10 +48,14 @@ template <class Extended> double PolyValueIn(double x)
 template <class Extended> double PolyDerivativeIn(double x)
 {
     const auto &d = DerivativeCoefficients;
+    const Extended e = x;
     // x^7 first, then times 8 (exact), as the degree-8 term of f is built from x alone.
-    Extended s = Term<Extended>(x, x, 6) * d[0] + Term<Extended>(d[1], x, 6);
-    for (int k = 2; k <= 6; ++k)
-        s += Term<Extended>(d[static_cast<std::size_t>(k)], x, 7 - k);
+    Extended s = Term<6>(x, e) * d[0] + Term<6>(d[1], e);
+    s += Term<5>(d[2], e);
+    s += Term<4>(d[3], e);
+    s += Term<3>(d[4], e);
+    s += Term<2>(d[5], e);
+    s += Term<1>(d[6], e);
     s += d[7];
     return static_cast<double>(s);
 }
