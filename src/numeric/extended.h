@@ -170,12 +170,12 @@ private:
         return RoundEdge(neg, exponent, hi, lo, sticky);
     }
     // 1 when the bits below hi (lo, then sticky) are more than half of its last bit, or
-    // exactly half and hi is odd. Without branches: that is a coin toss no predictor guesses.
+    // exactly half and hi is odd (or sticky: then it is more than half). Without branches: that
+    // is a coin toss no predictor guesses. One comparison: exactly half counts as more when the
+    // tie goes up.
     static constexpr std::uint64_t RoundUp(std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
     {
-        return static_cast<std::uint64_t>(lo > kTop)
-               | (static_cast<std::uint64_t>(lo == kTop) & (static_cast<std::uint64_t>(sticky) | hi)
-                  & 1);
+        return static_cast<std::uint64_t>(lo > kTop - ((static_cast<std::uint64_t>(sticky) | hi) & 1));
     }
     static PortableExtended RoundCarry(bool neg, int exponent) noexcept;
     // The full 128-bit product hi:lo of two 64-bit significands.
