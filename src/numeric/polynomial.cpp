@@ -12,19 +12,25 @@ namespace obrylan {
 
 namespace {
 
-// c * x^n by n successive multiplications in extended precision; no power is formed separately.
-// Unrolled at compile time and with x converted once, so that the compiler can interleave the
-// independent terms' chains of multiplications.
+// t * x * ... * x, N multiplications each rounded on its own; no power is formed separately.
+// Unrolled at compile time (with x converted once by the caller), so that the compiler can
+// interleave the independent terms' chains of multiplications.
 template <class Extended, int... I>
-OBRYLAN_EXTENDED_INLINE Extended Times(Extended t, Extended x, std::integer_sequence<int, I...>)
+OBRYLAN_EXTENDED_INLINE Extended TimesEach(Extended t, Extended x, std::integer_sequence<int, I...>)
 {
     ((t *= x, void(I)), ...);
     return t;
 }
 
+template <int N, class Extended> OBRYLAN_EXTENDED_INLINE Extended Times(Extended t, Extended x)
+{
+    return TimesEach(t, x, std::make_integer_sequence<int, N>{});
+}
+
+// c * x^N by N successive multiplications.
 template <int N, class Extended> OBRYLAN_EXTENDED_INLINE Extended Term(double c, Extended x)
 {
-    return Times(Extended(c), x, std::make_integer_sequence<int, N>{});
+    return Times<N>(Extended(c), x);
 }
 
 } // namespace
@@ -34,7 +40,13 @@ template <class Extended> double PolyValueIn(double x)
     const auto &a = PolyCoefficients;
     const Extended e = x; // exact
     // Term by term, highest degree first; Horner's scheme would change the last printed digits.
-    Extended s = Term<8>(a[0], e) + Term<7>(a[1], e);
+    // The two leading terms share one chain of multiplications: 1 * x is x, and
+    // -2 * x * ... * x rounds at every step as x * ... * x does, times -2, because a power of
+    // two moves only the exponent, and no power of a double up to x^8 comes near the ends of
+    // the extended range. So the digits are those of the terms formed one by one.
+    static_assert(PolyCoefficients[0] == 1.0 && PolyCoefficients[1] == -2.0);
+    const Extended x7 = Times<6>(e, e);
+    Extended s = x7 * e + x7 * Extended(a[1]);
     s += Term<6>(a[2], e);
     s += Term<5>(a[3], e);
     s += Term<4>(a[4], e);
