@@ -6,31 +6,30 @@
 #include "extended.h"
 
 #include <cmath>
-#include <utility>
 
 namespace obrylan {
 
 namespace {
 
-// t * x * ... * x, N multiplications each rounded on its own; no power is formed separately.
-// Unrolled at compile time (with x converted once by the caller), so that the compiler can
-// interleave the independent terms' chains of multiplications.
-template <class Extended, int... I>
-OBRYLAN_EXTENDED_INLINE Extended TimesEach(Extended t, Extended x, std::integer_sequence<int, I...>)
+// Every one of t times x, each product rounded on its own.
+template <class Extended, class... T> OBRYLAN_EXTENDED_INLINE void TimesEach(Extended x, T &...t)
 {
-    ((t *= x, void(I)), ...);
-    return t;
+    ((t *= x), ...);
 }
 
-template <int N, class Extended> OBRYLAN_EXTENDED_INLINE Extended Times(Extended t, Extended x)
+// x^7 and c[k] * x^(6 - k) for k = 0 ... 5, each by successive multiplications, no power formed
+// separately. The chains advance side by side, one multiplication each per round, so that
+// their latencies overlap; the order of independent products changes no digit.
+template <class Extended>
+OBRYLAN_EXTENDED_INLINE void Chains(Extended x, Extended &x7, Extended (&c)[6])
 {
-    return TimesEach(t, x, std::make_integer_sequence<int, N>{});
-}
-
-// c * x^N by N successive multiplications.
-template <int N, class Extended> OBRYLAN_EXTENDED_INLINE Extended Term(double c, Extended x)
-{
-    return Times<N>(Extended(c), x);
+    x7 = x;
+    TimesEach(x, x7, c[0], c[1], c[2], c[3], c[4], c[5]);
+    TimesEach(x, x7, c[0], c[1], c[2], c[3], c[4]);
+    TimesEach(x, x7, c[0], c[1], c[2], c[3]);
+    TimesEach(x, x7, c[0], c[1], c[2]);
+    TimesEach(x, x7, c[0], c[1]);
+    TimesEach(x, x7, c[0]);
 }
 
 } // namespace
@@ -39,20 +38,21 @@ template <class Extended> double PolyValueIn(double x)
 {
     const auto &a = PolyCoefficients;
     const Extended e = x; // exact
-    // Term by term, highest degree first; Horner's scheme would change the last printed digits.
-    // The two leading terms share one chain of multiplications: 1 * x is x, and
-    // -2 * x * ... * x rounds at every step as x * ... * x does, times -2, because a power of
-    // two moves only the exponent, and no power of a double up to x^8 comes near the ends of
-    // the extended range. So the digits are those of the terms formed one by one.
+    // Term by term, highest degree first, each a[k] * x * ... * x; Horner's scheme would change
+    // the last printed digits. The two leading terms share one chain of multiplications:
+    // 1 * x is x, and -2 * x * ... * x rounds at every step as x * ... * x does, times -2,
+    // because a power of two moves only the exponent, and no power of a double up to x^8 comes
+    // near the ends of the extended range. So the digits are those of the terms one by one.
     static_assert(PolyCoefficients[0] == 1.0 && PolyCoefficients[1] == -2.0);
-    const Extended x7 = Times<6>(e, e);
+    Extended x7, t[6] = {a[2], a[3], a[4], a[5], a[6], a[7]};
+    Chains(e, x7, t);
     Extended s = x7 * e + x7 * Extended(a[1]);
-    s += Term<6>(a[2], e);
-    s += Term<5>(a[3], e);
-    s += Term<4>(a[4], e);
-    s += Term<3>(a[5], e);
-    s += Term<2>(a[6], e);
-    s += Term<1>(a[7], e);
+    s += t[0];
+    s += t[1];
+    s += t[2];
+    s += t[3];
+    s += t[4];
+    s += t[5];
     s += a[8];
     return static_cast<double>(s);
 }
@@ -62,12 +62,14 @@ template <class Extended> double PolyDerivativeIn(double x)
     const auto &d = DerivativeCoefficients;
     const Extended e = x;
     // x^7 first, then times 8 (exact), as the degree-8 term of f is built from x alone.
-    Extended s = Term<6>(x, e) * d[0] + Term<6>(d[1], e);
-    s += Term<5>(d[2], e);
-    s += Term<4>(d[3], e);
-    s += Term<3>(d[4], e);
-    s += Term<2>(d[5], e);
-    s += Term<1>(d[6], e);
+    Extended x7, t[6] = {d[1], d[2], d[3], d[4], d[5], d[6]};
+    Chains(e, x7, t);
+    Extended s = x7 * d[0] + t[0];
+    s += t[1];
+    s += t[2];
+    s += t[3];
+    s += t[4];
+    s += t[5];
     s += d[7];
     return static_cast<double>(s);
 }
