@@ -47,6 +47,7 @@ template <class Extended> double PolyValueIn(double x)
     Extended x7, t[6] = {a[2], a[3], a[4], a[5], a[6], a[7]};
     Chains(e, x7, t);
     Extended s = x7 * e + x7 * Extended(a[1]);
+    // Written out: a loop here is not unrolled, and the terms go through memory (twice as slow).
     s += t[0];
     s += t[1];
     s += t[2];
