@@ -112,6 +112,40 @@ PortableExtended PortableExtended::AddEdge(std::uint64_t as, std::int32_t ae, bo
     return a;
 }
 
+PortableExtended PortableExtended::AddApart(std::uint64_t as, std::int32_t ae, bool an,
+                                            std::uint64_t bs, std::int32_t be, bool bn) noexcept
+{
+    const unsigned d = static_cast<unsigned>(ae - be);
+    // b's significand shifted to a's scale lies below a's last bit, as blo with what falls
+    // off in sticky.
+    std::uint64_t blo;
+    bool sticky = false;
+    if (d == 64) {
+        blo = bs;
+    } else if (d < 128) {
+        blo = bs >> (d - 64);
+        sticky = (bs << (128 - d)) != 0;
+    } else {
+        blo = 0;
+        sticky = true;
+    }
+    if (an == bn)
+        return Round(an, ae, as, blo, sticky);
+    // a.sig:0 - 0:blo, one less when bits fell off: the exact difference is then that plus a
+    // fraction in (0, 1), which only the sticky bit needs to know. (Bits fall off only when
+    // d > 64, so blo < 2^63 and blo + 1 cannot wrap.)
+    const std::uint64_t sub = blo + (sticky ? 1 : 0);
+    std::uint64_t lo = 0 - sub;
+    std::uint64_t hi = as - (sub != 0 ? 1 : 0);
+    int exponent = ae;
+    // a's significand was normalised, so at most one bit is lost.
+    const int lz = std::countl_zero(hi);
+    hi = (hi << lz) | ((lo >> 1) >> (63 - lz));
+    lo <<= lz;
+    exponent -= lz;
+    return Round(an, exponent, hi, lo, sticky);
+}
+
 PortableExtended PortableExtended::MulEdge(std::uint64_t as, std::int32_t ae, bool an,
                                            std::uint64_t bs, std::int32_t be, bool bn) noexcept
 {

@@ -18,6 +18,14 @@ static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<doub
 #define OBRYLAN_HAVE_X87_LONG_DOUBLE 1
 #endif
 
+// The hot operations are inlined into every caller whatever the compiler's size estimate says:
+// a call per operation costs as much as the operation itself.
+#if defined(__GNUC__)
+#define OBRYLAN_EXTENDED_INLINE inline __attribute__((always_inline))
+#else
+#define OBRYLAN_EXTENDED_INLINE inline
+#endif
+
 #if defined(__SIZEOF_INT128__) && !defined(OBRYLAN_EXTENDED_NO_INT128)
 #define OBRYLAN_EXTENDED_INT128 1
 #endif
@@ -66,11 +74,13 @@ public:
     } // 0 for zero, inf, NaN
     constexpr std::uint64_t Significand() const noexcept { return sig_; }
 
-    friend PortableExtended operator+(PortableExtended a, PortableExtended b) noexcept
+    OBRYLAN_EXTENDED_INLINE friend PortableExtended operator+(PortableExtended a,
+                                                              PortableExtended b) noexcept
     {
         return Add(a, b, b.neg_);
     }
-    friend PortableExtended operator-(PortableExtended a, PortableExtended b) noexcept
+    OBRYLAN_EXTENDED_INLINE friend PortableExtended operator-(PortableExtended a,
+                                                              PortableExtended b) noexcept
     {
         return Add(a, b, !b.neg_);
     }
@@ -81,10 +91,22 @@ public:
         a.neg_ = !a.neg_;
         return a;
     }
-    PortableExtended &operator+=(PortableExtended b) noexcept { return *this = *this + b; }
-    PortableExtended &operator-=(PortableExtended b) noexcept { return *this = *this - b; }
-    PortableExtended &operator*=(PortableExtended b) noexcept { return *this = *this * b; }
-    PortableExtended &operator/=(PortableExtended b) noexcept { return *this = *this / b; }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator+=(PortableExtended b) noexcept
+    {
+        return *this = *this + b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator-=(PortableExtended b) noexcept
+    {
+        return *this = *this - b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator*=(PortableExtended b) noexcept
+    {
+        return *this = *this * b;
+    }
+    OBRYLAN_EXTENDED_INLINE PortableExtended &operator/=(PortableExtended b) noexcept
+    {
+        return *this = *this / b;
+    }
 
     // IEEE comparisons: -0 equals +0, NaN is unordered (only != holds).
     friend bool operator==(PortableExtended a, PortableExtended b) noexcept
@@ -127,6 +149,9 @@ private:
     static constexpr PortableExtended FromDoubleEdge(std::uint64_t bits) noexcept;
     static PortableExtended Add(PortableExtended a, PortableExtended b, bool bneg) noexcept;
     // The slow paths take the fields one by one, so that the fast paths need not pack them.
+    // |a| >= |b|, finite and non-zero, b at least 2^64 times smaller than a.
+    static PortableExtended AddApart(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
+                                     std::int32_t be, bool bn) noexcept;
     static PortableExtended AddEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
                                     std::int32_t be, bool bn) noexcept;
     static PortableExtended MulEdge(std::uint64_t as, std::int32_t ae, bool an, std::uint64_t bs,
@@ -148,12 +173,12 @@ private:
         return RoundEdge(neg, exponent, hi, lo, sticky);
     }
     // 1 when the bits below hi (lo, then sticky) are more than half of its last bit, or
-    // exactly half and hi is odd. Without branches: that is a coin toss no predictor guesses.
+    // exactly half and hi is odd (or sticky: then it is more than half). Without branches: that
+    // is a coin toss no predictor guesses. One comparison: exactly half counts as more when the
+    // tie goes up.
     static constexpr std::uint64_t RoundUp(std::uint64_t hi, std::uint64_t lo, bool sticky) noexcept
     {
-        return static_cast<std::uint64_t>(lo > kTop)
-               | (static_cast<std::uint64_t>(lo == kTop) & (static_cast<std::uint64_t>(sticky) | hi)
-                  & 1);
+        return static_cast<std::uint64_t>(lo > kTop - ((static_cast<std::uint64_t>(sticky) | hi) & 1));
     }
     static PortableExtended RoundCarry(bool neg, int exponent) noexcept;
     // The full 128-bit product hi:lo of two 64-bit significands.
@@ -206,7 +231,7 @@ constexpr PortableExtended PortableExtended::FromDoubleEdge(std::uint64_t bits) 
     return {fraction << lz, 63 - lz - 1074, neg};
 }
 
-inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept
+OBRYLAN_EXTENDED_INLINE PortableExtended operator*(PortableExtended a, PortableExtended b) noexcept
 {
     using E = PortableExtended;
     std::uint64_t hi, lo;
@@ -228,7 +253,8 @@ inline PortableExtended operator*(PortableExtended a, PortableExtended b) noexce
     return E::MulEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, b.neg_);
 }
 
-inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtended b, bool bneg) noexcept
+OBRYLAN_EXTENDED_INLINE PortableExtended PortableExtended::Add(PortableExtended a,
+                                                               PortableExtended b, bool bneg) noexcept
 {
     if (((a.sig_ & b.sig_) >> 63) == 0) [[unlikely]]
         return AddEdge(a.sig_, a.exp_, a.neg_, b.sig_, b.exp_, bneg);
@@ -243,49 +269,29 @@ inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtend
         bneg = n;
     }
     const unsigned d = static_cast<unsigned>(a.exp_ - b.exp_);
-    // b's significand shifted to a's scale as bhi:blo, with what falls off in sticky.
-    std::uint64_t bhi, blo;
-    bool sticky = false;
-    if (d == 0) {
-        bhi = b.sig_;
-        blo = 0;
-    } else if (d < 64) {
-        bhi = b.sig_ >> d;
-        blo = b.sig_ << (64 - d);
-    } else if (d == 64) {
-        bhi = 0;
-        blo = b.sig_;
-    } else if (d < 128) {
-        bhi = 0;
-        blo = b.sig_ >> (d - 64);
-        sticky = (b.sig_ << (128 - d)) != 0;
-    } else {
-        bhi = 0;
-        blo = 0;
-        sticky = true;
-    }
+    if (d >= 64) [[unlikely]]
+        return AddApart(a.sig_, a.exp_, aneg, b.sig_, b.exp_, bneg);
+    // b's significand shifted to a's scale as bhi:blo; nothing falls off, and blo's last bit
+    // is 0 (the two shifts make blo 0 when d is 0).
+    const std::uint64_t bhi = b.sig_ >> d;
+    const std::uint64_t blo = (b.sig_ << (63 - d)) << 1;
     int exponent = a.exp_;
     std::uint64_t hi, lo;
     if (aneg == bneg) {
         hi = a.sig_ + bhi;
         lo = blo;
-        if (hi < a.sig_) { // carried out of 64 bits
-            sticky = sticky || (lo & 1);
+        if (hi < a.sig_) { // carried out of 64 bits; the bit shifted out of lo is 0
             lo = (lo >> 1) | (hi << 63);
             hi = (hi >> 1) | kTop;
             ++exponent;
         }
-        return Round(aneg, exponent, hi, lo, sticky);
+        return Round(aneg, exponent, hi, lo, false);
     }
-    // a.sig:0 - bhi:blo, one less when bits fell off: the exact difference is then that
-    // plus a fraction in (0, 1), which only the sticky bit needs to know. (Bits fall off
-    // only when d > 64, so blo < 2^63 and blo + 1 cannot wrap.)
-    const std::uint64_t sub = blo + (sticky ? 1 : 0);
-    lo = 0 - sub;
-    hi = a.sig_ - bhi - (sub != 0 ? 1 : 0);
-    if (hi == 0 && lo == 0)
-        return Zero(false);     // exact cancellation gives +0
-    if (hi == 0) [[unlikely]] { // cancelled the upper half
+    lo = 0 - blo;
+    hi = a.sig_ - bhi - (blo != 0 ? 1 : 0);
+    if (hi == 0) [[unlikely]] { // cancelled the upper half, or all of it
+        if (lo == 0)
+            return Zero(false); // exact cancellation gives +0
         const int lz = std::countl_zero(lo);
         hi = lo << lz;
         lo = 0;
@@ -296,7 +302,7 @@ inline PortableExtended PortableExtended::Add(PortableExtended a, PortableExtend
         lo <<= lz;
         exponent -= lz;
     }
-    return Round(aneg, exponent, hi, lo, sticky);
+    return Round(aneg, exponent, hi, lo, false);
 }
 
 inline PortableExtended operator/(PortableExtended a, PortableExtended b) noexcept

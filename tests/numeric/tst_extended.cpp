@@ -6,9 +6,11 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <mpfr.h>
@@ -423,6 +425,8 @@ private slots:
     void toDoubleRandom();
     void comparison();
     void polynomialAgreesWithMpfr();
+    void polynomialAtTheExtremes_data();
+    void polynomialAtTheExtremes();
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
     void hardwareAgrees_data();
     void hardwareAgrees();
@@ -694,6 +698,45 @@ void TestExtended::polynomialAgreesWithMpfr()
         if (Bits(obrylan::PolyDerivative(x)) != Bits(PolyDerivativeMpfr(x)))
             QFAIL(qPrintable(QString("PolyDerivative(%1)").arg(x, 0, 'g', 17)));
     }
+}
+
+void TestExtended::polynomialAtTheExtremes_data()
+{
+    // The evaluation takes shortcuts that hold only while no power leaves the extended range:
+    // the largest and smallest doubles, zeros and the non-finite values, in the portable type
+    // whatever this build uses, against the terms formed one by one in MPFR (x87 range).
+    QTest::addColumn<double>("x");
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *name;
+        double x;
+    } rows[] = {
+        {"max", DBL_MAX},
+        {"-max", -DBL_MAX},
+        {"1e300", 1e300},
+        {"min normal", DBL_MIN},
+        {"-min subnormal", -5e-324},
+        {"1e-300", 1e-300},
+        {"+0", 0.0},
+        {"-0", -0.0},
+        {"inf", inf},
+        {"-inf", -inf},
+        {"NaN", std::nan("")},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.x;
+}
+
+void TestExtended::polynomialAtTheExtremes()
+{
+    QFETCH(double, x);
+    const X87Range range;
+    const double got = obrylan::PolyValueIn<PortableExtended>(x);
+    const double want = PolyValueMpfr(x);
+    if (std::isnan(want))
+        QVERIFY2(std::isnan(got), qPrintable(QString::number(got, 'g', 17)));
+    else
+        QCOMPARE(Bits(got), Bits(want));
 }
 
 #ifdef OBRYLAN_HAVE_X87_LONG_DOUBLE
