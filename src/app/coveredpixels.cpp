@@ -29,7 +29,7 @@ protected:
         case QEvent::ChildAdded:
             if (watched == Container)
                 static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
-            update();
+            schedule();
             break;
         case QEvent::ChildRemoved:
         case QEvent::ZOrderChange:
@@ -38,7 +38,7 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
             if (watched != Container || event->type() == QEvent::ChildRemoved)
-                update();
+                schedule();
             break;
         default:
             break;
@@ -47,16 +47,31 @@ protected:
     }
 
 private:
+    // A window shown, or scaled, tells every child at once: the masks are worked out once
+    // after the lot, and only when a place or the order has changed.
+    void schedule()
+    {
+        if (Scheduled)
+            return;
+        Scheduled = true;
+        QMetaObject::invokeMethod(this, &CoveredPixels::update, Qt::QueuedConnection);
+    }
+
     // Later siblings lie above earlier ones: children() is the stacking order.
     void update()
     {
-        if (Updating)
-            return;
-        Updating = true;
+        Scheduled = false;
         QList<QWidget *> widgets;
+        QList<QRect> places;
         for (QObject *child : Container->children())
-            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && !w->isHidden())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && !w->isHidden()) {
                 widgets.append(w);
+                places.append(w->geometry());
+            }
+        if (widgets == Widgets && places == Places)
+            return;
+        Widgets = widgets;
+        Places = places;
         for (qsizetype i = 0; i < widgets.size(); ++i) {
             QWidget *below = widgets[i];
             const QRect own = below->geometry();
@@ -72,11 +87,12 @@ private:
                 below->setMask(shown);
             }
         }
-        Updating = false;
     }
 
     QWidget *Container;
-    bool Updating = false;
+    bool Scheduled = false;
+    QList<QWidget *> Widgets;
+    QList<QRect> Places;
 };
 
 } // namespace
