@@ -3,6 +3,7 @@
 // grid, the layers (lines cut and thinned, markers) and the decorations.
 #include "chartlayout.h"
 
+#include "laidtext.h"
 #include "polyline.h"
 
 #include <QPaintDevice>
@@ -209,12 +210,12 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
     for (const AxisTick &t : l.xTicks) {
         const double x = PixelCentre(l.toPixel(t.value, 0).x());
         painter.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + TickLength));
-        drawLabel(painter, t.labelRect, Qt::AlignCenter, t.label, m_labelTexts);
+        drawLabel(painter, t.labelRect, Qt::AlignCenter, t.label);
     }
     for (const AxisTick &t : l.yTicks) {
         const double y = PixelCentre(l.toPixel(0, t.value).y());
         painter.drawLine(QPointF(l.plot.left() - TickLength, y), QPointF(l.plot.left(), y));
-        drawLabel(painter, t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label, m_labelTexts);
+        drawLabel(painter, t.labelRect, Qt::AlignRight | Qt::AlignVCenter, t.label);
     }
     if (!m_title.isEmpty()) {
         QFont titleFont = font();
@@ -222,18 +223,18 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
         // Labels and title are measured on the screen; on a page the same text may come out a
         // little wider, and must not lose a letter to its rectangle.
         painter.setFont(fontOn(painter, titleFont));
-        drawLabel(painter, l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title, m_titleTexts);
+        drawLabel(painter, l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title);
         painter.setFont(fontOn(painter, font()));
     }
 }
 
 void ChartWidget::drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment align,
-                            const QString &text, LaidTexts &texts) const
+                            const QString &text)
 {
     if (OnPaper(painter))
         painter.drawText(rect, int(align) | Qt::TextDontClip, text);
     else
-        texts.draw(painter, rect, align, text);
+        DrawLaidText(painter, rect, align, text);
 }
 
 void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
@@ -288,8 +289,13 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
                 m_kept = nullptr; // a row is filled, not kept
             } else {
                 // Mapped as they are cut and thinned, without a copy of the points first.
-                strokeRun(painter, clip, own, width, last - first, [&](std::size_t i) {
-                    return l.toPixel(all[first + i].x, all[first + i].y);
+                // The scale as values of its own, which the thinned points written meanwhile
+                // cannot change: Layout::toPixel's very arithmetic, without reloading it.
+                const LayerPoint *from = all.data() + first;
+                const double x0 = l.x0, sx = l.sx, left = l.range.left();
+                const double y0 = l.y0, sy = l.sy, top = l.range.top();
+                strokeRun(painter, clip, own, width, last - first, [=](std::size_t i) {
+                    return QPointF(x0 + (from[i].x - left) * sx, y0 - (from[i].y - top) * sy);
                 });
             }
         }

@@ -8,7 +8,6 @@
 // zoomTo). A getter and its setter share a case. README has the whole rule.
 #pragma once
 
-#include "laidtext.h"
 #include "layer.h"
 #include "ticks.h"
 
@@ -254,12 +253,10 @@ private:
     double labelWidth(const QFontMetricsF &metrics, const QString &label) const;
     mutable QFont m_measuredFont;
     mutable QHash<QString, double> m_labelWidths;
-    // The labels and the title on a screen or an image, each laid out once per font (a
-    // zoom's frames draw the same texts at other places). A page is given plain text.
-    void drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment align, const QString &text,
-                   LaidTexts &texts) const;
-    mutable LaidTexts m_labelTexts;
-    mutable LaidTexts m_titleTexts;
+    // The labels and the title: on a screen or an image each laid out once per font (a
+    // zoom's frames draw the same texts at other places); a page is given plain text.
+    static void drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment align,
+                          const QString &text);
 
     QVariantAnimation *m_zoomAnimation = nullptr;
     QRectF m_animatedRange;

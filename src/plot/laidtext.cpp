@@ -3,47 +3,70 @@
 // labels at other places, so each is laid out once.
 #include "laidtext.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <memory>
+#include <tuple>
 
 namespace obrylan {
 
 namespace {
 
-// More labels than any chart shows at once over a long zoom; beyond it the texts start over.
-constexpr qsizetype MaxKept = 1024;
+// More texts than the charts show at once over a long zoom; beyond it the store starts over.
+constexpr qsizetype MaxKept = 512;
+
+struct Key {
+    QFont font;
+    int dpi;
+    Qt::LayoutDirection direction;
+    QString text;
+    bool operator==(const Key &other) const
+    {
+        return std::tie(dpi, direction, text) == std::tie(other.dpi, other.direction, other.text)
+               && font == other.font;
+    }
+};
+
+size_t qHash(const Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.dpi, int(key.direction), key.text);
+}
+
+// Painted on the GUI thread only, as every widget.
+QHash<Key, std::shared_ptr<QTextLayout>> &Kept()
+{
+    static QHash<Key, std::shared_ptr<QTextLayout>> kept;
+    return kept;
+}
 
 } // namespace
 
-LaidTexts::LaidTexts() = default;
-LaidTexts::~LaidTexts() = default;
-
-void LaidTexts::draw(QPainter &painter, const QRectF &rect, Qt::Alignment align, const QString &text)
+void DrawLaidText(QPainter &painter, const QRectF &rect, Qt::Alignment align, const QString &text)
 {
-    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    if (m_font != painter.font() || m_dpi != dpi || m_direction != painter.layoutDirection()
-        || m_texts.size() > MaxKept) {
-        m_texts.clear();
-        m_font = painter.font();
-        m_dpi = dpi;
-        m_direction = painter.layoutDirection();
-    }
-    auto hit = m_texts.find(text);
-    if (hit == m_texts.end()) {
+    Key key{painter.font(), painter.device() ? painter.device()->logicalDpiY() : 0,
+            painter.layoutDirection(), text};
+    auto &kept = Kept();
+    auto hit = kept.find(key);
+    if (hit == kept.end()) {
+        if (kept.size() >= MaxKept)
+            kept.clear();
         // One line, unwrapped, laid out left to right from the origin, as drawText does before
         // it aligns the line in its rectangle.
-        auto laid = std::make_shared<QTextLayout>(text, m_font, painter.device());
+        auto laid = std::make_shared<QTextLayout>(text, key.font, painter.device());
         laid->setCacheEnabled(true);
         QTextOption option(Qt::AlignLeft);
-        option.setTextDirection(m_direction);
+        option.setTextDirection(key.direction);
         laid->setTextOption(option);
         laid->beginLayout();
         QTextLine line = laid->createLine();
         line.setLineWidth(0x01000000);
         line.setPosition(QPointF(0, 0));
         laid->endLayout();
-        hit = m_texts.insert(text, std::move(laid));
+        hit = kept.insert(std::move(key), std::move(laid));
     }
     const QTextLine line = (*hit)->lineAt(0);
     const double width = line.horizontalAdvance();

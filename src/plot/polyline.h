@@ -32,8 +32,10 @@ public:
     ColumnReducer(std::vector<QPointF> &out, double dpr) : m_out(out), m_dpr(dpr) {}
     void push(const QPointF &p)
     {
-        const double column = std::floor(p.x() * m_dpr);
-        if (m_count > 0 && column == m_column) {
+        // Within the column exactly when floor(v) would be the column: c <= v < c + 1, or v
+        // equal to it where c + 1 is c itself (an infinity, or beyond 2^53). No floor per point.
+        const double v = p.x() * m_dpr;
+        if (m_count > 0 && ((v >= m_column && v < m_column + 1) || v == m_column)) {
             ++m_index;
             if (p.y() < m_lowest.y()) {
                 m_lowest = p;
@@ -47,7 +49,7 @@ public:
         } else {
             if (m_count > 0)
                 flushColumn();
-            m_column = column;
+            m_column = std::floor(v);
             m_first = m_lowest = m_highest = m_last = p;
             m_index = m_lowestAt = m_highestAt = 0;
         }

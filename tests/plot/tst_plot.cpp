@@ -491,6 +491,36 @@ void TestPlot::reduceColumns()
                  {0.1, 5}, {0.2, 9}, {0.3, 1}, {0.4, 4}, {0.9, 3}, {1.5, 7}, {2.0, 2}, {2.6, 2}}));
     ReduceColumns({}, out, 1.0);
     QVERIFY(out.empty());
+
+    // A point's column is floor(x * ratio): points on a column's edge, below zero, beyond 2^53
+    // where x + 1 is x, and infinite ones fall into the columns floor puts them in.
+    const double big = 9007199254740992.0; // 2^53
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<QPointF> edges{{-1.5, 1},     {-1.0, 2}, {-0.5, 3}, {-0.0, 4}, {0.0, 5},
+                                     {0.999, 6},    {1.0, 7},  {1.0, 8},  {big, 9},  {big, 10},
+                                     {big + 2, 11}, {inf, 12}, {inf, 13}, {inf, 14}};
+    std::vector<QPointF> expected;
+    for (std::size_t i = 0; i < edges.size();) {
+        // By floor itself, one column at a time: first, lowest, highest, last.
+        std::size_t j = i + 1, low = i, high = i;
+        for (; j < edges.size() && std::floor(edges[j].x()) == std::floor(edges[i].x()); ++j) {
+            low = edges[j].y() < edges[low].y() ? j : low;
+            high = edges[j].y() > edges[high].y() ? j : high;
+        }
+        std::vector<std::size_t> keep{i};
+        for (std::size_t k : {std::min(low, high), std::max(low, high), j - 1})
+            if (k > keep.back())
+                keep.push_back(k);
+        for (std::size_t k : keep)
+            expected.push_back(edges[k]);
+        i = j;
+    }
+    ReduceColumns(edges, out, 1.0);
+    // Exact: QPointF's own comparison is fuzzy, and no distance to an infinity is small.
+    QCOMPARE(out.size(), expected.size());
+    for (std::size_t k = 0; k < out.size(); ++k)
+        QVERIFY2(out[k].x() == expected[k].x() && out[k].y() == expected[k].y(),
+                 qPrintable(QStringLiteral("point %1").arg(k)));
 }
 
 void TestPlot::clipSegment_data()
