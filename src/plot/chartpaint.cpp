@@ -288,15 +288,16 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
                 fillRow(painter, clip, own, width, rowY, std::min(a, b), std::max(a, b));
                 m_kept = nullptr; // a row is filled, not kept
             } else {
-                // Mapped as they are cut and thinned, without a copy of the points first.
-                // The scale as values of its own, which the thinned points written meanwhile
-                // cannot change: Layout::toPixel's very arithmetic, without reloading it.
+                // Mapped in one tight pass (the scale as values of its own: Layout::toPixel's
+                // very arithmetic), then cut and thinned.
                 const LayerPoint *from = all.data() + first;
                 const double x0 = l.x0, sx = l.sx, left = l.range.left();
                 const double y0 = l.y0, sy = l.sy, top = l.range.top();
-                strokeRun(painter, clip, own, width, last - first, [=](std::size_t i) {
-                    return QPointF(x0 + (from[i].x - left) * sx, y0 - (from[i].y - top) * sy);
-                });
+                ScratchRun.resize(last - first);
+                QPointF *to = ScratchRun.data();
+                for (std::size_t i = 0; i < last - first; ++i)
+                    to[i] = QPointF(x0 + (from[i].x - left) * sx, y0 - (from[i].y - top) * sy);
+                strokeRun(painter, clip, own, width);
             }
         }
     } else {
@@ -361,15 +362,12 @@ void ChartWidget::strokeScratchRun(QPainter &painter, const QRectF &clip, const 
         m_kept = nullptr; // a row is filled, not kept
         return;
     }
-    strokeRun(painter, clip, colour, width, ScratchRun.size(),
-              [](std::size_t i) { return ScratchRun[i]; });
+    strokeRun(painter, clip, colour, width);
 }
 
-// The `count` points pointAt(0)..pointAt(count - 1), cut at `clip` into pieces, each thinned
-// to the device's columns as it is cut and stroked.
-template <typename PointAt>
-void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
-                            std::size_t count, PointAt pointAt)
+// ScratchRun's points cut at `clip` into pieces, each thinned to the device's columns as it
+// is cut, and stroked.
+void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width)
 {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     ColumnReducer piece(ScratchReduced, ColumnsPerUnit(painter));
@@ -389,36 +387,39 @@ void ChartWidget::strokeRun(QPainter &painter, const QRectF &clip, const QColor 
     auto inside = [&](const QPointF &p) {
         return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     };
-    QPointF previous = pointAt(0);
-    bool previousInside = inside(previous);
+    const QPointF *points = ScratchRun.data();
+    const std::size_t count = ScratchRun.size();
+    bool previousInside = inside(points[0]);
     for (std::size_t i = 1; i < count; ++i) {
-        const QPointF next = pointAt(i);
-        QPointF a = previous;
-        QPointF b = next;
-        previous = next;
+        QPointF a = points[i - 1];
+        QPointF b = points[i];
         const bool aInside = previousInside;
         previousInside = inside(b);
         if (aInside && previousInside) {
+            // The whole run of points inside from here on goes in at once.
+            std::size_t end = i + 1;
+            while (end < count && inside(points[end]))
+                ++end;
             if (piece.count() == 0)
                 piece.push(a);
-            piece.push(b);
+            piece.push(points + i, points + end);
+            i = end - 1;
             continue;
         }
         // Both ends beyond the same edge: nothing of the segment is inside (most of a zoomed
         // curve's segments).
         const bool beyond = (a.x() < left && b.x() < left) || (a.x() > right && b.x() > right)
                             || (a.y() < top && b.y() < top) || (a.y() > bottom && b.y() > bottom);
-        const QPointF unclippedA = a;
         if (beyond || !ClipSegment(a, b, clip)) {
             draw();
             continue;
         }
-        if (piece.count() == 0 || a != unclippedA) {
+        if (piece.count() == 0 || a != points[i - 1]) {
             draw();
             piece.push(a);
         }
         piece.push(b);
-        if (b != next)
+        if (b != points[i])
             draw();
     }
     draw();

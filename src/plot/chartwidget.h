@@ -220,9 +220,7 @@ private:
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
     bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
     void strokeScratchRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
-    template <typename PointAt>
-    void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width,
-                   std::size_t count, PointAt pointAt);
+    void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void fillRow(QPainter &painter, const QRectF &clip, const QColor &colour, int width, double y,
                  double from, double to) const;
     void drawPointLayer(QPainter &painter, const Layout &layout, const Layer &layer, bool paper,

@@ -42,8 +42,7 @@ void ReduceColumns(const std::vector<QPointF> &in, std::vector<QPointF> &out, do
 {
     out.clear();
     ColumnReducer reducer(out, dpr);
-    for (const QPointF &p : in)
-        reducer.push(p);
+    reducer.push(in.data(), in.data() + in.size());
     reducer.finish();
 }
 

@@ -30,30 +30,49 @@ class ColumnReducer
 {
 public:
     ColumnReducer(std::vector<QPointF> &out, double dpr) : m_out(out), m_dpr(dpr) {}
-    void push(const QPointF &p)
+    void push(const QPointF &p) { push(&p, &p + 1); }
+    // The points begin..end in turn, the column's state kept in locals for the run.
+    void push(const QPointF *p, const QPointF *end)
     {
-        // Within the column exactly when floor(v) would be the column: c <= v < c + 1, or v
-        // equal to it where c + 1 is c itself (an infinity, or beyond 2^53). No floor per point.
-        const double v = p.x() * m_dpr;
-        if (m_count > 0 && ((v >= m_column && v < m_column + 1) || v == m_column)) {
-            ++m_index;
-            if (p.y() < m_lowest.y()) {
-                m_lowest = p;
-                m_lowestAt = m_index;
-            }
-            if (p.y() > m_highest.y()) {
-                m_highest = p;
-                m_highestAt = m_index;
-            }
-            m_last = p;
-        } else {
-            if (m_count > 0)
-                flushColumn();
-            m_column = std::floor(v);
-            m_first = m_lowest = m_highest = m_last = p;
-            m_index = m_lowestAt = m_highestAt = 0;
+        if (p == end)
+            return;
+        if (m_count == 0) {
+            startColumn(*p++);
+            m_count = 1;
         }
-        ++m_count;
+        const double dpr = m_dpr;
+        double column = m_column;
+        QPointF lowest = m_lowest, highest = m_highest, last = m_last;
+        std::size_t index = m_index, lowestAt = m_lowestAt, highestAt = m_highestAt;
+        std::size_t count = m_count;
+        for (; p != end; ++p, ++count) {
+            // Within the column exactly when floor(v) would be the column: c <= v < c + 1,
+            // or v equal to it where c + 1 is c itself (an infinity, or beyond 2^53).
+            const double v = p->x() * dpr;
+            if ((v >= column && v < column + 1) || v == column) {
+                ++index;
+                if (p->y() < lowest.y()) {
+                    lowest = *p;
+                    lowestAt = index;
+                }
+                if (p->y() > highest.y()) {
+                    highest = *p;
+                    highestAt = index;
+                }
+                last = *p;
+                continue;
+            }
+            m_lowest = lowest, m_highest = highest, m_last = last;
+            m_index = index, m_lowestAt = lowestAt, m_highestAt = highestAt;
+            flushColumn();
+            startColumn(*p);
+            column = m_column;
+            lowest = highest = last = *p;
+            index = lowestAt = highestAt = 0;
+        }
+        m_lowest = lowest, m_highest = highest, m_last = last;
+        m_index = index, m_lowestAt = lowestAt, m_highestAt = highestAt;
+        m_count = count;
     }
     // The points pushed since the last finish.
     std::size_t count() const { return m_count; }
@@ -66,6 +85,12 @@ public:
     }
 
 private:
+    void startColumn(const QPointF &p)
+    {
+        m_column = std::floor(p.x() * m_dpr);
+        m_first = m_lowest = m_highest = m_last = p;
+        m_index = m_lowestAt = m_highestAt = 0;
+    }
     // A column's first, lowest, highest and last points, in their order, each once.
     void flushColumn()
     {
