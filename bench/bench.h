@@ -107,8 +107,10 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate);
 // chart's `plot` rectangle, as a zoom's frames show it. Only the points over the plot are mapped
 // and thinned, and the thinned line is cut at the plot's edge before it is stroked, so that a
 // zoomed view costs no more than the part of the curve it shows.
+// Each range's floor starts `spacingMicros` after the one before, as the frames it is compared
+// with follow one another: a processor left idle between frames runs them slower than a burst.
 Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
-                  const std::vector<QRectF> &ranges);
+                  const std::vector<QRectF> &ranges, double spacingMicros);
 // Kept for units that report against one number: the median of ViewFloor at the main
 // chart's size (854 x 416).
 double FloorMicros(int runs);

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace bench {
 
@@ -336,7 +337,7 @@ Stats ViewFloor(int runs, QSize size, double devicePixelRatio, bool evaluate)
 }
 
 Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
-                  const std::vector<QRectF> &ranges)
+                  const std::vector<QRectF> &ranges, double spacingMicros)
 {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -349,8 +350,12 @@ Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
     mapped.reserve(xs.size());
     const QFont font = QApplication::font();
     std::vector<double> times;
+    auto previous = std::chrono::steady_clock::now();
     for (const QRectF &range : ranges) {
+        std::this_thread::sleep_until(
+            previous + std::chrono::microseconds(static_cast<long long>(spacingMicros)));
         const auto start = std::chrono::steady_clock::now();
+        previous = start;
         const double sx = plot.width() / range.width();
         const double sy = plot.height() / range.height();
         // x ascends: the points over the plot, and one beyond each side.

@@ -73,12 +73,32 @@ void bench::Plot()
     Heading(core.ok() ? "zoom animation of the presentation (42,000 points), on one core"
                       : "zoom animation of the presentation (42,000 points), ON ALL CORES",
             "42,000 points mapped, thinned polyline, axes and labels");
-    // The floor above draws the whole curve at rest; each frame shows another part of it at
-    // another scale, which the floor at each frame's own range draws.
+    // The floor above draws the whole curve at rest, in a burst; each frame shows another part
+    // of it at another scale, 16 ms after the one before, as the floor at each frame's own
+    // range is drawn.
     const Stats frameFloor = ViewFloorAt(chart->size(), chart->devicePixelRatioF(),
-                                         chart->plotArea(), frameRanges);
+                                         chart->plotArea(), frameRanges, interval.median);
+    // The same scales painted back to back, against the floor at them back to back: the
+    // chart's own cost with the processor busy throughout.
+    chart->setAnimatedZoom(false);
+    std::vector<QRectF> burstRanges;
+    Paints().timeFrames(chart);
+    for (std::size_t f = 0; f < frameRanges.size(); f += 3) {
+        chart->zoomTo(frameRanges[f]);
+        burstRanges.push_back(chart->displayedRange());
+        chart->repaint();
+    }
+    std::vector<double> burstTimes;
+    for (const auto &f : Paints().frames)
+        burstTimes.push_back(f.duration);
+    Paints().timeFrames(nullptr);
+    chart->undoZoom();
+    const Stats burst = Summarise(burstTimes);
+    const Stats burstFloor = ViewFloorAt(chart->size(), chart->devicePixelRatioF(),
+                                         chart->plotArea(), burstRanges, 0.0);
     Row("paint of one frame, against the view at rest", frame, floor, false);
     Row("paint of one frame, against the same frames", frame, frameFloor);
+    Row("the same scales back to back, against the same", burst, burstFloor);
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10s %6.2f%% busy\n", "interval between frames",
                 interval.median, interval.low, interval.high, "",
                 100.0 * frame.median / interval.median);
