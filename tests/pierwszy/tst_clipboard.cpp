@@ -274,9 +274,12 @@ void TestClipboard::zoomKeys()
     QFETCH(int, steps);
     QFETCH(bool, pointer);
     showActive();
-    void (TForm1::*const items[])() = {&TForm1::Metodabisekcji1Click,
-                                       &TForm1::Metodasiecznych1Click, &TForm1::MetodaNewtona1Click};
-    (f.form.get()->*items[method])();
+    if (method == 0)
+        f.form->Metodabisekcji1Click();
+    else if (method == 1)
+        f.form->Metodasiecznych1Click();
+    else
+        f.form->MetodaNewtona1Click();
     f.press(steps);
     ChartWidget *chart = f.form->chart();
     const QRectF full = chart->visibleRange();
