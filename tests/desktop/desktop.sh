@@ -3,6 +3,31 @@
 # title, and a private Xvfb display with openbox on it. The caller holds `work` (a scratch
 # folder), `pids` (what to end on exit) and `fail` (told why a start failed; then it returns 1).
 
+# Exits 1 naming the tools of $2... that are not installed; $1 names the packages that
+# scripts/common.sh installs for them.
+require_tools() {
+    local packages=$1 tool
+    local missing=()
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        echo "FAIL: not installed: ${missing[*]} (scripts/common.sh installs $packages)"
+        exit 1
+    fi
+}
+
+# Ends every process in `pids`, and forgets them.
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    pids=()
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 within() {
     local seconds=$1

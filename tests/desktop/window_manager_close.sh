@@ -12,33 +12,18 @@ set -u
 
 program=${1:?usage: window_manager_close.sh PROGRAM}
 
-missing=()
-for tool in Xvfb openbox xdotool wmctrl; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-    echo "FAIL: not installed: ${missing[*]} (scripts/common.sh installs xvfb, openbox, xdotool and wmctrl)"
-    exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+require_tools "xvfb, openbox, xdotool and wmctrl" Xvfb openbox xdotool wmctrl
 
 work=$(mktemp -d /tmp/obrylan-wm.XXXXXX)
 pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 start_display 1280x1024 "${OBRYLAN_TEST_DISPLAY:-}"
 start_openbox
 

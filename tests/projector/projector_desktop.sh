@@ -12,25 +12,12 @@ set -u
 
 program=${1:?usage: projector_desktop.sh PROGRAM}
 
-missing=()
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop import convert; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-    echo "FAIL: not installed: ${missing[*]} (scripts/common.sh installs xvfb, openbox, xdotool, wmctrl, x11-utils and imagemagick)"
-    exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
+require_tools "xvfb, openbox, xdotool, wmctrl, x11-utils and imagemagick" \
+    Xvfb openbox xdotool wmctrl xwininfo xprop import convert
 
 work=$(mktemp -d /tmp/obrylan-projector.XXXXXX)
 pids=()
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    pids=()
-}
 trap 'stop_all; rm -rf "$work"' EXIT
 
 failures=0
@@ -40,8 +27,6 @@ fail() {
     failures=$((failures + 1))
     return 1
 }
-
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
 
 # The visible window titled $1 other than window $2 (a message box over the main window).
 other_window() { windows "$1" | grep -vx "$2" | head -n1; }
