@@ -74,10 +74,10 @@ private:
         Places = places;
         for (qsizetype i = 0; i < widgets.size(); ++i) {
             QWidget *below = widgets[i];
-            const QRect own = below->geometry();
+            const QRect own = places[i];
             QRegion covered;
             for (qsizetype j = i + 1; j < widgets.size(); ++j)
-                if (const QRect over = own.intersected(widgets[j]->geometry()); !over.isEmpty())
+                if (const QRect over = own.intersected(places[j]); !over.isEmpty())
                     covered += over.translated(-own.topLeft());
             const QRegion shown = QRegion(below->rect()) - covered;
             if (covered.isEmpty()) {

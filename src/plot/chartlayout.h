@@ -42,7 +42,20 @@ struct ChartWidget::Layout {
 
     QPointF toPixel(double x, double y) const
     {
-        return {x0 + (x - range.left()) * sx, y0 - (y - range.top()) * sy};
+        return Map(x, y, x0, sx, range.left(), y0, sy, range.top());
+    }
+    // `count` points onto pixels in one tight pass: the scale is read once, which the points
+    // written cannot change.
+    void toPixels(const LayerPoint *from, std::size_t count, QPointF *to) const
+    {
+        const double ax = x0, bx = sx, left = range.left(), ay = y0, by = sy, top = range.top();
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = Map(from[i].x, from[i].y, ax, bx, left, ay, by, top);
+    }
+    static QPointF Map(double x, double y, double x0, double sx, double left, double y0, double sy,
+                       double top)
+    {
+        return {x0 + (x - left) * sx, y0 - (y - top) * sy};
     }
     QPointF toData(const QPointF &p) const
     {

@@ -20,7 +20,8 @@ namespace obrylan {
 namespace {
 
 // The line painter's scratch, shared by every chart (they paint one at a time, on the GUI
-// thread): a run of coloured points mapped, and the piece inside the plot thinned.
+// thread): a line's points mapped (a plain curve's, or a run of one colour), and the piece
+// inside the plot thinned.
 std::vector<QPointF> ScratchRun;
 std::vector<QPointF> ScratchReduced;
 
@@ -288,15 +289,8 @@ void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer 
                 fillRow(painter, clip, own, width, rowY, std::min(a, b), std::max(a, b));
                 m_kept = nullptr; // a row is filled, not kept
             } else {
-                // Mapped in one tight pass (the scale as values of its own: Layout::toPixel's
-                // very arithmetic), then cut and thinned.
-                const LayerPoint *from = all.data() + first;
-                const double x0 = l.x0, sx = l.sx, left = l.range.left();
-                const double y0 = l.y0, sy = l.sy, top = l.range.top();
                 ScratchRun.resize(last - first);
-                QPointF *to = ScratchRun.data();
-                for (std::size_t i = 0; i < last - first; ++i)
-                    to[i] = QPointF(x0 + (from[i].x - left) * sx, y0 - (from[i].y - top) * sy);
+                l.toPixels(all.data() + first, last - first, ScratchRun.data());
                 strokeRun(painter, clip, own, width);
             }
         }
