@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -36,6 +37,8 @@ using obrylan::Layer;
 using obrylan::LayerKind;
 using obrylan::MarkerShape;
 using obrylan::Method;
+using obrylan::MethodRecord;
+using obrylan::Methods;
 using obrylan::MethodSeries;
 using obrylan::SeriesEnd;
 using obrylan::XOrder;
@@ -52,35 +55,41 @@ constexpr double ZeroLineMargin = 0.6;
 constexpr int LineWidth = 2;
 constexpr int MarkerSize = 4;
 
-struct MethodLook {
-    Method method;
-    const char *name;   // as the comparison window's chart titles
-    const char *column; // the table's heading
-    QColor colour;
-    MarkerShape shape;
-};
+// A method's look on this chart, from its record.
+QColor ColourOf(const MethodRecord &method)
+{
+    return QColor(method.colour.red, method.colour.green, method.colour.blue);
+}
 
-// Bisection keeps the green of its interval in the comparison window; the other two, drawn
-// there in the same grey, get colours of their own and every method a marker of its own.
-const std::array<MethodLook, obrylan::MethodCount> Looks{{
-    {Method::Bisection, "Metoda połowienia", "Połowienie", QColor(0, 128, 0),
-     MarkerShape::TriangleDown},
-    {Method::Secant, "Metoda siecznych", "Sieczne", QColor(0, 80, 208), MarkerShape::TriangleUp},
-    {Method::Newton, "Metoda Newtona", "Newton", QColor(192, 48, 0), MarkerShape::None},
-}};
+MarkerShape ShapeOf(const MethodRecord &method)
+{
+    switch (method.marker) {
+    case obrylan::MethodMarker::TriangleDown:
+        return MarkerShape::TriangleDown;
+    case obrylan::MethodMarker::TriangleUp:
+        return MarkerShape::TriangleUp;
+    case obrylan::MethodMarker::Square:
+        break;
+    }
+    return MarkerShape::None; // drawn as a square
+}
+
+// The chart's layers and the summaries are named by the method's place in the list.
+QString LineName(std::size_t m)
+{
+    return QStringLiteral("Series%1").arg(2 + 2 * m);
+}
+
+QString MarksName(std::size_t m)
+{
+    return QStringLiteral("Series%1").arg(3 + 2 * m);
+}
+
 const QColor HalfWidthColour(128, 192, 128);
 
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// A method's name inside a sentence: "metoda Newtona".
-QString InSentence(const char *name)
-{
-    QString text = Text(name);
-    text[0] = text[0].toLower();
-    return text;
 }
 
 QString Fixed(double value, int decimals)
@@ -281,92 +290,9 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
 
     for (int i = 0; i < obrylan::ZeroCount; ++i)
         ui->ComboBox1->addItem(Fixed(obrylan::ExactZero(ZeroOfComboIndex(i)), 1));
-
-    // The chart: fixed axes, powers of ten on the left, whole steps below.
-    obrylan::ChartWidget *chart = ui->Chart1;
-    chart->setPlotBackground(Qt::white);
-    chart->setTickFormatter(Qt::Vertical, [](double value) -> QString {
-        const double decade = std::round(value);
-        if (std::abs(value - decade) > 1e-6 || decade < ZeroLineExponent)
-            return {};
-        if (decade == ZeroLineExponent)
-            return QStringLiteral("0");
-        if (decade < obrylan::ErrorFloorExponent)
-            return {};
-        return PowerOfTen(static_cast<int>(decade));
-    });
-    chart->setTickFormatter(Qt::Horizontal, [](double value) -> QString {
-        const double step = std::round(value);
-        if (std::abs(value - step) > 1e-6 || step < 1)
-            return {};
-        return QString::number(static_cast<int>(step));
-    });
-    auto addLine = [chart](const char *name, const QColor &colour, int width) {
-        Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Line,
-                                       XOrder::Ascending, colour);
-        layer->setLineWidth(width);
-        return layer;
-    };
-    auto addMarks = [chart](const char *name, const MethodLook &look) {
-        Layer *layer = chart->addLayer(QString::fromLatin1(name), LayerKind::Point,
-                                       XOrder::Ascending, look.colour);
-        layer->setMarker(look.shape, MarkerSize, look.colour);
-        return layer;
-    };
-    Series1 = addLine("Series1", HalfWidthColour, 1);
-    Series2 = addLine("Series2", Looks[0].colour, LineWidth);
-    Series3 = addMarks("Series3", Looks[0]);
-    Series4 = addLine("Series4", Looks[1].colour, LineWidth);
-    Series5 = addMarks("Series5", Looks[1]);
-    Series6 = addLine("Series6", Looks[2].colour, LineWidth);
-    Series7 = addMarks("Series7", Looks[2]);
-    chart->addDecoration(m_decoration.get());
-
-    // The table: the step, then the error and the order of each method.
-    QTableWidget *grid = ui->StringGrid1;
-    grid->setColumnCount(1 + 2 * obrylan::MethodCount);
-    grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
-    for (int m = 0; m < obrylan::MethodCount; ++m) {
-        auto *error = new QTableWidgetItem(Text(Looks[m].column));
-        auto *order = new QTableWidgetItem(QStringLiteral("q"));
-        for (QTableWidgetItem *item : {error, order}) {
-            item->setForeground(Looks[m].colour);
-            item->setToolTip(Text(Looks[m].name));
-        }
-        grid->setHorizontalHeaderItem(1 + 2 * m, error);
-        grid->setHorizontalHeaderItem(2 + 2 * m, order);
-    }
-    const QFontMetrics fm(grid->font());
-    const QFontMetrics headerFm(grid->horizontalHeader()->font());
-    const int pad = fm.horizontalAdvance(QLatin1Char('0')) + 6;
-    auto widthOf = [&](const QStringList &texts, const QString &heading) {
-        int w = headerFm.horizontalAdvance(heading) + pad;
-        for (const QString &t : texts)
-            w = std::max(w, fm.horizontalAdvance(t) + pad);
-        return w;
-    };
-    int total = widthOf({QStringLiteral("60")}, QStringLiteral("k"));
-    grid->setColumnWidth(0, total);
-    for (int m = 0; m < obrylan::MethodCount; ++m) {
-        const int e = widthOf({QStringLiteral("0.000e-00"), QStringLiteral("zatrzymana"),
-                               QStringLiteral("bez zmian")},
-                              Text(Looks[m].column));
-        const int q = widthOf({QStringLiteral("-000.00")}, QStringLiteral("q"));
-        grid->setColumnWidth(1 + 2 * m, e);
-        grid->setColumnWidth(2 + 2 * m, q);
-        total += e + q;
-    }
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setStretchLastSection(false);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-    grid->setMinimumWidth(total + 2 * grid->frameWidth()
-                          + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    grid->setContextMenuPolicy(Qt::DefaultContextMenu);
-    // Every cell fits its column: no wrapping or eliding to lay out, which is most of the
-    // table's paint.
-    grid->setWordWrap(false);
-    grid->setTextElideMode(Qt::ElideNone);
+    SetUpChart();
+    SetUpTable();
+    SetUpSummaries();
 
     // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
     Kopiujtabele1 = obrylan::AddWindowAction(this, "Kopiujtabele1", QStringLiteral("Kopiuj tabelę"),
@@ -374,7 +300,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QStringLiteral("Kopiuj wykres"),
                                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                              &TForm3::Kopiujwykres1Click);
-    chart->addMenuAction(Kopiujtabele1);
+    ui->Chart1->addMenuAction(Kopiujtabele1);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
@@ -396,6 +322,102 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     const QPoint designed = m_comparison ? QPoint(60, 120) : QPoint(40, 80);
     FitToScreen(this, designed);
     obrylan::PlaceOnScreen(this, designed);
+}
+
+// Fixed axes, powers of ten on the left, whole steps below; the half-width's line, then a
+// line and its marks per method.
+void TForm3::SetUpChart()
+{
+    obrylan::ChartWidget *chart = ui->Chart1;
+    chart->setPlotBackground(Qt::white);
+    chart->setTickFormatter(Qt::Vertical, [](double value) -> QString {
+        const double decade = std::round(value);
+        if (std::abs(value - decade) > 1e-6 || decade < ZeroLineExponent)
+            return {};
+        if (decade == ZeroLineExponent)
+            return QStringLiteral("0");
+        if (decade < obrylan::ErrorFloorExponent)
+            return {};
+        return PowerOfTen(static_cast<int>(decade));
+    });
+    chart->setTickFormatter(Qt::Horizontal, [](double value) -> QString {
+        const double step = std::round(value);
+        if (std::abs(value - step) > 1e-6 || step < 1)
+            return {};
+        return QString::number(static_cast<int>(step));
+    });
+    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
+                              HalfWidthColour);
+    Series1->setLineWidth(1);
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const QColor colour = ColourOf(Methods[m]);
+        Lines[m] = chart->addLayer(LineName(m), LayerKind::Line, XOrder::Ascending, colour);
+        Lines[m]->setLineWidth(LineWidth);
+        Marks[m] = chart->addLayer(MarksName(m), LayerKind::Point, XOrder::Ascending, colour);
+        Marks[m]->setMarker(ShapeOf(Methods[m]), MarkerSize, colour);
+    }
+    chart->addDecoration(m_decoration.get());
+}
+
+// The step, then the error and the order of each method, every column as wide as its widest
+// text.
+void TForm3::SetUpTable()
+{
+    QTableWidget *grid = ui->StringGrid1;
+    grid->setColumnCount(1 + 2 * obrylan::MethodCount);
+    grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
+    const QFontMetrics fm(grid->font());
+    const QFontMetrics headerFm(grid->horizontalHeader()->font());
+    const int pad = fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    auto widthOf = [&](const QStringList &texts, const QString &heading) {
+        int w = headerFm.horizontalAdvance(heading) + pad;
+        for (const QString &t : texts)
+            w = std::max(w, fm.horizontalAdvance(t) + pad);
+        return w;
+    };
+    int total = widthOf({QString::number(obrylan::ConvergenceStepLimit)}, QStringLiteral("k"));
+    grid->setColumnWidth(0, total);
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const int column = 1 + 2 * int(m);
+        auto *error = new QTableWidgetItem(Text(Methods[m].column));
+        auto *order = new QTableWidgetItem(QStringLiteral("q"));
+        for (QTableWidgetItem *item : {error, order}) {
+            item->setForeground(ColourOf(Methods[m]));
+            item->setToolTip(Text(Methods[m].name));
+        }
+        grid->setHorizontalHeaderItem(column, error);
+        grid->setHorizontalHeaderItem(column + 1, order);
+        const int e = widthOf({QStringLiteral("0.000e-00"), QStringLiteral("zatrzymana"),
+                               QStringLiteral("bez zmian")},
+                              Text(Methods[m].column));
+        const int q = widthOf({QStringLiteral("-000.00")}, QStringLiteral("q"));
+        grid->setColumnWidth(column, e);
+        grid->setColumnWidth(column + 1, q);
+        total += e + q;
+    }
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+    grid->setMinimumWidth(total + 2 * grid->frameWidth()
+                          + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    grid->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Every cell fits its column: no wrapping or eliding to lay out, which is most of the
+    // table's paint.
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+}
+
+// One summary below the table per method.
+void TForm3::SetUpSummaries()
+{
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("StaticText%1").arg(1 + m));
+        label->setWordWrap(true);
+        ui->tableColumn->addWidget(label);
+        Summaries[m] = label;
+    }
 }
 
 TForm3::~TForm3()
@@ -475,40 +497,11 @@ void TForm3::Refresh()
 void TForm3::ShowChart()
 {
     const bool residuals = residualView();
-    Layer *lines[] = {Series2, Series4, Series6};
-    Layer *marks[] = {Series3, Series5, Series7};
-    for (Layer *layer : {Series1, Series2, Series3, Series4, Series5, Series6, Series7})
-        layer->ClearSeries();
-    double highest = 0.0;
+    const double highest = DrawSeries(residuals);
     int longest = obrylan::ComparisonStepCount;
-    for (const MethodLook &look : Looks) {
-        const MethodSeries &s = m_series[look.method];
-        const auto m = static_cast<std::size_t>(look.method);
-        const std::vector<double> &values = residuals ? s.residuals : s.errors;
-        const int n = shownSteps(look.method);
-        longest = std::max(longest, n);
-        for (int k = 1; k <= n; ++k) {
-            const double v = values[static_cast<std::size_t>(k - 1)];
-            const double y = AxisHeight(v);
-            highest = std::max(highest, y);
-            // log 0 has no height: the line breaks there, the marker sits on the zero line.
-            if (v == 0.0)
-                lines[m]->AddNullPoint(k, y);
-            else
-                lines[m]->AddPoint(k, y);
-            marks[m]->AddPoint(k, y);
-        }
-    }
-    if (residuals) {
-        const int n = shownSteps(Method::Bisection);
-        for (int k = 1; k <= n; ++k) {
-            const double y = AxisHeight(m_series.halfWidths[static_cast<std::size_t>(k - 1)]);
-            highest = std::max(highest, y);
-            Series1->AddPoint(k, y);
-        }
-    }
-    if (m_comparison && !ui->CheckBox1->isChecked())
-        longest = obrylan::ComparisonStepCount;
+    if (!m_comparison || ui->CheckBox1->isChecked())
+        for (const MethodRecord &method : Methods)
+            longest = std::max(longest, shownSteps(method.method));
     ui->Chart1->setFixedRange(
         QRectF(QPointF(1 - StepMargin, ZeroLineExponent - ZeroLineMargin),
                QPointF(longest + StepMargin, std::ceil(highest) + DecadeMargin)));
@@ -516,38 +509,85 @@ void TForm3::ShowChart()
                                           "krokach k (skala logarytmiczna)")
                                    : Text("Błąd |e − xₖ| w kolejnych krokach k "
                                           "(skala logarytmiczna)"));
+    ShowLegend(residuals);
+    DescribeChart(residuals);
+}
 
+// Returns the highest decade drawn.
+double TForm3::DrawSeries(bool residuals)
+{
+    Series1->ClearSeries();
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        Lines[m]->ClearSeries();
+        Marks[m]->ClearSeries();
+    }
+    double highest = 0.0;
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const MethodSeries &s = m_series.methods[m];
+        const std::vector<double> &values = residuals ? s.residuals : s.errors;
+        const int n = shownSteps(Methods[m].method);
+        for (int k = 1; k <= n; ++k) {
+            const double v = values[static_cast<std::size_t>(k - 1)];
+            const double y = AxisHeight(v);
+            highest = std::max(highest, y);
+            // log 0 has no height: the line breaks there, the marker sits on the zero line.
+            if (v == 0.0)
+                Lines[m]->AddNullPoint(k, y);
+            else
+                Lines[m]->AddPoint(k, y);
+            Marks[m]->AddPoint(k, y);
+        }
+        // The half-width beside |f|: one line, of the first method that keeps it.
+        if (residuals && Methods[m].halfWidthBound && Series1->count() == 0) {
+            for (int k = 1; k <= n; ++k) {
+                const double y = AxisHeight(s.halfWidths[static_cast<std::size_t>(k - 1)]);
+                highest = std::max(highest, y);
+                Series1->AddPoint(k, y);
+            }
+        }
+    }
+    return highest;
+}
+
+void TForm3::ShowLegend(bool residuals)
+{
     m_decoration->band = !residuals;
     m_decoration->entries.clear();
-    for (const MethodLook &look : Looks)
+    for (const MethodRecord &method : Methods)
         m_decoration->entries.push_back(
-            {residuals ? Text("|f(xₖ)|: %1").arg(InSentence(look.name)) : Text(look.name),
-             look.colour, look.shape, true});
+            {residuals ? Text("|f(xₖ)|: %1").arg(Text(method.inSentence)) : Text(method.name),
+             ColourOf(method), ShapeOf(method), true});
     if (residuals)
         m_decoration->entries.push_back(
             {QStringLiteral("połowa przedziału"), HalfWidthColour, MarkerShape::None, false});
     ui->Chart1->decorationChanged();
+}
 
-    // For a screen reader: what each line reaches, in words.
+// For a screen reader: what each line reaches, in words.
+void TForm3::DescribeChart(bool residuals)
+{
+    if (m_comparison && !m_zeroChosen) {
+        ui->Chart1->setAccessibleDescription(
+            Text("Wykres pusty: wybierz zero w oknie „Porównanie metod”."));
+        return;
+    }
     QStringList parts;
     parts << (residuals ? QStringLiteral("Wartość |f| przybliżeń w skali logarytmicznej")
                         : QStringLiteral("Błąd trzech metod w skali logarytmicznej"))
                  + QStringLiteral(", zero %1.").arg(Fixed(obrylan::ExactZero(m_series.zero), 1));
-    for (const MethodLook &look : Looks) {
-        const int n = shownSteps(look.method);
-        const MethodSeries &s = m_series[look.method];
+    for (const MethodRecord &method : Methods) {
+        const int n = shownSteps(method.method);
+        const MethodSeries &s = m_series[method.method];
         if (n == 0) {
-            parts << Text("%1: jeszcze bez kroków.").arg(Text(look.name));
+            parts << Text("%1: jeszcze bez kroków.").arg(Text(method.name));
             continue;
         }
         const double last = (residuals ? s.residuals : s.errors)[static_cast<std::size_t>(n - 1)];
         parts << Text("%1: kroków: %2, %3 w ostatnim: %4.")
-                     .arg(Text(look.name))
+                     .arg(Text(method.name))
                      .arg(n)
                      .arg(residuals ? QStringLiteral("|f|") : Text("błąd"), Scientific(last));
     }
-    if (m_comparison && !m_zeroChosen)
-        parts = QStringList{Text("Wykres pusty: wybierz zero w oknie „Porównanie metod”.")};
     ui->Chart1->setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
@@ -558,10 +598,9 @@ void TForm3::ShowTable()
     int rows = 0;
     std::array<int, obrylan::MethodCount> shown{};
     std::array<bool, obrylan::MethodCount> endSaid{};
-    for (const MethodLook &look : Looks) {
-        const auto m = static_cast<std::size_t>(look.method);
-        const MethodSeries &s = m_series[look.method];
-        shown[m] = shownSteps(look.method);
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const MethodSeries &s = m_series.methods[m];
+        shown[m] = shownSteps(Methods[m].method);
         endSaid[m] = !(m_comparison && !m_zeroChosen) && s.end != SeriesEnd::Limit
                      && wantedSteps() > s.steps();
         rows = std::max(rows, shown[m] + (endSaid[m] ? 1 : 0));
@@ -579,9 +618,8 @@ void TForm3::ShowTable()
     for (int r = 0; r < rows; ++r) {
         const int k = r + 1;
         cell(r, 0)->setText(QString::number(k));
-        for (const MethodLook &look : Looks) {
-            const auto m = static_cast<std::size_t>(look.method);
-            const MethodSeries &s = m_series[look.method];
+        for (std::size_t m = 0; m < Methods.size(); ++m) {
+            const MethodSeries &s = m_series.methods[m];
             QTableWidgetItem *error = cell(r, 1 + 2 * int(m));
             QTableWidgetItem *order = cell(r, 2 + 2 * int(m));
             bool italic = false;
@@ -612,20 +650,20 @@ void TForm3::ShowTable()
 
 QString TForm3::Summary(Method method) const
 {
-    const MethodLook &look = Looks[static_cast<std::size_t>(method)];
+    const MethodRecord &record = obrylan::RecordOf(method);
     const MethodSeries &s = m_series[method];
     const int n = shownSteps(method);
     if (m_comparison && !m_zeroChosen)
         return QString();
     if (n == 0)
-        return Text("%1: jeszcze bez kroków.").arg(Text(look.name));
-    QString text = Text(look.name) + QStringLiteral(": ");
+        return Text("%1: jeszcze bez kroków.").arg(Text(record.name));
+    QString text = Text(record.name) + QStringLiteral(": ");
     const QString target = PowerOfTen(static_cast<int>(std::lround(std::log10(obrylan::TargetError))));
     if (const auto effort = obrylan::EffortToTarget(s, method, n)) {
         text += Text("błąd < %1 %2 (obliczenia f: %3")
                     .arg(target, Steps(effort->steps))
                     .arg(effort->valueEvaluations);
-        if (method == Method::Newton)
+        if (record.derivativeEvaluations > 0)
             text += Text(", f′: %1").arg(effort->derivativeEvaluations);
         text += QLatin1Char(')');
     } else {
@@ -646,17 +684,16 @@ QString TForm3::Summary(Method method) const
 
 void TForm3::ShowSummaries()
 {
-    ui->StaticText1->setText(Summary(Method::Bisection));
-    ui->StaticText2->setText(Summary(Method::Secant));
-    ui->StaticText3->setText(Summary(Method::Newton));
+    for (std::size_t m = 0; m < Methods.size(); ++m)
+        Summaries[m]->setText(Summary(Methods[m].method));
 }
 
 QList<QStringList> TForm3::TableCells() const
 {
     QList<QStringList> cells;
     QStringList heading{QStringLiteral("k")};
-    for (const MethodLook &look : Looks) {
-        const QString name = InSentence(look.name);
+    for (const MethodRecord &method : Methods) {
+        const QString name = Text(method.inSentence);
         heading << Text("błąd (%1)").arg(name) << Text("q (%1)").arg(name);
     }
     cells << heading;
@@ -667,7 +704,7 @@ QList<QStringList> TForm3::TableCells() const
             row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
         cells << row;
     }
-    for (const QLabel *summary : {ui->StaticText1, ui->StaticText2, ui->StaticText3})
+    for (const QLabel *summary : Summaries)
         if (!summary->text().isEmpty())
             cells << QStringList{summary->text()};
     return cells;

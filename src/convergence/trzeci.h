@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The convergence window `TForm3` ("Zbieżność metod"): the error of the three methods per
-// step on a logarithmic scale, with the measured order. Shows the numerical model's series;
+// The convergence window `TForm3` ("Zbieżność metod"): the error of every method per step on
+// a logarithmic scale, with the measured order. Shows the numerical model's series;
 // it changes nothing in the window that opens it.
 #pragma once
 
@@ -8,16 +8,17 @@
 
 #include <QList>
 #include <QPointer>
-
-#include <functional>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 
 namespace Ui {
@@ -62,7 +63,7 @@ public:
     // The steps a method's line and column show.
     int shownSteps(obrylan::Method method) const;
     const obrylan::ConvergenceSeries &series() const { return m_series; }
-    // The table with its heading row and the three summaries, as copied.
+    // The table with its heading row and the methods' summaries, as copied.
     QList<QStringList> TableCells() const;
 
 public slots:
@@ -87,8 +88,16 @@ private:
 
     // After a change of the comparison window: its zero and the steps it has taken.
     void FollowComparison();
+    void SetUpChart();
+    void SetUpTable();
+    void SetUpSummaries();
     void Refresh();
     void ShowChart();
+    // What ShowChart draws: the lines and marks of every method (and the half-widths of the
+    // view of |f|), the legend, and the chart's description for a screen reader.
+    double DrawSeries(bool residuals);
+    void ShowLegend(bool residuals);
+    void DescribeChart(bool residuals);
     void ShowTable();
     void ShowSummaries();
     QString Summary(obrylan::Method method) const;
@@ -105,14 +114,14 @@ private:
     int m_stepsTaken = 0;
     bool m_zeroChosen = true;
 
-    // Owned by the chart: the bisection's half-width, then a line and its markers per method.
+    // Owned by the chart: `Series1` the half-width of the interval of the method whose
+    // record keeps it, then per method in the order of `Methods` its line and its marks
+    // (`Series2` and `Series3` for the first, and so on).
     obrylan::Layer *Series1 = nullptr;
-    obrylan::Layer *Series2 = nullptr;
-    obrylan::Layer *Series3 = nullptr;
-    obrylan::Layer *Series4 = nullptr;
-    obrylan::Layer *Series5 = nullptr;
-    obrylan::Layer *Series6 = nullptr;
-    obrylan::Layer *Series7 = nullptr;
+    std::array<obrylan::Layer *, obrylan::MethodCount> Lines{};
+    std::array<obrylan::Layer *, obrylan::MethodCount> Marks{};
+    // Below the table, one per method: `StaticText1` for the first, and so on.
+    std::array<QLabel *, obrylan::MethodCount> Summaries{};
 
     QAction *Kopiujtabele1 = nullptr;
     QAction *Kopiujwykres1 = nullptr;

@@ -41,6 +41,7 @@
 using obrylan::Layer;
 using obrylan::LayerKind;
 using obrylan::MarkerShape;
+using obrylan::Method;
 using obrylan::XOrder;
 
 namespace {
@@ -53,6 +54,9 @@ const QColor Yellow(255, 255, 0);
 const QColor Gray(128, 128, 128);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
+
+// An error field showing why a step was not taken keeps its number font here.
+constexpr const char *NumberFontProperty = "obrylanNumberFont";
 
 QString Fixed(double value, int decimals)
 {
@@ -307,12 +311,35 @@ void TForm2::Button2Click()
 void TForm2::TakeStep()
 {
     const obrylan::ComparisonStepShown shown = obrylan::ComparisonStep(Comparison);
-    const QStringList row = {QString::number(shown.k),        Fixed(shown.bisection, 14),
-                             Fixed(shown.secant, 14),         Fixed(shown.newton, 14),
-                             Fixed(shown.bisectionError, 14), Fixed(shown.secantError, 14),
-                             Fixed(shown.newtonError, 14)};
-    QLineEdit *const fields[] = {ui->MaskEdit8, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4,
-                                 ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7};
+    QStringList row{QString::number(shown.k)};
+    QStringList errors;
+    QLineEdit *const approximationFields[] = {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4};
+    QLineEdit *const errorFields[] = {ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7};
+    for (const Method m : ShownMethods) {
+        const obrylan::MethodStep &step = shown[m];
+        QLineEdit *error = errorFields[int(m)];
+        if (step.stop != obrylan::StepStop::None) {
+            // The step was not taken: as in the main window's rows, a dash and the reason.
+            const QString why = QString::fromUtf8(obrylan::StopReasonText(step.stop));
+            if (!error->property(NumberFontProperty).isValid())
+                error->setProperty(NumberFontProperty, error->font());
+            error->setFont(obrylan::FittingFont(error->property(NumberFontProperty).value<QFont>(),
+                                                {why}, obrylan::TextRoom(error)));
+            row << QStringLiteral("—");
+            errors << why;
+            continue;
+        }
+        if (const QVariant font = error->property(NumberFontProperty); font.isValid()) {
+            error->setFont(font.value<QFont>());
+            error->setProperty(NumberFontProperty, QVariant());
+        }
+        row << Fixed(step.x, 14);
+        errors << Fixed(shown.error(m), 14);
+    }
+    row << errors;
+    QLineEdit *const fields[] = {ui->MaskEdit8, approximationFields[0], approximationFields[1],
+                                 approximationFields[2], errorFields[0], errorFields[1],
+                                 errorFields[2]};
     for (int i = 0; i < row.size(); ++i)
         obrylan::SetFieldText(fields[i], row[i]);
     ShownSteps.append(row);
@@ -353,33 +380,47 @@ QList<QStringList> TForm2::StepRows() const
     return ShownSteps;
 }
 
-// Draws the step the model has just taken on the three charts.
+// Draws the step the model has just taken on the three charts; a method whose step could not
+// be taken keeps its picture.
 void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
 {
     const obrylan::ComparisonState &c = Comparison;
-    DrawBracket(shown.bracketA, shown.bracketB);
-    if (shown.chord)
-        DrawSecantChord(c.PrevSecantA, c.SecantB);
-    else
-        DrawSecantToAxis(c.PrevSecantA, c.PrevSecantB);
-    DrawTangent(c.PrevNewtonX, c.NewtonX);
-
-    const double m = shown.bisection;
     const QString zero = Fixed(obrylan::ExactZero(c.ZeroCounter), 1);
     const QString step = QString::number(shown.k);
+    const auto taken = [&shown](Method m) { return shown[m].stop == obrylan::StepStop::None; };
+
+    DrawBracket(shown.bracketA, shown.bracketB);
     ui->Chart1->setAccessibleDescription(
         QStringLiteral("Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
-            .arg(zero, step, Fixed(c.BisectLeft, 14), Fixed(c.BisectRight, 14), Fixed(m, 14)));
-    const bool chord = shown.chord;
-    const double secant = shown.secant;
-    ui->Chart2->setAccessibleDescription(
-        QStringLiteral(
-            "Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
-            .arg(zero, step, Fixed(c.PrevSecantA, 14), Fixed(chord ? c.SecantB : c.PrevSecantB, 14),
-                 Fixed(secant, 14)));
-    ui->Chart3->setAccessibleDescription(
-        QStringLiteral("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
-            .arg(zero, step, Fixed(c.PrevNewtonX, 14), Fixed(c.NewtonX, 14)));
+            .arg(zero, step, Fixed(c.BisectLeft(), 14), Fixed(c.BisectRight(), 14),
+                 Fixed(shown[Method::Bisection].x, 14)));
+    if (taken(Method::Secant)) {
+        if (shown.chord)
+            DrawSecantChord(c.PrevSecantA(), c.SecantB());
+        else
+            DrawSecantToAxis(c.PrevSecantA(), c.PrevSecantB());
+        ui->Chart2->setAccessibleDescription(
+            QStringLiteral(
+                "Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
+                .arg(zero, step, Fixed(c.PrevSecantA(), 14), Fixed(c.PrevSecantB(), 14),
+                     Fixed(shown[Method::Secant].x, 14)));
+    } else {
+        ui->Chart2->setAccessibleDescription(
+            QStringLiteral("Metoda siecznych, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step,
+                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Secant].stop))));
+    }
+    if (taken(Method::Newton)) {
+        DrawTangent(c.PrevNewtonX(), c.NewtonX());
+        ui->Chart3->setAccessibleDescription(
+            QStringLiteral("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
+                .arg(zero, step, Fixed(c.PrevNewtonX(), 14), Fixed(c.NewtonX(), 14)));
+    } else {
+        ui->Chart3->setAccessibleDescription(
+            QStringLiteral("Metoda Newtona, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step,
+                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Newton].stop))));
+    }
 }
 
 void TForm2::DrawSecantChord(double a, double b)
@@ -417,8 +458,8 @@ void TForm2::SetUpCopyAndZoom()
             if (s.StepCounter <= 1)
                 return obrylan::ExactZero(s.ZeroCounter);
             const bool chord = (s.StepCounter - 1) % 2 != 0; // an odd step replaced SecantA
-            const double last[] = {obrylan::Midpoint(s.BisectLeft, s.BisectRight),
-                                   chord ? s.SecantA : s.SecantB, s.NewtonX};
+            const double last[] = {obrylan::Midpoint(s.BisectLeft(), s.BisectRight()),
+                                   chord ? s.SecantA() : s.SecantB(), s.NewtonX()};
             return last[method];
         };
     };

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -47,16 +48,28 @@ public:
     // Read access to the state, for the tests.
     int stepCounter() const { return Comparison.StepCounter; }
     int zeroCounter() const { return Comparison.ZeroCounter; }
-    double bisectLeft() const { return Comparison.BisectLeft; }
-    double bisectRight() const { return Comparison.BisectRight; }
-    double secantA() const { return Comparison.SecantA; }
-    double secantB() const { return Comparison.SecantB; }
-    double newtonX() const { return Comparison.NewtonX; }
+    double bisectLeft() const { return Comparison.BisectLeft(); }
+    double bisectRight() const { return Comparison.BisectRight(); }
+    double secantA() const { return Comparison.SecantA(); }
+    double secantB() const { return Comparison.SecantB(); }
+    double newtonX() const { return Comparison.NewtonX(); }
     bool zeroChosen() const { return ZeroChosen; }
 
+    // The methods this window shows, in the order of its charts and fields; the model may
+    // step more.
+    static constexpr std::array<obrylan::Method, 3> ShownMethods{
+        obrylan::Method::Bisection, obrylan::Method::Secant, obrylan::Method::Newton};
     // Every step taken on the current zero: its number, the three approximations and the
     // three errors, as the fields showed them.
     QList<QStringList> StepRows() const;
+    // The column of StepRows holding a method's error; -1 for a method the window does not show.
+    static constexpr int StepRowsErrorColumn(obrylan::Method m)
+    {
+        for (std::size_t i = 0; i < ShownMethods.size(); ++i)
+            if (ShownMethods[i] == m)
+                return int(1 + ShownMethods.size() + i);
+        return -1;
+    }
     // Every step taken, as shown, with the exact zero and the starting points: for the
     // copies and the handout.
     obrylan::ResultsTable CopiedResults() const;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error series of the three methods on one zero, step by step as the comparison window
-// takes them and on past its nine steps, with the order and the effort measured from it.
+// The error series of every method on one zero, step by step as the comparison window takes
+// them and on past its steps, with the order and the effort measured from it.
 // Plain C++, no Qt, no hidden state: pure functions and constants.
 #pragma once
 
 #include "comparison.h"
+#include "methods.h"
 #include "polynomial.h"
 #include "steps.h"
 
@@ -29,10 +30,6 @@ inline constexpr int ErrorFloorExponent = -17;
 // double precision, shaded on the chart.
 inline constexpr double RoundOffLimit = 1e-15;
 
-// In the order of the comparison window's charts.
-enum class Method { Bisection, Secant, Newton };
-inline constexpr int MethodCount = 3;
-
 // How a method's series ends.
 enum class SeriesEnd {
     Limit,   // ConvergenceStepLimit steps, or as many as were asked for
@@ -51,6 +48,9 @@ struct MethodSeries {
     StepStop stop = StepStop::None;
     // When Settled: the first step of the run of equal approximations it ends with.
     int settledFrom = 0;
+    // For a method whose record has halfWidthBound: half the width of the interval each
+    // step halves, a bound of its error; empty otherwise.
+    std::vector<double> halfWidths;
 
     int steps() const { return static_cast<int>(errors.size()); }
 };
@@ -58,17 +58,16 @@ struct MethodSeries {
 struct ConvergenceSeries {
     ZeroIndex zero = 1;
     std::array<MethodSeries, MethodCount> methods;
-    // Half the width of the bisection interval each step halves: a bound of its error.
-    std::vector<double> halfWidths;
 
     const MethodSeries &operator[](Method m) const { return methods[static_cast<std::size_t>(m)]; }
 };
 
-// The three methods from the catalogue's starting points of `zero`: the comparison window's
-// steps (ComparisonStep), then on with the same rules, for at most `steps` steps. A method's series ends early
-// where its next step is undefined (SecantPointChecked, NewtonPointChecked) or, past
-// ComparisonStepCount, where a step would leave the method's state and approximation as they
-// are, so that every later step would repeat it.
+// Every method from the catalogue's starting points of `zero` by its record's rule, for at
+// most `steps` steps: the first ComparisonStepCount are the comparison window's steps bit for
+// bit (ComparisonStep takes the same rules). A method's series ends early where its next step
+// is undefined (SecantPointChecked, NewtonPointChecked) or, past ComparisonStepCount, where a
+// step would leave the method's state and approximation as they are, so that every later step
+// would repeat it.
 ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps = ConvergenceStepLimit);
 
 // q = log(next / current) / log(current / previous), from three consecutive errors; none
@@ -85,6 +84,7 @@ struct Effort {
     int derivativeEvaluations = 0; // of f': one per step of Newton's method
 };
 // Within the first `shown` steps; none when the error stays at or above TargetError there.
+// The evaluations are the record's per step.
 std::optional<Effort> EffortToTarget(const MethodSeries &series, Method method, int shown);
 
 } // namespace obrylan

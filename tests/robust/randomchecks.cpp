@@ -413,13 +413,14 @@ void RandomSession::checkConvergence()
         const QList<QStringList> rows = m_form2->StepRows();
         for (int m = 0; m < MethodCount; ++m) {
             const MethodSeries &s = model.methods[std::size_t(m)];
+            const int shownColumn = TForm2::StepRowsErrorColumn(Methods[std::size_t(m)].method);
             const int n = chosen ? std::min(wanted, s.steps()) : 0;
             for (int k = 1; k <= n; ++k) {
                 const double error = s.errors[std::size_t(k - 1)];
                 const QTableWidgetItem *item = grid->item(k - 1, 1 + 2 * m);
                 if (!item || item->text() != QString::fromStdString(FormatScientific(error, 3))
-                    || (follows && k <= rows.size()
-                        && rows[k - 1][4 + m] != QString::fromStdString(FormatFixed(error, 14))))
+                    || (follows && k <= rows.size() && shownColumn >= 0
+                        && rows[k - 1][shownColumn] != QString::fromStdString(FormatFixed(error, 14))))
                     return fail(QStringLiteral("the convergence window's error of method %1 at "
                                                "step %2 is not the model's (zero %3)")
                                     .arg(m)

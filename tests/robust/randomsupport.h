@@ -262,24 +262,21 @@ struct ComparisonExpected {
 inline ComparisonExpected ReplayComparison(int zero, int steps)
 {
     ComparisonExpected out{};
-    ComparisonState state;
-    state.ZeroCounter = zero;
-    out.bisectLeft = out.secantA = out.newtonX = StartX0(zero);
-    out.bisectRight = out.secantB = StartX1(zero);
+    ComparisonState state = StartComparison(zero);
     for (int k = 1; k <= steps; ++k) {
         const ComparisonStepShown shown = ComparisonStep(state);
-        const double values[] = {shown.bisection, shown.secant, shown.newton};
-        const double errors[] = {shown.bisectionError, shown.secantError, shown.newtonError};
-        for (int m = 0; m < 3; ++m) {
-            out.fields[2 + m] = Fixed(values[m], 14);
-            out.fields[5 + m] = Fixed(errors[m], 14);
+        for (const Method m : TForm2::ShownMethods) {
+            const bool taken = shown[m].stop == StepStop::None;
+            out.fields[2 + int(m)] = taken ? Fixed(shown[m].x, 14) : QStringLiteral("—");
+            out.fields[5 + int(m)] = taken ? Fixed(shown.error(m), 14)
+                                           : QString::fromUtf8(StopReasonText(shown[m].stop));
         }
-        out.bisectLeft = state.BisectLeft;
-        out.bisectRight = state.BisectRight;
-        out.secantA = state.SecantA;
-        out.secantB = state.SecantB;
-        out.newtonX = state.NewtonX;
     }
+    out.bisectLeft = state.BisectLeft();
+    out.bisectRight = state.BisectRight();
+    out.secantA = state.SecantA();
+    out.secantB = state.SecantB();
+    out.newtonX = state.NewtonX();
     return out;
 }
 

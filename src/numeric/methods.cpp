@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step rules of the method records, each step checked. Plain C++, no Qt.
+#include "methods.h"
+
+namespace obrylan {
+
+MethodStep BisectionRule(int, const MethodState &s)
+{
+    const BisectionResult next = BisectionStep(s.a, s.b);
+    // The new midpoint is the end that moved.
+    const double m = next.moved == MovedEnd::Left ? next.a : next.b;
+    return {m, {next.a, next.b}, StepStop::None, next.moved};
+}
+
+// Anchored at b; odd steps replace a, even steps b.
+MethodStep SecantRule(int k, const MethodState &s)
+{
+    const CheckedPoint p = SecantPointChecked(s.a, s.b);
+    if (p.stop != StepStop::None)
+        return {s.a, s, p.stop};
+    MethodStep step{p.x, s};
+    (k % 2 != 0 ? step.next.a : step.next.b) = p.x;
+    return step;
+}
+
+MethodStep NewtonRule(int, const MethodState &s)
+{
+    const CheckedPoint p = NewtonPointChecked(s.a);
+    if (p.stop != StepStop::None)
+        return {s.a, s, p.stop};
+    return {p.x, {p.x, s.b}};
+}
+
+} // namespace obrylan

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The methods as data: one record per method, with its names, its look, what one step costs
+// and its step rule. The comparison's model, the error series, the convergence window, the
+// copies and the tests loop over `Methods`; a method is added by adding its record.
+// Plain C++, no Qt.
+#pragma once
+
+#include "steps.h"
+
+#include <array>
+#include <cstdint>
+
+namespace obrylan {
+
+// In the order of the comparison window's charts; the records below follow it.
+enum class Method { Bisection, Secant, Newton };
+
+// What a method's next step reads: the two points it keeps. Bisection: its interval [a, b];
+// the secant method: its two points, b the anchor; Newton's method: its iterate a (b is not
+// read). Every method starts from the catalogue's two points as {x0, x1}.
+struct MethodState {
+    double a = 0.0;
+    double b = 0.0;
+    friend bool operator==(const MethodState &, const MethodState &) = default;
+};
+
+// One step k (from 1) of a method from a state.
+struct MethodStep {
+    // The approximation the step gives, and the state after it.
+    double x = 0.0;
+    MethodState next;
+    // Not None: the step cannot be taken; x and next are the state's own and mean nothing.
+    StepStop stop = StepStop::None;
+    // A bracketing method: the end of the interval the step moved.
+    MovedEnd moved = MovedEnd::Left;
+};
+using StepRule = MethodStep (*)(int k, const MethodState &state);
+
+// The look of a method wherever its line or markers are drawn beside the others'.
+struct Rgb {
+    std::uint8_t red, green, blue;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+enum class MethodMarker { TriangleDown, TriangleUp, Square };
+
+struct MethodRecord {
+    Method method;
+    const char *name;       // UTF-8, as a chart's title: "Metoda połowienia"
+    const char *inSentence; // the name inside a sentence: "metoda połowienia"
+    const char *column;     // a table's short heading: "Połowienie"
+    Rgb colour;
+    MethodMarker marker;
+    // The half-width of the interval before each step bounds the error of the step's
+    // approximation (the error series keeps it).
+    bool halfWidthBound;
+    // What one step evaluates: f, and f'.
+    int valueEvaluations;
+    int derivativeEvaluations;
+    // Every step checked: where it cannot be taken it says why instead of giving a NaN.
+    StepRule step;
+};
+
+MethodStep BisectionRule(int k, const MethodState &state);
+MethodStep SecantRule(int k, const MethodState &state);
+MethodStep NewtonRule(int k, const MethodState &state);
+
+// Bisection keeps the green of its interval in the comparison window; the other two, drawn
+// there in the same grey, get colours of their own and every method a marker of its own.
+inline constexpr auto Methods = std::to_array<MethodRecord>({
+    {Method::Bisection, "Metoda połowienia", "metoda połowienia", "Połowienie", {0, 128, 0},
+     MethodMarker::TriangleDown, true, 1, 0, &BisectionRule},
+    {Method::Secant, "Metoda siecznych", "metoda siecznych", "Sieczne", {0, 80, 208},
+     MethodMarker::TriangleUp, false, 1, 0, &SecantRule},
+    {Method::Newton, "Metoda Newtona", "metoda Newtona", "Newton", {192, 48, 0},
+     MethodMarker::Square, false, 1, 1, &NewtonRule},
+});
+inline constexpr int MethodCount = static_cast<int>(Methods.size());
+
+// Every record at the index of its method, and with a rule, or the build stops here.
+constexpr bool RecordsInOrder()
+{
+    for (int i = 0; i < MethodCount; ++i)
+        if (static_cast<int>(Methods[i].method) != i || Methods[i].step == nullptr)
+            return false;
+    return true;
+}
+static_assert(RecordsInOrder(), "Methods must list every method once, in the order of Method");
+
+constexpr const MethodRecord &RecordOf(Method method)
+{
+    return Methods[static_cast<std::size_t>(method)];
+}
+
+// The starting state of every method from the catalogue's two points.
+constexpr MethodState StartState(double x0, double x1)
+{
+    return {x0, x1};
+}
+
+} // namespace obrylan
