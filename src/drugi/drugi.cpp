@@ -337,8 +337,9 @@ void TForm2::TakeStep()
         errors << Fixed(shown.error(m), 14);
     }
     row << errors;
-    QLineEdit *const fields[] = {ui->MaskEdit8, approximationFields[0], approximationFields[1],
-                                 approximationFields[2], errorFields[0], errorFields[1],
+    QLineEdit *const fields[] = {ui->MaskEdit8,          approximationFields[0],
+                                 approximationFields[1], approximationFields[2],
+                                 errorFields[0],         errorFields[1],
                                  errorFields[2]};
     for (int i = 0; i < row.size(); ++i)
         obrylan::SetFieldText(fields[i], row[i]);

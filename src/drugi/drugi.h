@@ -57,8 +57,9 @@ public:
 
     // The methods this window shows, in the order of its charts and fields; the model may
     // step more.
-    static constexpr std::array<obrylan::Method, 3> ShownMethods{
-        obrylan::Method::Bisection, obrylan::Method::Secant, obrylan::Method::Newton};
+    static constexpr std::array<obrylan::Method, 3> ShownMethods{obrylan::Method::Bisection,
+                                                                 obrylan::Method::Secant,
+                                                                 obrylan::Method::Newton};
     // Every step taken on the current zero: its number, the three approximations and the
     // three errors, as the fields showed them.
     QList<QStringList> StepRows() const;
