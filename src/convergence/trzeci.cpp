@@ -68,6 +68,8 @@ MarkerShape ShapeOf(const MethodRecord &method)
         return MarkerShape::TriangleDown;
     case obrylan::MethodMarker::TriangleUp:
         return MarkerShape::TriangleUp;
+    case obrylan::MethodMarker::Diamond:
+        return MarkerShape::Diamond;
     case obrylan::MethodMarker::Square:
         break;
     }
@@ -239,6 +241,12 @@ public:
         } else if (shape == MarkerShape::TriangleDown) {
             const QPointF t[3] = {{cx - half, top}, {cx + half, top}, {cx, top + h}};
             painter.drawPolygon(t, 3);
+        } else if (shape == MarkerShape::Diamond) {
+            const QPointF d[4] = {{cx, top},
+                                  {cx + half, top + h / 2},
+                                  {cx, top + h},
+                                  {cx - half, top + h / 2}};
+            painter.drawPolygon(d, 4);
         } else {
             painter.drawRect(QRectF(cx - half, top, 2 * half, h));
         }

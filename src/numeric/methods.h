@@ -41,7 +41,7 @@ struct Rgb {
     std::uint8_t red, green, blue;
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
-enum class MethodMarker { TriangleDown, TriangleUp, Square };
+enum class MethodMarker { TriangleDown, TriangleUp, Square, Diamond };
 
 struct MethodRecord {
     Method method;

@@ -500,6 +500,13 @@ void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer
             shape[2] = {cx + halfWidth, bottom};
             shape[3] = {cx - halfWidth, bottom};
             break;
+        case MarkerShape::Diamond:
+            corners = 4;
+            shape[0] = {cx, top};
+            shape[1] = {cx + halfWidth, top + h / 2};
+            shape[2] = {cx, bottom};
+            shape[3] = {cx - halfWidth, top + h / 2};
+            break;
         }
         if (paper) {
             painter.setBrush(layer.colourOf(p));
@@ -514,10 +521,22 @@ void ChartWidget::drawPointLayer(QPainter &painter, const Layout &l, const Layer
     }
 }
 
-// Moves every edge of a marker (a triangle or a rectangle) `by` pixels inwards: a triangle
-// shrinks about its incentre, which keeps every edge parallel to itself.
+// Moves every edge of a marker (a triangle, a rectangle or a diamond) `by` pixels inwards: a
+// triangle and a diamond shrink about the centre of their inscribed circle, which keeps every
+// edge parallel to itself.
 void ChartWidget::InsetMarker(QPointF *shape, int corners, double by)
 {
+    if (corners == 4 && shape[0].y() != shape[1].y()) {
+        // A diamond: top, right, bottom, left.
+        const QPointF centre(shape[0].x(), shape[1].y());
+        const double w = shape[1].x() - centre.x();
+        const double h = centre.y() - shape[0].y();
+        const double inradius = w * h / std::hypot(w, h);
+        const double ratio = std::max(0.0, (inradius - by) / inradius);
+        for (int i = 0; i < 4; ++i)
+            shape[i] = centre + (shape[i] - centre) * ratio;
+        return;
+    }
     if (corners == 4) {
         shape[0] += QPointF(by, by);
         shape[1] += QPointF(-by, by);

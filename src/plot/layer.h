@@ -27,7 +27,8 @@ inline const QColor SeriesColour{};
 
 enum class LayerKind { Line, Point, FastLine };
 enum class XOrder { Ascending, None };
-enum class MarkerShape { None, TriangleUp, TriangleDown };
+// None is a square.
+enum class MarkerShape { None, TriangleUp, TriangleDown, Diamond };
 
 // A point's own colour, packed into five bytes (a curve holds tens of thousands of points):
 // none, or 8 bits per channel, as every colour the drawings give a point is. Byte-aligned, so

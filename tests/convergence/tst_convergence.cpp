@@ -139,6 +139,45 @@ QString ScientificMpfr(double value)
     return QString::fromLatin1(text);
 }
 
+// Each method's step rule again through MPFR, as its record's rule takes it: from its state
+// {a, b}, the approximation and the next state, or no step (the step is undefined).
+struct MpfrStep {
+    bool taken = false;
+    double x = 0.0;
+    MethodState next;
+};
+
+MpfrStep BisectionMpfr(int, const MethodState &s)
+{
+    const double m = MidpointMpfr(s.a, s.b);
+    Mpfr p(PolyValueMpfr(m));
+    mpfr_mul_d(p.v, p.v, PolyValueMpfr(s.a), MPFR_RNDN);
+    return {true, m, mpfr_sgn(p.v) < 0 ? MethodState{s.a, m} : MethodState{m, s.b}};
+}
+
+MpfrStep SecantMpfr(int k, const MethodState &s)
+{
+    if (PolyValueMpfr(s.a) == PolyValueMpfr(s.b))
+        return {};
+    const double x = SecantPointMpfr(s.a, s.b);
+    return {true, x, k % 2 != 0 ? MethodState{x, s.b} : MethodState{s.a, x}};
+}
+
+MpfrStep NewtonMpfr(int, const MethodState &s)
+{
+    if (PolyDerivativeMpfr(s.a) == 0.0)
+        return {};
+    const double x = NewtonPointMpfr(s.a);
+    return {true, x, {x, s.b}};
+}
+
+// One reference rule per record, in the order of Methods: a method without one fails here.
+const std::pair<Method, MpfrStep (*)(int, const MethodState &)> MpfrRules[] = {
+    {Method::Bisection, &BisectionMpfr},
+    {Method::Secant, &SecantMpfr},
+    {Method::Newton, &NewtonMpfr},
+};
+
 // What each method's column must show: its errors, then the word where its line ends
 // (empty when it runs to the limit).
 struct Column {
@@ -146,56 +185,31 @@ struct Column {
     QString end;
 };
 
-// The three methods as the comparison window steps them, continued to the limit, with the
-// two endings: a step with f(a) = f(b) or f'(x) = 0, and past the nine steps one that
-// changes neither the state nor the approximation.
-std::array<Column, 3> ReferenceColumns(ZeroIndex zero)
+// Every method as the comparison window steps it, continued to the limit, with the two
+// endings: an undefined step, and past the comparison's steps one that changes neither the
+// state nor the approximation.
+std::array<Column, MethodCount> ReferenceColumns(ZeroIndex zero)
 {
     const double e = ExactZero(zero);
-    std::array<Column, 3> columns;
-    std::array<double, 3> last{};
-    double a = StartX0(zero), b = StartX1(zero);   // bisection
-    double sa = StartX0(zero), sb = StartX1(zero); // secant
-    double x = StartX0(zero);                      // Newton
-    for (int k = 1; k <= ConvergenceStepLimit; ++k) {
-        const bool past = k > ComparisonStepCount;
-        if (columns[0].end.isEmpty()) {
-            const double m = MidpointMpfr(a, b);
-            Mpfr p(PolyValueMpfr(m));
-            mpfr_mul_d(p.v, p.v, PolyValueMpfr(a), MPFR_RNDN);
-            const bool right = mpfr_sgn(p.v) < 0;
-            if (past && m == last[0] && (right ? b == m : a == m)) {
-                columns[0].end = QStringLiteral("bez zmian");
-            } else {
-                columns[0].errors << ScientificMpfr(ApproxErrorMpfr(e, m));
-                last[0] = m;
-                (right ? b : a) = m;
-            }
+    std::array<Column, MethodCount> columns;
+    for (std::size_t m = 0; m < std::size_t(MethodCount); ++m) {
+        if (m >= std::size(MpfrRules) || MpfrRules[m].first != Methods[m].method) {
+            qWarning("no MPFR reference rule for %s", Methods[m].name);
+            return {};
         }
-        if (columns[1].end.isEmpty()) {
-            if (PolyValueMpfr(sa) == PolyValueMpfr(sb)) {
-                columns[1].end = QStringLiteral("zatrzymana");
+        Column &column = columns[m];
+        MethodState state = StartState(StartX0(zero), StartX1(zero));
+        double last = 0.0;
+        for (int k = 1; k <= ConvergenceStepLimit && column.end.isEmpty(); ++k) {
+            const MpfrStep step = MpfrRules[m].second(k, state);
+            if (!step.taken) {
+                column.end = QStringLiteral("zatrzymana");
+            } else if (k > ComparisonStepCount && step.x == last && step.next == state) {
+                column.end = QStringLiteral("bez zmian");
             } else {
-                const double s = SecantPointMpfr(sa, sb);
-                double &replaced = k % 2 != 0 ? sa : sb;
-                if (past && s == last[1] && replaced == s) {
-                    columns[1].end = QStringLiteral("bez zmian");
-                } else {
-                    columns[1].errors << ScientificMpfr(ApproxErrorMpfr(e, s));
-                    last[1] = replaced = s;
-                }
-            }
-        }
-        if (columns[2].end.isEmpty()) {
-            if (PolyDerivativeMpfr(x) == 0.0) {
-                columns[2].end = QStringLiteral("zatrzymana");
-            } else {
-                const double n = NewtonPointMpfr(x);
-                if (past && n == x)
-                    columns[2].end = QStringLiteral("bez zmian");
-                else
-                    columns[2].errors << ScientificMpfr(ApproxErrorMpfr(e, n));
-                x = n;
+                column.errors << ScientificMpfr(ApproxErrorMpfr(e, step.x));
+                last = step.x;
+                state = step.next;
             }
         }
     }
@@ -216,16 +230,21 @@ int Rows(const TForm3 *form)
     return form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->rowCount();
 }
 
+// Per method in the order of Methods: its line Series2, 4, ..., its marks Series3, 5, ...,
+// its summary StaticText1, 2, ...
+Layer *Line(const TForm3 *form, Method method)
+{
+    return form->findChild<Layer *>(QStringLiteral("Series%1").arg(2 + 2 * int(method)));
+}
+
 Layer *Marks(const TForm3 *form, Method method)
 {
-    static const char *const names[] = {"Series3", "Series5", "Series7"};
-    return form->findChild<Layer *>(QLatin1String(names[int(method)]));
+    return form->findChild<Layer *>(QStringLiteral("Series%1").arg(3 + 2 * int(method)));
 }
 
 QString Summary(const TForm3 *form, Method method)
 {
-    static const char *const names[] = {"StaticText1", "StaticText2", "StaticText3"};
-    return form->findChild<QLabel *>(QLatin1String(names[int(method)]))
+    return form->findChild<QLabel *>(QStringLiteral("StaticText%1").arg(1 + int(method)))
         ->text()
         .replace(QChar::Nbsp, QLatin1Char(' '));
 }
@@ -272,6 +291,9 @@ private slots:
     void orderBlankCases_data();
     void orderBlankCases();
     void secantStopsOnMinusOnePointTwo();
+    void looksPerMethod();
+    void target_data();
+    void target();
     void followsTheComparison();
     void fromTheMainWindow();
     void copies();
@@ -307,7 +329,7 @@ void TestConvergence::nineStepsAsTheComparisonShows()
     for (int k = 1; k <= ComparisonStepCount; ++k) {
         QTest::mouseClick(step, Qt::LeftButton);
         QCOMPARE(Rows(form), k);
-        for (const Method m : {Method::Bisection, Method::Secant, Method::Newton}) {
+        for (const Method m : TForm2::ShownMethods) {
             const MethodSeries &s = form->series()[m];
             QCOMPARE(form->shownSteps(m), k);
             const auto i = std::size_t(k - 1);
@@ -335,9 +357,10 @@ void TestConvergence::pastNineAgainstMpfr()
     TForm3 *form = OpenOwn(&opener, zero);
     QCOMPARE(form->zero(), zero);
     QCOMPARE(form->wantedSteps(), ConvergenceStepLimit);
-    const std::array<Column, 3> reference = ReferenceColumns(zero);
-    for (int m = 0; m < 3; ++m) {
+    const std::array<Column, MethodCount> reference = ReferenceColumns(zero);
+    for (int m = 0; m < MethodCount; ++m) {
         const Column &c = reference[std::size_t(m)];
+        QVERIFY2(!c.errors.isEmpty(), Methods[std::size_t(m)].name);
         for (int r = 0; r < Rows(form); ++r) {
             const QString expected = r < c.errors.size()    ? c.errors[r]
                                      : r == c.errors.size() ? c.end
@@ -444,6 +467,78 @@ void TestConvergence::secantStopsOnMinusOnePointTwo()
     }
 }
 
+// Each method's line, marks and table headings in its record's colour and marker, so that a
+// swap between methods shows.
+void TestConvergence::looksPerMethod()
+{
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, 1);
+    const auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    const MarkerShape shapes[] = {MarkerShape::TriangleDown, MarkerShape::TriangleUp,
+                                  MarkerShape::None, MarkerShape::Diamond};
+    for (const MethodRecord &method : Methods) {
+        const QColor colour(method.colour.red, method.colour.green, method.colour.blue);
+        const Layer *line = Line(form, method.method);
+        const Layer *marks = Marks(form, method.method);
+        QVERIFY2(line && marks, method.name);
+        QCOMPARE(line->kind(), LayerKind::Line);
+        QCOMPARE(line->colour(), colour);
+        QCOMPARE(marks->kind(), LayerKind::Point);
+        QCOMPARE(marks->markerFill(), colour);
+        QCOMPARE(marks->marker(), shapes[int(method.marker)]);
+        const int column = 1 + 2 * int(method.method);
+        QCOMPARE(grid->horizontalHeaderItem(column)->text(), QString::fromUtf8(method.column));
+        QCOMPARE(grid->horizontalHeaderItem(column)->foreground().color(), colour);
+        QCOMPARE(grid->horizontalHeaderItem(column + 1)->foreground().color(), colour);
+    }
+    // The methods differ in colour and in marker.
+    for (std::size_t i = 0; i < Methods.size(); ++i)
+        for (std::size_t j = i + 1; j < Methods.size(); ++j)
+            QVERIFY(!(Methods[i].colour == Methods[j].colour)
+                    && Methods[i].marker != Methods[j].marker);
+}
+
+void TestConvergence::target_data()
+{
+    nineStepsAsTheComparisonShows_data();
+}
+
+// Each summary counts the steps to the first error below TargetError, written as its power
+// of ten, and the evaluations those steps took.
+void TestConvergence::target()
+{
+    QFETCH(int, zero);
+    QWidget opener;
+    TForm3 *form = OpenOwn(&opener, zero);
+    static const char16_t superscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const int exponent = int(std::lround(std::log10(TargetError)));
+    QString power = QStringLiteral("10");
+    if (exponent < 0)
+        power += QChar(u'⁻');
+    for (const QChar c : QString::number(std::abs(exponent)))
+        power += QChar(superscripts[c.unicode() - u'0']);
+    for (const MethodRecord &method : Methods) {
+        const MethodSeries &s = form->series()[method.method];
+        int k = 1;
+        while (k <= s.steps() && s.errors[std::size_t(k - 1)] >= TargetError)
+            ++k;
+        const QString summary = Summary(form, method.method);
+        if (k > s.steps()) {
+            QVERIFY2(summary.contains(QStringLiteral("jeszcze nie < ") + power), qPrintable(summary));
+            continue;
+        }
+        QString said = QStringLiteral("błąd < %1 po %2 %3 (obliczenia f: %4")
+                           .arg(power)
+                           .arg(k)
+                           .arg(k == 1 ? QStringLiteral("kroku") : QStringLiteral("krokach"))
+                           .arg(k * method.valueEvaluations);
+        if (method.derivativeEvaluations > 0)
+            said += QStringLiteral(", f′: %1").arg(k * method.derivativeEvaluations);
+        QVERIFY2(summary.contains(said + QLatin1Char(')')),
+                 qPrintable(summary + QStringLiteral(" / ") + said));
+    }
+}
+
 // Ctrl+L in the comparison window opens the window beside it; each step adds a point,
 // a step back takes one away, "Następne zero" starts over, "Zakończ" closes both.
 void TestConvergence::followsTheComparison()
@@ -465,8 +560,8 @@ void TestConvergence::followsTheComparison()
 
     QTest::mouseClick(step, Qt::LeftButton);
     QTest::mouseClick(step, Qt::LeftButton);
-    for (const Method m : {Method::Bisection, Method::Secant, Method::Newton})
-        QCOMPARE(Marks(form, m)->count(), 2);
+    for (const MethodRecord &method : Methods)
+        QCOMPARE(Marks(form, method.method)->count(), 2);
     comparison.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&comparison));
     QTest::keyClick(&comparison, Qt::Key_Backspace);
@@ -599,11 +694,10 @@ void TestConvergence::fitsAndReads()
              qPrintable(labels.join(QLatin1Char(' '))));
     // For a screen reader, each method's steps and the error it reached.
     const QString description = chart->accessibleDescription();
-    const char *const names[] = {"Metoda połowienia", "Metoda siecznych", "Metoda Newtona"};
-    for (const Method m : {Method::Bisection, Method::Secant, Method::Newton}) {
-        const MethodSeries &s = form->series()[m];
+    for (const MethodRecord &method : Methods) {
+        const MethodSeries &s = form->series()[method.method];
         const QString said = QStringLiteral("%1: kroków: %2, błąd w ostatnim: %3.")
-                                 .arg(QString::fromUtf8(names[int(m)]))
+                                 .arg(QString::fromUtf8(method.name))
                                  .arg(s.steps())
                                  .arg(QString::fromStdString(FormatScientific(s.errors.back(), 3)));
         QVERIFY2(description.contains(said), qPrintable(description));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numerical model against the digits the program must print.
 
+#include "numeric/comparison.h"
 #include "numeric/extended.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -74,6 +75,8 @@ private slots:
     void approxError();
     void checkedSteps_data();
     void checkedSteps();
+    void comparisonPastItsSteps_data();
+    void comparisonPastItsSteps();
 
     void formattingIgnoresLocale();
     void formatGeneral_data();
@@ -367,6 +370,47 @@ void TestNumeric::checkedSteps()
         QCOMPARE(point.x, newton ? NewtonPoint(a) : SecantPoint(a, b));
     else
         QVERIFY(*StopReasonText(point.stop) != '\0');
+}
+
+void TestNumeric::comparisonPastItsSteps_data()
+{
+    QTest::addColumn<int>("zero");
+    for (int zero = 0; zero < ZeroCount; ++zero)
+        QTest::newRow(qPrintable(Fixed(ExactZero(zero), 1))) << zero;
+}
+
+// Past the window's steps (as with a larger ComparisonStepCount) the secant method meets
+// f(a) = f(b) on every zero: the method keeps its state, says why, and no step gives a NaN.
+// Within the window's steps every method takes every step, by the same rule as alone.
+void TestNumeric::comparisonPastItsSteps()
+{
+    QFETCH(int, zero);
+    constexpr int Steps = 2 * ComparisonStepCount;
+    ComparisonState state = StartComparison(zero);
+    std::array<MethodState, MethodCount> alone = state.methods;
+    bool secantStopped = false;
+    for (int k = 1; k <= Steps; ++k) {
+        const ComparisonState before = state;
+        const ComparisonStepShown shown = ComparisonStep(state);
+        QCOMPARE(shown.k, k);
+        for (int m = 0; m < MethodCount; ++m) {
+            const MethodStep &step = shown.steps[std::size_t(m)];
+            const MethodStep single = Methods[std::size_t(m)].step(k, alone[std::size_t(m)]);
+            QCOMPARE(int(step.stop), int(single.stop));
+            if (step.stop == StepStop::None) {
+                QCOMPARE(step.x, single.x);
+                QVERIFY(std::isfinite(step.x) && std::isfinite(shown.errors[std::size_t(m)]));
+                alone[std::size_t(m)] = single.next;
+            } else {
+                QVERIFY2(k > ComparisonStepCount, qPrintable(QStringLiteral("step %1").arg(k)));
+                QVERIFY(state.methods[std::size_t(m)] == before.methods[std::size_t(m)]);
+                QVERIFY(*StopReasonText(step.stop) != '\0');
+                secantStopped |= Methods[std::size_t(m)].method == Method::Secant;
+            }
+            QVERIFY(state.methods[std::size_t(m)] == alone[std::size_t(m)]);
+        }
+    }
+    QVERIFY(secantStopped);
 }
 
 void TestNumeric::formattingIgnoresLocale()

@@ -258,6 +258,7 @@ void TestPlot::triangleMarker_data()
         << MarkerShape::TriangleUp << QColor(Qt::white) << QColor(Qt::white);
     QTest::newRow("dark plot") << MarkerShape::TriangleDown << QColor(0, 0, 128)
                                << QColor(35, 35, 35);
+    QTest::newRow("diamond") << MarkerShape::Diamond << QColor(Qt::yellow) << QColor(Qt::white);
 }
 
 void TestPlot::triangleMarker()
@@ -312,6 +313,14 @@ void TestPlot::triangleMarker()
              qPrintable(QString::number(widest)));
     for (double m : middles)
         QCOMPARE(m, middles.front());
+    if (shape == MarkerShape::Diamond) {
+        // Widening to the middle rows, then narrowing as much.
+        const auto half = widths.begin() + widths.size() / 2;
+        QVERIFY(std::is_sorted(widths.begin(), half));
+        QVERIFY(std::is_sorted(widths.rbegin(), widths.rend() - widths.size() / 2));
+        QVERIFY(widths.front() < *half);
+        return;
+    }
     if (shape == MarkerShape::TriangleDown)
         std::reverse(widths.begin(), widths.end());
     // Apex first: widening towards the base.
