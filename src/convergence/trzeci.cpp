@@ -5,6 +5,8 @@
 
 #include "ui_trzeci.h"
 
+#include "convergencedecoration.h"
+
 #include "numeric/format.h"
 #include "app/clipboardtable.h"
 #include "app/keyboardaccess.h"
@@ -45,15 +47,14 @@ using obrylan::XOrder;
 
 namespace {
 
-// Exact zeros are drawn on a line of their own, one decade below the axis's floor.
-constexpr int ZeroLineExponent = obrylan::ErrorFloorExponent - 1;
+using obrylan::ZeroLineExponent;
 // What the axes show beyond the points: half a step on either side, and a little above
 // the highest decade and below the zero line.
 constexpr double StepMargin = 0.5;
 constexpr double DecadeMargin = 0.4;
 constexpr double ZeroLineMargin = 0.6;
-constexpr int LineWidth = 2;
-constexpr int MarkerSize = 4;
+using obrylan::LineWidth;
+using obrylan::MarkerSize;
 
 // A method's look on this chart, from its record.
 QColor ColourOf(const MethodRecord &method)
@@ -158,102 +159,6 @@ void FitToScreen(QWidget *window, const QPoint &designed)
 }
 
 } // namespace
-
-namespace obrylan {
-
-// The legend, the band of round-off and the line of exact zeros, over the plot.
-class ConvergenceDecoration : public ChartDecoration
-{
-public:
-    struct Entry {
-        QString text;
-        QColor colour;
-        MarkerShape shape;
-        bool marker;
-    };
-    std::vector<Entry> entries;
-    bool band = true;
-
-    void paint(QPainter &painter, const ChartWidget &chart) const override
-    {
-        const QRectF plot = chart.plotArea();
-        const QColor text = chart.palette().color(QPalette::WindowText);
-        const QFontMetricsF fm(chart.font());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-
-        if (band) {
-            const double top = chart.mapToPixel({0, std::log10(RoundOffLimit)}).y();
-            const double bottom = chart.mapToPixel({0, double(ErrorFloorExponent)}).y();
-            const QRectF shade(QPointF(plot.left(), top), QPointF(plot.right() + 1, bottom));
-            painter.fillRect(shade, QColor(0, 0, 0, 28));
-            QFont small = chart.font();
-            small.setPointSizeF(small.pointSizeF() * 0.9);
-            painter.setFont(small);
-            painter.setPen(QColor(80, 80, 80));
-            painter.drawText(shade.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
-                             QStringLiteral("granica dokładności typu double"));
-            painter.setFont(chart.font());
-        }
-
-        const double zeroY = std::floor(chart.mapToPixel({0, double(ZeroLineExponent)}).y()) + 0.5;
-        painter.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
-        painter.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
-
-        if (entries.empty())
-            return;
-        const double sample = 28.0;
-        const double row = std::ceil(fm.height() + 2);
-        double widest = 0.0;
-        for (const Entry &e : entries)
-            widest = std::max(widest, fm.horizontalAdvance(e.text));
-        const QRectF box(plot.right() - 8 - (sample + 18 + widest), plot.top() + 8,
-                         sample + 18 + widest, row * double(entries.size()) + 8);
-        painter.setPen(QPen(QColor(160, 160, 160), 1));
-        painter.setBrush(chart.palette().color(QPalette::Base));
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const Entry &e = entries[i];
-            const double y = std::floor(box.top() + 4 + row * double(i) + row / 2) + 0.5;
-            const double x0 = box.left() + 6;
-            painter.setPen(QPen(e.colour, LineWidth));
-            painter.drawLine(QPointF(x0, y), QPointF(x0 + sample, y));
-            if (e.marker)
-                PaintMarker(painter, QPointF(x0 + sample / 2, y), e.colour, e.shape);
-            painter.setPen(text);
-            painter.drawText(QRectF(x0 + sample + 6, y - row / 2, widest + 2, row),
-                             Qt::AlignLeft | Qt::AlignVCenter, e.text);
-        }
-    }
-
-    // The chart's own marker shapes, at the size the window's point layers use.
-    static void PaintMarker(QPainter &painter, QPointF at, const QColor &colour, MarkerShape shape)
-    {
-        const double half = ChartWidget::DefaultMarkerHalfWidth;
-        const double h = 2.0 * MarkerSize;
-        const double cx = std::floor(at.x()) + 0.5;
-        const double top = std::round(at.y() - h / 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        if (shape == MarkerShape::TriangleUp) {
-            const QPointF t[3] = {{cx, top}, {cx + half, top + h}, {cx - half, top + h}};
-            painter.drawPolygon(t, 3);
-        } else if (shape == MarkerShape::TriangleDown) {
-            const QPointF t[3] = {{cx - half, top}, {cx + half, top}, {cx, top + h}};
-            painter.drawPolygon(t, 3);
-        } else if (shape == MarkerShape::Diamond) {
-            const QPointF d[4] = {{cx, top},
-                                  {cx + half, top + h / 2},
-                                  {cx, top + h},
-                                  {cx - half, top + h / 2}};
-            painter.drawPolygon(d, 4);
-        } else {
-            painter.drawRect(QRectF(cx - half, top, 2 * half, h));
-        }
-    }
-};
-
-} // namespace obrylan
 
 TForm3 *TForm3::ShowOwn(QWidget *opener)
 {
