@@ -59,6 +59,10 @@ double ChartWidget::labelWidth(const QFontMetricsF &metrics, const QString &labe
     return width;
 }
 
+// One function, in the order the lengths depend on each other: the title sets the plot's
+// top, the plot's height the y ticks, their widest label the plot's left edge, the width the
+// x ticks, and the last x label may narrow the plot once more. Split, each part would need
+// all the lengths before it.
 ChartWidget::Layout ChartWidget::computeLayout() const
 {
     Layout l;

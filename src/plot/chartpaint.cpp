@@ -238,6 +238,10 @@ void ChartWidget::drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment
         DrawLaidText(painter, rect, align, text);
 }
 
+// The hot path of every repaint, kept in one piece: a kept line redrawn, a plain curve mapped
+// in one tight pass (only the points over the plot), a line along one row filled, and
+// coloured or broken lines cut into runs. Each branch shares the clip, the scale and the
+// store's cache, which a split would hand from call to call.
 void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
 {
     const int width = pixels(layer.lineWidth());
