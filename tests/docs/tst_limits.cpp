@@ -162,7 +162,8 @@ void TestLimits::textsStateTheLimits_data()
     // The comparison's steps.
     row("ComparisonStepCount", Where::HelpText, "wyniki dla co najwyżej %1 iteracji",
         Spelled(ComparisonStepCount, &Words::genitive));
-    row("ComparisonStepCount", Where::ManPage, "na tym samym miejscu zerowym, przez najwyżej %1 kroków",
+    row("ComparisonStepCount", Where::ManPage,
+        "na tym samym miejscu zerowym, przez najwyżej %1 kroków",
         Spelled(ComparisonStepCount, &Words::nominative));
     row("ComparisonStepCount", Where::Readme, "side by side for %1 steps",
         Spelled(ComparisonStepCount, &Words::english));
@@ -188,7 +189,8 @@ void TestLimits::textsStateTheLimits_data()
         Spelled(ZeroCount, &Words::genitive));
     row("ZeroCount", Where::Readme, "approach the %1 real zeros",
         Spelled(ZeroCount, &Words::english));
-    row("ZeroCount", Where::Readme, "chart names the %1 colours", Spelled(ZeroCount, &Words::english));
+    row("ZeroCount", Where::Readme, "chart names the %1 colours",
+        Spelled(ZeroCount, &Words::english));
 
     // The interval of one's own start.
     row("OwnStartLimit", Where::ManPage, "liczba leży poza przedziałem [\\-%1, %1]",
@@ -199,18 +201,22 @@ void TestLimits::textsStateTheLimits_data()
         number(OwnStartLimit));
     row("ApproachTolerance", Where::ManPage, "(z dokładnością 10^\\-%1)",
         number(MinusExponent(ApproachTolerance)));
-    row("ApproachTolerance", Where::Readme, "(within %1)", Superscript(MinusExponent(ApproachTolerance)));
+    row("ApproachTolerance", Where::Readme, "(within %1)",
+        Superscript(MinusExponent(ApproachTolerance)));
 
     // The convergence window.
     row("ConvergenceStepLimit", Where::ConvergenceBox, "Do końca (do %1 kroków)",
         number(ConvergenceStepLimit));
-    row("ConvergenceStepLimit", Where::Guide, "\"Do końca (do %1 kroków)\"", number(ConvergenceStepLimit));
+    row("ConvergenceStepLimit", Where::Guide, "\"Do końca (do %1 kroków)\"",
+        number(ConvergenceStepLimit));
     row("ConvergenceStepLimit", Where::ManPage, "pokazuje od razu wszystkie kroki, do %1.",
         number(ConvergenceStepLimit));
     row("ConvergenceStepLimit", Where::Readme, "every step at once, up to %1,",
         number(ConvergenceStepLimit));
-    row("TargetError", Where::ManPage, "by błąd spadł poniżej 10^\\-%1.", number(MinusExponent(TargetError)));
-    row("TargetError", Where::Readme, "to bring the error under %1.", Superscript(MinusExponent(TargetError)));
+    row("TargetError", Where::ManPage, "by błąd spadł poniżej 10^\\-%1.",
+        number(MinusExponent(TargetError)));
+    row("TargetError", Where::Readme, "to bring the error under %1.",
+        Superscript(MinusExponent(TargetError)));
     row("OrderErrorFloor", Where::ManPage, "lub mniejszy niż 10^\\-%1;",
         number(MinusExponent(OrderErrorFloor)));
     row("OrderErrorFloor", Where::Readme, "an error is 0 or below %1;",
@@ -223,8 +229,10 @@ void TestLimits::textsStateTheLimits_data()
     // The basins band.
     row("BasinTolerance", Where::ManPage, "(z dokładnością 10^\\-%1 w najwyżej",
         number(MinusExponent(BasinTolerance)));
-    row("BasinTolerance", Where::Readme, "(within %1 in at most", Superscript(MinusExponent(BasinTolerance)));
-    row("BasinTolerance", Where::Guide, "`BasinTolerance` (10^−%1)", number(MinusExponent(BasinTolerance)));
+    row("BasinTolerance", Where::Readme, "(within %1 in at most",
+        Superscript(MinusExponent(BasinTolerance)));
+    row("BasinTolerance", Where::Guide, "`BasinTolerance` (10^−%1)",
+        number(MinusExponent(BasinTolerance)));
     row("BasinMaxSteps", Where::ManPage, "w najwyżej %1 krokach)", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::ManPage, "albo %1 kroków nie wystarcza", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::Readme, "in at most %1 steps)", number(BasinMaxSteps));
