@@ -4,7 +4,10 @@
 #include "bench.h"
 
 #include "basins/basins.h"
+#include "numeric/demonstration.h"
 #include "numeric/polynomial.h"
+
+#include <QString>
 
 #include <cstdio>
 #include <vector>
@@ -23,14 +26,16 @@ volatile double g_sinkValue;
 void bench::Basins()
 {
     constexpr int runs = 101;
+    const double widest = obrylan::OwnStartLimit;
     const struct {
-        const char *what;
+        QString what;
         double left;
         double right;
     } views[] = {
-        {"854 columns over the presentation's -2.1..2.1", -2.1, 2.1},
-        {"854 columns over -10..10, the widest own start", -10.0, 10.0},
-        {"854 columns over -1.8..-1.7, between basins", -1.8, -1.7},
+        {QStringLiteral("854 columns over the presentation's -2.1..2.1"), -2.1, 2.1},
+        {QStringLiteral("854 columns over %1..%2, the widest own start").arg(-widest).arg(widest),
+         -widest, widest},
+        {QStringLiteral("854 columns over -1.8..-1.7, between basins"), -1.8, -1.7},
     };
     Heading("basins band: the zero reached from every pixel column",
             "one f and f' per column, stored");
@@ -51,7 +56,7 @@ void bench::Basins()
             const std::vector<std::int8_t> answers = obrylan::BasinColumns(first, step, Columns);
             g_sinkZero = answers[Columns / 2];
         });
-        Row(view.what, columns, floor, false);
+        Row(qUtf8Printable(view.what), columns, floor, false);
         worst = std::max(worst, columns.median);
     }
     std::printf("  against one frame of %.0f us: at most %.3f\n", FrameMicros, worst / FrameMicros);

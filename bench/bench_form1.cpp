@@ -211,11 +211,14 @@ void bench::Form1()
     }
 
     // "Poprzedni krok" replays every press but the last from the starting view: the last
-    // step's row is the dearest, the view and five steps. Backspace, as a user presses it.
-    for (const auto &[name, item] :
-         {std::pair{"Poprzedni krok after step 6, bisection (Backspace)", "Metodabisekcji1"},
-          std::pair{"Poprzedni krok after step 6, secant (Backspace)", "Metodasiecznych1"},
-          std::pair{"Poprzedni krok after step 6, Newton (Backspace)", "MetodaNewtona1"}}) {
+    // step's row is the dearest, the view and all steps but one. Backspace, as a user presses
+    // it.
+    for (const auto &[method, item] :
+         {std::pair{"bisection", "Metodabisekcji1"}, std::pair{"secant", "Metodasiecznych1"},
+          std::pair{"Newton", "MetodaNewtona1"}}) {
+        const QString name = QStringLiteral("Poprzedni krok after step %1, %2 (Backspace)")
+                                 .arg(DemoStepCount)
+                                 .arg(QLatin1String(method));
         QAction *action = form.findChild<QAction *>(QLatin1String(item));
         const ClickResult r = MeasureClick(
             runs,
@@ -226,12 +229,12 @@ void bench::Form1()
             },
             [&] { QTest::keyClick(&form, Qt::Key_Backspace); },
             [&]() -> std::vector<QWidget *> {
-                // The sixth row and the final row are emptied.
+                // The last row and the final row are emptied.
                 return {chart, Field(&form, 4 + DemoStepCount), Field(&form, 13 + DemoStepCount),
                         Field(&form, 20)};
             },
             {&form});
-        Row(name, r.click, r.repaint);
+        Row(qUtf8Printable(name), r.click, r.repaint);
     }
 
     form.findChild<QAction *>(QStringLiteral("Metodasiecznych1"))->trigger();

@@ -42,7 +42,7 @@ void bench::Form2()
         {&form});
     Row("Następne zero, three curves (click)", zero.click, zero.repaint);
 
-    // One step; a new zero is chosen, untimed, whenever the nine steps are used up.
+    // One step; a new zero is chosen, untimed, whenever the zero's steps are used up.
     const ClickResult step = MeasureClick(
         runs,
         [&] {
@@ -62,7 +62,7 @@ void bench::Form2()
         {&form});
     Row("Następny krok, three methods (click)", step.click, step.repaint);
 
-    // Back from the ninth step: the zero's set-up and eight steps replayed.
+    // Back from the last step: the zero's set-up and all steps but one replayed.
     const ClickResult back = MeasureClick(
         runs,
         [&] {
@@ -78,5 +78,7 @@ void bench::Form2()
             return w;
         },
         {&form});
-    Row("Poprzedni krok after step 9, three methods (Backspace)", back.click, back.repaint);
+    Row(qUtf8Printable(QStringLiteral("Poprzedni krok after step %1, three methods (Backspace)")
+                           .arg(ComparisonStepCount)),
+        back.click, back.repaint);
 }

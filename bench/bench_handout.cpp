@@ -50,7 +50,8 @@ void bench::Handout()
         form.Button2Click();
     Settle();
     PdfRow(
-        "main window, six Newton steps", [&] { return form.PageContents(); }, path);
+        qUtf8Printable(QStringLiteral("main window, %1 Newton steps").arg(obrylan::DemoStepCount)),
+        [&] { return form.PageContents(); }, path);
 
     TForm2 comparison;
     comparison.show();
@@ -61,6 +62,7 @@ void bench::Handout()
         comparison.Button2Click();
     Settle();
     PdfRow(
-        "comparison window, nine steps, three charts", [&] { return comparison.PageContents(); },
-        path);
+        qUtf8Printable(QStringLiteral("comparison window, %1 steps, three charts")
+                           .arg(obrylan::ComparisonStepCount)),
+        [&] { return comparison.PageContents(); }, path);
 }

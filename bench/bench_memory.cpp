@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -38,11 +39,15 @@ void bench::Memory()
     form1.show();
     QCoreApplication::processEvents();
 
+    // The main window's demonstrations, each on every zero.
+    static constexpr void (TForm1::*Methods[])() = {&TForm1::Metodabisekcji1Click,
+                                                    &TForm1::Metodasiecznych1Click,
+                                                    &TForm1::MetodaNewtona1Click};
+    constexpr int Demonstrations = int(std::size(Methods));
     const auto repetition = [&] {
         form1.Prezentacjawielomianu1Click();
         QCoreApplication::processEvents(); // paints the 42,000 points
-        for (void (TForm1::*item)() : {&TForm1::Metodabisekcji1Click, &TForm1::Metodasiecznych1Click,
-                                       &TForm1::MetodaNewtona1Click}) {
+        for (void (TForm1::*item)() : Methods) {
             (form1.*item)();
             for (int zero = 0; zero < obrylan::ZeroCount; ++zero) {
                 if (zero > 0)
@@ -75,9 +80,10 @@ void bench::Memory()
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const long growth = afterAll - afterTen;
-    std::printf("memory: 1,000 repetitions of the presentation, 18 demonstrations of six steps "
-                "and the comparison window's 6 x 9 steps (%.1f s):\n",
-                seconds);
+    std::printf("memory: 1,000 repetitions of the presentation, %d demonstrations of %d steps "
+                "and the comparison window's %d x %d steps (%.1f s):\n",
+                Demonstrations * obrylan::ZeroCount, obrylan::DemoStepCount, obrylan::ZeroCount,
+                obrylan::ComparisonStepCount, seconds);
     std::printf("  resident after 10: %ld KiB, after 1,000: %ld KiB, growth %ld KiB: %s "
                 "(bound %ld KiB)\n",
                 afterTen, afterAll, growth, growth <= FlatBoundKiB ? "flat" : "GROWS", FlatBoundKiB);

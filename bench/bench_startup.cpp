@@ -134,7 +134,7 @@ int bench::StartupChild(const char *which, const char *spawnNanos)
         form1.findChild<QAction *>(QStringLiteral("Prezentacjawielomianu1"))->trigger();
         Settle();
         presentation = ResidentKiB();
-        // The comparison window after nine steps on the first zero it offers.
+        // The comparison window after every step on the first zero it offers.
         TForm2 &form2 = *form1.ComparisonWindow();
         form2.show();
         form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
@@ -213,5 +213,7 @@ void bench::Startup()
     const Stats minimal = Summarise(rest[0]);
     Row("at rest after the first paint", Summarise(rest[1]), minimal);
     Row("after Prezentacja wielomianu (42,000 points)", Summarise(presentation), minimal);
-    Row("and the comparison window after nine steps", Summarise(comparison), minimal);
+    Row(qUtf8Printable(QStringLiteral("and the comparison window after %1 steps")
+                           .arg(obrylan::ComparisonStepCount)),
+        Summarise(comparison), minimal);
 }

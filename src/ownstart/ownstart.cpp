@@ -24,6 +24,21 @@
 
 namespace obrylan {
 
+namespace {
+
+// The interval a start may lie in, "[-10, 10]", written from the limit itself.
+QString StartInterval()
+{
+    return QStringLiteral("[%1, %2]").arg(-OwnStartLimit).arg(OwnStartLimit);
+}
+
+QString OutsideText()
+{
+    return QStringLiteral("Poza przedziałem %1.").arg(StartInterval());
+}
+
+} // namespace
+
 TypedStart ReadStart(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -42,7 +57,7 @@ TypedStart ReadStart(const QString &typed)
     if (result.ec != std::errc{} || !std::isfinite(value))
         return {std::nullopt, QStringLiteral("To nie jest liczba.")};
     if (std::fabs(value) > OwnStartLimit)
-        return {std::nullopt, QStringLiteral("Poza przedziałem [-10, 10].")};
+        return {std::nullopt, OutsideText()};
     return {value, QString()};
 }
 
@@ -55,9 +70,10 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     UseLightPalette(this);
 
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(kind == StartKind::Bisection
-                                 ? QStringLiteral("Końce przedziału, z przedziału [-10, 10]:")
-                                 : QStringLiteral("Przybliżenia początkowe, z przedziału [-10, 10]:"),
+    auto *intro = new QLabel((kind == StartKind::Bisection
+                                  ? QStringLiteral("Końce przedziału, z przedziału %1:")
+                                  : QStringLiteral("Przybliżenia początkowe, z przedziału %1:"))
+                                 .arg(StartInterval()),
                              this);
     layout->addWidget(intro);
     auto *form = new QFormLayout;
@@ -96,8 +112,7 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
     // Room for the longest reason, so the dialog does not grow while one types.
-    m_why[0]->setMinimumWidth(
-        m_why[0]->fontMetrics().horizontalAdvance(QStringLiteral("Poza przedziałem [-10, 10].")) + 4);
+    m_why[0]->setMinimumWidth(m_why[0]->fontMetrics().horizontalAdvance(OutsideText()) + 4);
     check();
     m_edit[0]->selectAll();
     AddKeyboardAccess(this);

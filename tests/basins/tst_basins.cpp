@@ -4,6 +4,7 @@
 
 #include "basins/basins.h"
 #include "basins/basinsband.h"
+#include "numeric/demonstration.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 #include "plot/chartwidget.h"
@@ -186,7 +187,7 @@ void TestBasins::columnsAgainstIndependentNewton_data()
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
     QTest::newRow("the presentation") << -2.1 << 2.1;
-    QTest::newRow("the widest own start") << -10.0 << 10.0;
+    QTest::newRow("the widest own start") << -OwnStartLimit << OwnStartLimit;
     QTest::newRow("between the basins left of -1.2") << -1.8 << -1.7;
 }
 
@@ -232,7 +233,7 @@ void TestBasins::startsWithKnownAnswers_data()
     // Beyond the outermost zeros Newton's method slides in from afar.
     QTest::newRow("far left") << -10.0 << 0;
     QTest::newRow("far right") << 10.0 << 5;
-    QTest::newRow("too far for 50 steps") << 1e6 << NoBasin;
+    QTest::addRow("too far for %d steps", BasinMaxSteps) << 1e6 << NoBasin;
     QTest::newRow("f out of range") << 1e300 << NoBasin;
     QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << NoBasin;
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << NoBasin;

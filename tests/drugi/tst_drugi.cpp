@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The comparison window: zero cycling, the nine steps of the three methods, its states,
+// The comparison window: zero cycling, the steps of the three methods, its states,
 // the modal loop, its layers and how its texts fit and read.
 
 #include "zerorows.h"
@@ -294,19 +294,23 @@ void TestForm2::zeros()
         QVERIFY2(text(name).isEmpty(), name);
 
     const QString exact14 = Fixed(exact.toDouble(), 14);
+    // Each row of digits names its step in its first field: they hold whatever the limit is.
+    int compared = 0;
     for (int k = 1; k <= ComparisonStepCount; ++k) {
         form->Button2Click();
-        if (k == 1)
-            QCOMPARE(stepFields(), step1);
-        if (k == 2)
-            QCOMPARE(stepFields(), step2);
+        for (const QStringList &digits : {step1, step2, step9})
+            if (digits.first() == QString::number(k)) {
+                QCOMPARE(stepFields(), digits);
+                ++compared;
+            }
         const bool reached = text("MaskEdit4") == exact14;
         QVERIFY2(reached == (k >= newtonExactFrom), qPrintable(QStringLiteral("step %1").arg(k)));
         if (reached)
             QCOMPARE(text("MaskEdit7"), QStringLiteral("0.00000000000000"));
     }
-    QCOMPARE(stepFields(), step9);
-    QCOMPARE(form->stepCounter(), 10);
+    QCOMPARE(compared, 3);
+    QCOMPARE(text("MaskEdit8"), QString::number(ComparisonStepCount));
+    QCOMPARE(form->stepCounter(), ComparisonStepCount + 1);
     QCOMPARE(text("MaskEdit1"), exact);
 }
 
@@ -456,7 +460,7 @@ void TestForm2::states_data()
         << "" << false;
     QTest::newRow("exhausted, step")
         << ComparisonStepCount << "step" << true << ComparisonStepCount + 1 << 2 << 0 << "-1.2"
-        << "9" << true;
+        << QString::number(ComparisonStepCount) << true;
     QTest::newRow("exhausted, finish")
         << ComparisonStepCount << "finish" << false << ComparisonStepCount + 1 << 2 << 0 << ""
         << "" << false;
@@ -601,7 +605,7 @@ void TestForm2::closeKeepsFields()
 void TestForm2::textsFit()
 {
     // Every text the window can write, in each field's own font and room: all zeros,
-    // all nine steps. A line edit keeps 2 px free on each side of its text.
+    // every step. A line edit keeps 2 px free on each side of its text.
     auto room = [](QLineEdit *edit) {
         QStyleOptionFrame option;
         option.initFrom(edit);

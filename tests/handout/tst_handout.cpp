@@ -131,21 +131,23 @@ void TestHandout::pdfPage_data()
     QTest::addColumn<QString>("fileName"); // the name the file dialog proposes
     // The sixth bisection step on 1.2 moves the right end: the final row in the general
     // conversion.
-    QTest::newRow("bisection, six steps on 1.2")
-        << int(TForm1::DemoBisection) << 5 << 6 << false << QString()
+    QTest::newRow("bisection, every step on 1.2")
+        << int(TForm1::DemoBisection) << 5 << DemoStepCount << false << QString()
         << "obrylan-metoda-polowienia-zero1.2.pdf";
     QTest::newRow("secant, three steps, zoomed")
         << int(TForm1::DemoSecant) << 1 << 3 << true << QString()
         << "obrylan-metoda-siecznych-zero-2.0.pdf";
-    QTest::newRow("Newton, six steps on -1") << int(TForm1::DemoNewton) << 3 << 6 << false
-                                             << QString() << "obrylan-metoda-newtona-zero-1.0.pdf";
+    QTest::newRow("Newton, every step on -1")
+        << int(TForm1::DemoNewton) << 3 << DemoStepCount << false << QString()
+        << "obrylan-metoda-newtona-zero-1.0.pdf";
     QTest::newRow("Newton from one's own start")
         << int(TForm1::DemoNewton) << 1 << 4 << false << "0.5"
         << "obrylan-metoda-newtona-wlasny-start.pdf";
     QTest::newRow("presentation: no table") << int(TForm1::DemoPresentation) << 1 << 0 << false
                                             << QString() << "obrylan-prezentacja-wielomianu.pdf";
-    QTest::newRow("comparison, nine steps on 2")
-        << -1 << 0 << 9 << false << QString() << "obrylan-porownanie-metod-zero2.0.pdf";
+    QTest::newRow("comparison, every step on 2")
+        << -1 << 0 << ComparisonStepCount << false << QString()
+        << "obrylan-porownanie-metod-zero2.0.pdf";
     QTest::newRow("comparison and its convergence, four steps on -1.2")
         << -2 << 2 << 4 << false << QString() << "obrylan-porownanie-metod-zero-1.2.pdf";
 }

@@ -122,8 +122,10 @@ void TestClipboard::tableText_data()
         << int(TForm1::DemoNewton) << 0 << QString() << 0;
     QTest::newRow("bisection, three steps")
         << int(TForm1::DemoBisection) << 3 << QStringLiteral("1\t-2.07222222\t-1.96250000\t") << 5;
-    // The secant method leaves column 3 empty; the sixth step adds the final row.
-    QTest::newRow("secant, six steps") << int(TForm1::DemoSecant) << 6 << QStringLiteral("1\t") << 9;
+    // The secant method leaves column 3 empty; the last step adds the final row: the caption,
+    // the headings, every row and the final row.
+    QTest::newRow("secant, every step")
+        << int(TForm1::DemoSecant) << DemoStepCount << QStringLiteral("1\t") << DemoStepCount + 3;
 }
 
 void TestClipboard::tableText()

@@ -293,7 +293,7 @@ void TestDemonstration::rows()
     QCOMPARE(f.text(13 + row), column2);
     QCOMPARE(f.text(20 + row), column3);
     QCOMPARE(f.text(27 + row), column4);
-    if (row < 6) {
+    if (row < DemoStepCount) {
         QVERIFY(f.text(20).isEmpty() && f.text(27).isEmpty() && f.text(34).isEmpty());
         return;
     }

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace obrylan;
 
@@ -81,6 +82,8 @@ private slots:
     void ownStartByTheDialog();
     void dialogRefusesWhatIsNoNumber_data();
     void dialogRefusesWhatIsNoNumber();
+    void readStartAtTheLimits_data();
+    void readStartAtTheLimits();
     void failuresInWords();
     void modelFailures_data();
     void modelFailures();
@@ -116,8 +119,8 @@ void TestExplore::backEqualsTheStepBefore()
         f.press(1);
         before.append(f.picture());
     }
-    // Seven presses: the seventh only redrew, so back goes to step 5.
-    for (int k = 5; k >= 0; --k) {
+    // The press beyond the last step only redrew it, so back goes to the step before the last.
+    for (int k = DemoStepCount - 1; k >= 0; --k) {
         f.form->Poprzednikrok1Click();
         QCOMPARE(f.picture(), before[k]);
         QVERIFY(f.form->chart()->isZoomed());
@@ -152,11 +155,11 @@ void TestExplore::comparisonBack()
         form.Button2Click();
         before.append(ComparisonPicture(form));
     }
-    QCOMPARE(form.StepRows().size(), 9);
+    QCOMPARE(form.StepRows().size(), ComparisonStepCount);
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    for (int k = 8; k >= 0; --k) {
+    for (int k = ComparisonStepCount - 1; k >= 0; --k) {
         QTest::keyClick(&form, Qt::Key_Backspace);
         QCOMPARE(ComparisonPicture(form), before[k]);
         QCOMPARE(form.StepRows().size(), k);
@@ -241,14 +244,14 @@ void TestExplore::dialogRefusesWhatIsNoNumber_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("comma") << "-1,5" << true;
     QTest::newRow("point") << "2.25" << true;
-    QTest::newRow("limit") << "-10" << true;
+    QTest::newRow("limit") << QString::number(-OwnStartLimit) << true;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("words") << "dwa" << false;
     QTest::newRow("nan") << "nan" << false;
     QTest::newRow("inf") << "inf" << false;
     QTest::newRow("exponent") << "1e3" << false;
     QTest::newRow("two separators") << "1,2.3" << false;
-    QTest::newRow("beyond the limit") << "10.5" << false;
+    QTest::newRow("beyond the limit") << QString::number(OwnStartLimit + 0.5) << false;
 }
 
 void TestExplore::dialogRefusesWhatIsNoNumber()
@@ -264,6 +267,44 @@ void TestExplore::dialogRefusesWhatIsNoNumber()
              accepted);
     // Beside the field: why, or nothing.
     QCOMPARE(dialog.findChild<QLabel *>("WhyX0")->text().isEmpty(), accepted);
+}
+
+void TestExplore::readStartAtTheLimits_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double above = std::nextafter(OwnStartLimit, inf);
+    const double below = std::nextafter(OwnStartLimit, 0.0);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    // Seventeen digits name every double exactly.
+    const auto typed = [](double x) { return QString::number(x, 'g', 17); };
+    QTest::newRow("the upper limit") << typed(OwnStartLimit) << true;
+    QTest::newRow("the lower limit") << typed(-OwnStartLimit) << true;
+    QTest::newRow("just inside the upper") << typed(below) << true;
+    QTest::newRow("just inside the lower, a comma")
+        << typed(-below).replace(QLatin1Char('.'), QLatin1Char(',')) << true;
+    QTest::newRow("just beyond the upper") << typed(above) << false;
+    QTest::newRow("just beyond the lower") << typed(-above) << false;
+    QTest::newRow("just beyond the lower, a comma")
+        << typed(-above).replace(QLatin1Char('.'), QLatin1Char(',')) << false;
+}
+
+// The limit belongs to the interval, the next double beyond it does not, and the refusal
+// names the interval of the limit itself.
+void TestExplore::readStartAtTheLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    const TypedStart read = ReadStart(typed);
+    QCOMPARE(read.value.has_value(), accepted);
+    if (accepted) {
+        QCOMPARE(read.value.value(),
+                 QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        QVERIFY(read.why.isEmpty());
+    } else {
+        QCOMPARE(read.why,
+                 QStringLiteral("Poza przedziałem [%1, %2].").arg(-OwnStartLimit).arg(OwnStartLimit));
+    }
 }
 
 // Failures reachable from one's own start, each in words and never as a number.

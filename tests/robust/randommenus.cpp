@@ -469,8 +469,9 @@ void RandomSession::comparisonAction()
         break;
     }
     case 1:
-        for (int presses = between(1, 11); presses > 0 && m_failure.isEmpty() && m_done < m_total;
-             --presses)
+        // Up to two presses beyond the last step, which do nothing.
+        for (int presses = between(1, ComparisonStepCount + 2);
+             presses > 0 && m_failure.isEmpty() && m_done < m_total; --presses)
             pressComparisonStep();
         break;
     case 2: {

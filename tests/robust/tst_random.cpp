@@ -70,7 +70,7 @@ void TestRandom::randomSequence()
     timer.start();
     RandomSession session(m_seed, m_actions);
     const QString failure = session.run();
-    qInfo("%ld actions in %.1f s; %ld checks after the sixth main step, %ld after the ninth "
+    qInfo("%ld actions in %.1f s; %ld checks after the last main step, %ld after the last "
           "comparison step, %d new starts, %ld real message boxes, %ld zoom animations left "
           "running, %ld buttons pressed by Return, %ld unexpected "
           "popups or dialogs closed, %ld clicks on the menu bar ignored; %ld context menus "
