@@ -331,7 +331,14 @@ void TestConvergence::nineStepsAsTheComparisonShows()
         QCOMPARE(Rows(form), k);
         for (const Method m : TForm2::ShownMethods) {
             const MethodSeries &s = form->series()[m];
-            QCOMPARE(form->shownSteps(m), k);
+            QCOMPARE(form->shownSteps(m), std::min(k, s.steps()));
+            if (k > s.steps()) {
+                // A step the comparison could not take: both windows say why.
+                QCOMPARE(s.end, SeriesEnd::Stopped);
+                QCOMPARE(comparison.findChild<QLineEdit *>(errors[int(m)])->text(),
+                         QString::fromUtf8(StopReasonText(s.stop)));
+                continue;
+            }
             const auto i = std::size_t(k - 1);
             QCOMPARE(Fixed(s.approximations[i], 14),
                      comparison.findChild<QLineEdit *>(approximations[int(m)])->text());

@@ -2,6 +2,7 @@
 // The numerical model against the digits the program must print.
 
 #include "numeric/comparison.h"
+#include "numeric/errorseries.h"
 #include "numeric/extended.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -379,13 +380,12 @@ void TestNumeric::comparisonPastItsSteps_data()
         QTest::newRow(qPrintable(Fixed(ExactZero(zero), 1))) << zero;
 }
 
-// Past the window's steps (as with a larger ComparisonStepCount) the secant method meets
-// f(a) = f(b) on every zero: the method keeps its state, says why, and no step gives a NaN.
-// Within the window's steps every method takes every step, by the same rule as alone.
+// Past the nine steps the secant method meets f(a) = f(b) on every zero: the method keeps its
+// state, says why, and no step gives a NaN; every method steps as it would alone.
 void TestNumeric::comparisonPastItsSteps()
 {
     QFETCH(int, zero);
-    constexpr int Steps = 2 * ComparisonStepCount;
+    constexpr int Steps = ConvergenceStepLimit;
     ComparisonState state = StartComparison(zero);
     std::array<MethodState, MethodCount> alone = state.methods;
     bool secantStopped = false;
@@ -402,7 +402,6 @@ void TestNumeric::comparisonPastItsSteps()
                 QVERIFY(std::isfinite(step.x) && std::isfinite(shown.errors[std::size_t(m)]));
                 alone[std::size_t(m)] = single.next;
             } else {
-                QVERIFY2(k > ComparisonStepCount, qPrintable(QStringLiteral("step %1").arg(k)));
                 QVERIFY(state.methods[std::size_t(m)] == before.methods[std::size_t(m)]);
                 QVERIFY(*StopReasonText(step.stop) != '\0');
                 secantStopped |= Methods[std::size_t(m)].method == Method::Secant;

@@ -240,6 +240,11 @@ void TestEnvironment::decimalSeparator()
         }
     }
 
+    // A step that cannot be taken shows a dash and its reason instead of numbers.
+    QStringList stopWords{QStringLiteral("—")};
+    for (const StepStop stop :
+         {StepStop::EqualValues, StepStop::ZeroDerivative, StepStop::OutOfRange})
+        stopWords << QString::fromUtf8(StopReasonText(stop));
     TForm2 form2;
     for (int zero = 0; zero < ZeroCount; ++zero) {
         form2.Button1Click();
@@ -248,7 +253,7 @@ void TestEnvironment::decimalSeparator()
             for (int n = 1; n <= 7; ++n) {
                 const QString t =
                     form2.findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n))->text();
-                if (!printfStyle.match(t).hasMatch())
+                if (!printfStyle.match(t).hasMatch() && !stopWords.contains(t))
                     wrong << QStringLiteral("comparison MaskEdit%1 \"%2\"").arg(n).arg(t);
             }
         }
