@@ -203,6 +203,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
 
     for (int i = 0; i < obrylan::ZeroCount; ++i)
         ui->ComboBox1->addItem(Fixed(obrylan::ExactZero(ZeroOfComboIndex(i)), 1));
+    ui->CheckBox1->setText(Text("&Do końca (do %1 kroków)").arg(obrylan::ConvergenceStepLimit));
     SetUpChart();
     SetUpTable();
     SetUpSummaries();

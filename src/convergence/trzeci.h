@@ -58,7 +58,7 @@ public:
     // What the window shows, for the tests.
     bool following() const { return m_following; }
     obrylan::ZeroIndex zero() const { return m_series.zero; }
-    // The steps asked for: the comparison's steps taken, 9, or the limit.
+    // The steps asked for: the comparison's steps taken, ComparisonStepCount, or the limit.
     int wantedSteps() const;
     // The steps a method's line and column show.
     int shownSteps(obrylan::Method method) const;
@@ -72,7 +72,7 @@ public slots:
     void FollowedChanged();
 
     void ComboBox1Change();    // "Zero:"
-    void CheckBox1Click();     // "Do końca (do 60 kroków)"
+    void CheckBox1Click();     // "Do końca (do ConvergenceStepLimit kroków)"
     void ComboBox2Change();    // "Wykres:"
     void Button1Click();       // "Zamknij", Esc
     void Kopiujtabele1Click(); // "Kopiuj tabelę", Ctrl+C

@@ -11,7 +11,7 @@
 
 namespace obrylan {
 
-// A zero allows nine steps; the tenth press does nothing.
+// The steps a zero allows; a press after them does nothing.
 inline constexpr int ComparisonStepCount = 9;
 
 struct ComparisonState {
