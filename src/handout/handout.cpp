@@ -11,6 +11,7 @@
 
 #include "version.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -428,25 +429,40 @@ QString DefaultPdfFolder()
 
 bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = FailureReason(path, file);
-        return false;
-    }
+    // The page is made in memory first: the PDF engine does not look at what its writes
+    // return, so a disk that fills up would leave a page cut short that reads as saved.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(PageResolution(handout));
         SetUpPage(pdf);
         pdf.setTitle(Utf8(HandoutTitle));
         pdf.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            file.cancelWriting();
             *reason = Utf8("nie udało się utworzyć strony PDF.");
             return false;
         }
         PaintHandout(painter, PaintArea(pdf, pdf.resolution()), handout);
         painter.end();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = FailureReason(path, file);
+        return false;
+    }
+    // A write cut short is the disk refusing the rest; writing on says why. An unfinished file
+    // is discarded, and the one it was to replace stays as it was.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            *reason = FailureReason(path, file);
+            file.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     if (!file.commit()) {
         *reason = FailureReason(path, file);
