@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The set-up left until after a window's first paint: a child of the window that watches for
+// that paint and runs the work a moment later, or at once when asked to finish it.
 #include "deferredsetup.h"
 
 #include <QEvent>

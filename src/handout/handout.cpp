@@ -11,6 +11,7 @@
 
 #include "version.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -295,31 +296,26 @@ QRectF PaintArea(const QPagedPaintDevice &device, int resolution)
     return QRectF(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(resolution).size()));
 }
 
-} // namespace
-
-void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
+// The footer (the date and the program) along the bottom of `area`, which then ends above it:
+// painted first, so that everything else knows where the page ends.
+void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageUnits &u)
 {
-    const QPaintDevice *device = painter.device();
-    const PageUnits u(device);
-    const ResultsTable &r = handout.results;
-    painter.save();
-    painter.setPen(Qt::black);
-    QRectF area = page;
-
-    // The footer first, so that everything else knows where the page ends.
-    const QFont footerFont = PageFont(8);
-    const QFontMetricsF footer(footerFont, device);
-    const QRectF footerLine(area.left(), area.bottom() - footer.height(), area.width(),
-                            footer.height());
-    painter.setFont(footerFont);
-    painter.drawText(footerLine, Qt::AlignLeft | Qt::AlignVCenter,
+    const QFont font = PageFont(8);
+    const QFontMetricsF metrics(font, painter.device());
+    const QRectF line(area.left(), area.bottom() - metrics.height(), area.width(), metrics.height());
+    painter.setFont(font);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                      Utf8("Data: %1")
                          .arg(QLocale(QLocale::Polish, QLocale::Poland)
-                                  .toString(handout.date, QStringLiteral("d MMMM yyyy"))));
-    painter.drawText(footerLine, Qt::AlignRight | Qt::AlignVCenter,
+                                  .toString(date, QStringLiteral("d MMMM yyyy"))));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Obrylan " OBRYLAN_VERSION));
-    area.setBottom(footerLine.top() - 3 * u.mm);
+    area.setBottom(line.top() - 3 * u.mm);
+}
 
+// The title, the polynomial, the method and what it started from, at the top of `area`.
+void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const PageUnits &u)
+{
     TextLine(painter, area, PageFont(16, true), Utf8(HandoutTitle), 1.5 * u.mm);
     TextLine(painter, area, PageFont(11), Utf8(PolynomialText), 3 * u.mm);
     if (!r.method.isEmpty())
@@ -336,29 +332,49 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
         fact.replace(QLatin1Char(' '), QChar::Nbsp);
     if (!facts.isEmpty())
         TextLine(painter, area, PageFont(10), facts.join(QStringLiteral("      ")), 3 * u.mm);
+}
 
-    // What follows the charts, measured first: the charts take the room that is left.
-    const ResultsTable shown = WithoutEmptyColumns(r);
-    const bool withTable = !shown.rows.isEmpty() && !shown.headings.isEmpty();
-    const TableLayout table = withTable ? LayOutTable(shown, device, area.width(), 10, u)
-                                        : TableLayout();
-    const double tableHeight = withTable ? table.height(shown) + 4 * u.mm : 0.0;
-    const QFont ruleLabelFont = PageFont(10, true);
-    const QFont formulaFont = PageFont(11);
-    const QFontMetricsF ruleLabel(ruleLabelFont, device);
-    double rulesHeight = 0;
-    for (UpdateRule rule : handout.rules)
-        rulesHeight += ruleLabel.height() + 1 * u.mm
-                       + FormulaSize(RuleFormula(rule), formulaFont, device).height() + 2 * u.mm;
+// The update rules, each a label and its formula; measured before the charts are laid out.
+struct RulesBlock {
+    QList<UpdateRule> rules;
+    QFont labelFont = PageFont(10, true);
+    QFont formulaFont = PageFont(11);
 
-    // The columns of charts side by side, as tall as one another: each column's width
-    // follows from the proportions of its charts. Where the page is too short for them, all
-    // shrink together, centred.
+    double height(const QPaintDevice *device, const PageUnits &u) const
+    {
+        const QFontMetricsF label(labelFont, device);
+        double h = 0;
+        for (UpdateRule rule : rules)
+            h += label.height() + 1 * u.mm
+                 + FormulaSize(RuleFormula(rule), formulaFont, device).height() + 2 * u.mm;
+        return h;
+    }
+
+    void paint(QPainter &painter, QRectF &area, const PageUnits &u) const
+    {
+        const QPaintDevice *device = painter.device();
+        for (UpdateRule rule : rules) {
+            TextLine(painter, area, labelFont, RuleName(rule) + QLatin1Char(':'), 1 * u.mm);
+            const Formula formula = RuleFormula(rule);
+            const double ascent = FormulaAscent(formula, formulaFont, device);
+            PaintFormula(painter, QPointF(area.left() + 5 * u.mm, area.top() + ascent), formula,
+                         formulaFont);
+            area.setTop(area.top() + FormulaSize(formula, formulaFont, device).height() + 2 * u.mm);
+        }
+    }
+};
+
+// The columns of charts side by side at the top of `area`, as tall as one another and at most
+// `room` tall: each column's width follows from the proportions of its charts. Where the page
+// is too short for them, all shrink together, centred. `area` then begins below them.
+void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget *>> &charts,
+                 double room, const PageUnits &u)
+{
     const double gap = 4 * u.mm;
     QList<double> ratios; // a column's height per unit of its width, without the gaps
     QList<double> gaps;
     double perHeight = 0, offsets = 0;
-    for (const QList<ChartWidget *> &column : handout.charts) {
+    for (const QList<ChartWidget *> &column : charts) {
         double ratio = 0;
         for (const ChartWidget *chart : column)
             ratio += AspectOf(chart);
@@ -369,41 +385,58 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
             offsets += gaps.last() / ratio;
         }
     }
-    if (perHeight > 0) {
-        const double between = gap * double(handout.charts.size() - 1);
-        const double room = area.height() - tableHeight - rulesHeight - gap;
-        const double height = std::min((area.width() - between + offsets) / perHeight, room);
-        double width = between;
-        for (qsizetype i = 0; i < handout.charts.size(); ++i)
-            width += ratios[i] > 0 ? std::max(0.0, height - gaps[i]) / ratios[i] : 0.0;
-        double x = area.left() + std::max(0.0, area.width() - width) / 2;
-        for (qsizetype i = 0; i < handout.charts.size(); ++i) {
-            const double w = ratios[i] > 0 ? std::max(0.0, height - gaps[i]) / ratios[i] : 0.0;
-            double y = area.top();
-            for (ChartWidget *chart : handout.charts[i]) {
-                const double h = w * AspectOf(chart);
-                chart->finishZoomAnimation();
-                chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
-                y += h + gap;
-            }
-            x += w + gap;
+    if (perHeight <= 0)
+        return;
+    const double between = gap * double(charts.size() - 1);
+    const double height = std::min((area.width() - between + offsets) / perHeight, room - gap);
+    const auto widthOf = [&](qsizetype i) {
+        return ratios[i] > 0 ? std::max(0.0, height - gaps[i]) / ratios[i] : 0.0;
+    };
+    double width = between;
+    for (qsizetype i = 0; i < charts.size(); ++i)
+        width += widthOf(i);
+    double x = area.left() + std::max(0.0, area.width() - width) / 2;
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        const double w = widthOf(i);
+        double y = area.top();
+        for (ChartWidget *chart : charts[i]) {
+            const double h = w * AspectOf(chart);
+            chart->finishZoomAnimation();
+            chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
+            y += h + gap;
         }
-        area.setTop(area.top() + std::max(0.0, height) + gap);
+        x += w + gap;
     }
+    area.setTop(area.top() + std::max(0.0, height) + gap);
+}
+
+} // namespace
+
+void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
+{
+    const QPaintDevice *device = painter.device();
+    const PageUnits u(device);
+    painter.save();
+    painter.setPen(Qt::black);
+    QRectF area = page;
+    PaintFooter(painter, area, handout.date, u);
+    PaintHeading(painter, area, handout.results, u);
+
+    // What follows the charts, measured first: the charts take the room that is left.
+    const ResultsTable shown = WithoutEmptyColumns(handout.results);
+    const bool withTable = !shown.rows.isEmpty() && !shown.headings.isEmpty();
+    const TableLayout table = withTable ? LayOutTable(shown, device, area.width(), 10, u)
+                                        : TableLayout();
+    const double tableHeight = withTable ? table.height(shown) + 4 * u.mm : 0.0;
+    const RulesBlock rules{handout.rules};
+    PaintCharts(painter, area, handout.charts,
+                area.height() - tableHeight - rules.height(device, u), u);
 
     if (withTable) {
         PaintTable(painter, area.topLeft(), shown, table, u);
         area.setTop(area.top() + tableHeight);
     }
-
-    for (UpdateRule rule : handout.rules) {
-        TextLine(painter, area, ruleLabelFont, RuleName(rule) + QLatin1Char(':'), 1 * u.mm);
-        const Formula formula = RuleFormula(rule);
-        const double ascent = FormulaAscent(formula, formulaFont, device);
-        PaintFormula(painter, QPointF(area.left() + 5 * u.mm, area.top() + ascent), formula,
-                     formulaFont);
-        area.setTop(area.top() + FormulaSize(formula, formulaFont, device).height() + 2 * u.mm);
-    }
+    rules.paint(painter, area, u);
     painter.restore();
 }
 
@@ -428,25 +461,40 @@ QString DefaultPdfFolder()
 
 bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = FailureReason(path, file);
-        return false;
-    }
+    // The page is made in memory first: the PDF engine does not look at what its writes
+    // return, so a disk that fills up would leave a page cut short that reads as saved.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(PageResolution(handout));
         SetUpPage(pdf);
         pdf.setTitle(Utf8(HandoutTitle));
         pdf.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            file.cancelWriting();
             *reason = Utf8("nie udało się utworzyć strony PDF.");
             return false;
         }
         PaintHandout(painter, PaintArea(pdf, pdf.resolution()), handout);
         painter.end();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = FailureReason(path, file);
+        return false;
+    }
+    // A write cut short is the disk refusing the rest; writing on says why. An unfinished file
+    // is discarded, and the one it was to replace stays as it was.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            *reason = FailureReason(path, file);
+            file.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     if (!file.commit()) {
         *reason = FailureReason(path, file);

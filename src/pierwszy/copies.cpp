@@ -5,10 +5,10 @@
 #include "pierwszy.h"
 
 #include "formtext.h"
+#include "menutable.h"
 #include "ui_pierwszy.h"
 
 #include "app/clipboardtable.h"
-#include "app/windowaction.h"
 #include "app/zoomkeys.h"
 #include "handout/handout.h"
 #include "numeric/demonstration.h"
@@ -62,17 +62,12 @@ protected:
 
 void TForm1::SetUpCopyAndZoom()
 {
-    Kopiujtabelwynikw1 = AddWindowAction(this, "Kopiujtabelwynikw1",
-                                         QStringLiteral("Kopiuj tabelę wyników"),
-                                         {QKeySequence::Copy}, &TForm1::Kopiujtabelwynikw1Click);
-    ui->Chart1->addMenuAction(Kopiujtabelwynikw1);
+    QAction *copy = MenuAction(this, "Kopiujtabelwynikw1");
+    ui->Chart1->addMenuAction(copy);
 
     // Exploring a demonstration from the chart: back, and a start where the menu opened.
-    Zacznijstad1 = AddWindowAction(this, "Zacznijstad1", QStringLiteral("Zacznij &stąd"), {},
-                                   &TForm1::Zacznijstad1Click);
-    ui->Chart1->addMenuAction(ui->Poprzednikrok1);
-    ui->Chart1->addMenuAction(Zacznijstad1);
-    ui->Chart1->addMenuAction(ui->Wlasnystart1);
+    for (const char *name : {"Poprzednikrok1", "Zacznijstad1", "Wlasnystart1"})
+        ui->Chart1->addMenuAction(MenuAction(this, name));
 
     AddZoomKeys(this, &TForm1::Powiksz1Click, &TForm1::Pomniejsz1Click, &TForm1::Przywrskal1Click);
     // Away from the pointer the keys zoom on the current approximation: the zero (or one's own
@@ -91,11 +86,11 @@ void TForm1::SetUpCopyAndZoom()
         // The field's own menu (copy, select all), with the table's items below.
         heading->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(heading, &QWidget::customContextMenuRequested, this,
-                [this, heading](const QPoint &pos) {
+                [this, heading, copy](const QPoint &pos) {
                     const std::unique_ptr<QMenu> menu(heading->createStandardContextMenu());
                     menu->addSeparator();
-                    menu->addAction(Kopiujtabelwynikw1);
-                    menu->addAction(ui->Kopiujdlaarkusza1);
+                    menu->addAction(copy);
+                    menu->addAction(MenuAction(this, "Kopiujdlaarkusza1"));
                     menu->exec(heading->mapToGlobal(pos));
                 });
     }
@@ -174,11 +169,12 @@ void TForm1::Przywrskal1Click()
 QMenu *TForm1::CreateTableMenu()
 {
     auto *menu = new QMenu(this);
-    menu->addAction(Kopiujtabelwynikw1);
-    menu->addAction(ui->Kopiujdlaarkusza1);
-    menu->addSeparator();
-    menu->addAction(ui->Poprzednikrok1);
-    menu->addAction(ui->Wlasnystart1);
+    for (const char *name :
+         {"Kopiujtabelwynikw1", "Kopiujdlaarkusza1", "", "Poprzednikrok1", "Wlasnystart1"})
+        if (*name)
+            menu->addAction(MenuAction(this, name));
+        else
+            menu->addSeparator();
     return menu;
 }
 

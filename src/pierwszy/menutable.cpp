@@ -1,41 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the main window's menus from the table: the program's own menu and actions made from
+// their rows, in the place the rows give them, and every item connected to its handler.
 #include "menutable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <iterator>
+
 namespace form1 {
+
+namespace {
+
+QString Name(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The action that stands for the row in its menu: its own, or its submenu's.
+QAction *PlaceOf(const TForm1 *window, const MenuItem &item)
+{
+    if (item.run == MenuRun::Triggered)
+        return MenuAction(window, item.name);
+    const auto *menu = window->findChild<QMenu *>(Name(item.name));
+    return menu ? menu->menuAction() : nullptr;
+}
+
+// An item of ours goes before the next row of its menu that is already there (the form's
+// "Zakończ" for the program's menu on the bar), else at the end.
+void Place(TForm1 *window, const MenuItem &item, QAction *action)
+{
+    const std::string_view menuName(item.menu);
+    QWidget *menu = menuName == "MainMenu1" ? static_cast<QWidget *>(window->menuBar())
+                                            : window->findChild<QMenu *>(Name(item.menu));
+    QAction *before = nullptr;
+    for (auto row = std::find_if(std::begin(MenuItems), std::end(MenuItems),
+                                 [&](const MenuItem &r) { return &r == &item; });
+         !before && ++row != std::end(MenuItems);)
+        if (menuName == row->menu)
+            before = PlaceOf(window, *row);
+    if (item.separatorBefore) {
+        auto *separator = new QAction(menu);
+        separator->setSeparator(true);
+        menu->insertAction(before, separator);
+    }
+    menu->insertAction(before, action);
+}
+
+// The program's own action (or submenu) of the row, with its caption, keys and look.
+QAction *MakeOwn(TForm1 *window, const MenuItem &item)
+{
+    // Through the translator, in the form's context, as the form's own captions go.
+    const QString caption = QCoreApplication::translate("TForm1", item.caption);
+    QAction *action = nullptr;
+    if (item.run == MenuRun::Submenu) {
+        auto *menu = new QMenu(caption, window->menuBar());
+        menu->setObjectName(Name(item.name));
+        action = menu->menuAction();
+    } else {
+        action = new QAction(caption, window);
+        action->setObjectName(Name(item.name));
+        action->setCheckable(item.checkable);
+        action->setShortcuts(item.standardKeys != QKeySequence::UnknownKey
+                                 ? QKeySequence::keyBindings(item.standardKeys)
+                                 : QKeySequence::listFromString(QString::fromLatin1(item.keys),
+                                                                QKeySequence::PortableText));
+        // Its keys work wherever the focus is in the window, whether a menu holds it or not.
+        window->addAction(action);
+    }
+    if (item.menu[0] != '\0')
+        Place(window, item, action);
+    return action;
+}
+
+} // namespace
+
+QAction *MenuAction(const TForm1 *window, const char *name)
+{
+    return window->findChild<QAction *>(Name(name), Qt::FindDirectChildrenOnly);
+}
 
 void ConnectMenuItems(TForm1 *window)
 {
     for (const MenuItem &item : MenuItems) {
-        const QString name = QString::fromLatin1(item.name);
-        if (item.run == MenuRun::Submenu)
-            continue;
-        if (item.run == MenuRun::MenuOpens) {
-            QObject::connect(window->findChild<QMenu *>(name), &QMenu::aboutToShow, window,
+        if (item.own())
+            MakeOwn(window, item);
+        if (item.run == MenuRun::MenuOpens)
+            QObject::connect(window->findChild<QMenu *>(Name(item.name)), &QMenu::aboutToShow,
+                             window, item.handler);
+        else if (item.run == MenuRun::Triggered)
+            QObject::connect(MenuAction(window, item.name), &QAction::triggered, window,
                              item.handler);
-            continue;
-        }
-        QAction *action = window->findChild<QAction *>(name);
-        if (!action) {
-            // An item the form does not hold: made here, at the end of its menu (on the bar,
-            // before "Zakończ").
-            action = new QAction(QString::fromUtf8(item.caption), window);
-            action->setObjectName(name);
-            action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
-            window->addAction(action);
-            const QString menu = QString::fromLatin1(item.menu);
-            if (menu == QLatin1String("MainMenu1"))
-                window->menuBar()->insertAction(window->findChild<QAction *>(
-                                                    QStringLiteral("Koniecpracy1")),
-                                                action);
-            else
-                window->findChild<QMenu *>(menu)->addAction(action);
-        }
-        QObject::connect(action, &QAction::triggered, window, item.handler);
     }
 }
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every item of the main window's menus, once: its action's objectName, the menu it sits in,
-// its caption with the access key's '&', its shortcut and its handler. The constructor
-// connects each action from here (and makes the action, in its menu, when the form has none
-// of that name); the tests read the same rows for the captions, the access keys, the
-// connections and the information boxes.
+// Every item of the main window's menus and every action of its own, once: its objectName, the
+// menu it sits in and its handler. The form's items take their caption, keys and place from
+// the form; the program's own items are made from their row alone. The constructor connects
+// (and makes) each action from here; the tests read the same rows.
 #pragma once
 
 #include "pierwszy.h"
 
+#include <QKeySequence>
+
+#include <algorithm>
+#include <string_view>
 #include <utility>
+
+class QAction;
 
 namespace form1 {
 
@@ -16,59 +21,157 @@ namespace form1 {
 enum class MenuRun { Triggered, MenuOpens, Submenu };
 
 struct MenuItem {
-    const char *name;          // objectName of the action, or of the submenu for MenuOpens
-    const char *menu;          // objectName of the menu holding it; "MainMenu1" is the bar
-    const char *caption;       // UTF-8, with '&' before the access key
-    const char *keys;          // QKeySequence::PortableText; "" for none
-    void (TForm1::*handler)(); // null for a plain submenu
+    const char *name; // objectName of the action, or of the submenu for MenuOpens and Submenu
+    // objectName of the menu holding it: "MainMenu1" is the bar; "" is an action of the window
+    // in no menu of the bar (its keys work anywhere in the window; context menus offer it).
+    const char *menu;
+    void (TForm1::*handler)() = nullptr; // null only for a plain submenu
     MenuRun run = MenuRun::Triggered;
     // Information items show one message box and change nothing else.
     bool information = false;
+
+    // Set only for the program's own items, made from the row; an item of the form has its
+    // caption, keys and look in pierwszy.ui and nothing of them here.
+    const char *caption = nullptr; // UTF-8, with '&' before the access key
+    const char *keys = "";         // QKeySequence::PortableText, "; " between several
+    QKeySequence::StandardKey standardKeys = QKeySequence::UnknownKey; // the platform's keys
+    bool checkable = false;
+    bool separatorBefore = false;
+
+    constexpr bool own() const { return caption != nullptr; }
 };
 
-// In the order of the menus, each submenu before its items. A new item of the program's own menu is
-// one more row with menu "Narzedzia1" (and its handler, a slot of TForm1 with its caption as a
-// comment).
-inline const MenuItem MenuItems[] = {
-    {"Prezentacjafunkcji1", "MainMenu1", "&Prezentacja funkcji", "", nullptr, MenuRun::Submenu},
-    {"Prezentacjawielomianu1", "Prezentacjafunkcji1", "&Prezentacja wielomianu", "",
-     &TForm1::Prezentacjawielomianu1Click},
-    {"Wasnociwielomianu1", "Prezentacjafunkcji1", "&Własności wielomianu", "",
-     &TForm1::Wasnociwielomianu1Click, MenuRun::Triggered, true},
-    {"Skalowaniewykresu1", "Prezentacjafunkcji1", "&Skalowanie wykresu", "",
-     &TForm1::Skalowaniewykresu1Click, MenuRun::Triggered, true},
-    {"Oznaczenianawykresie1", "Prezentacjafunkcji1", "&Oznaczenia na wykresie", "",
-     &TForm1::Oznaczenianawykresie1Click, MenuRun::Triggered, true},
-    {"Metodyiteracyjne1", "MainMenu1", "&Metody iteracyjne", "", nullptr, MenuRun::Submenu},
-    {"Metodabisekcji1", "Metodyiteracyjne1", "Metoda &połowienia", "", &TForm1::Metodabisekcji1Click},
-    {"Metodasiecznych1", "Metodyiteracyjne1", "Metoda &siecznych", "", &TForm1::Metodasiecznych1Click},
-    {"MetodaNewtona1", "Metodyiteracyjne1", "Metoda &Newtona", "", &TForm1::MetodaNewtona1Click},
-    {"Opismetod2", "MainMenu1", "&Opis metod", "", &TForm1::Opismetod2Click, MenuRun::MenuOpens},
-    {"Metodyiteracyjne2", "Opismetod2", "Metody &iteracyjne", "", &TForm1::Metodyiteracyjne2Click,
-     MenuRun::Triggered, true},
-    {"Metodapoowienia1", "Opismetod2", "Metoda &połowienia", "", &TForm1::Metodapoowienia1Click,
-     MenuRun::Triggered, true},
-    {"Metodasiecznych2", "Opismetod2", "Metoda &siecznych", "", &TForm1::Metodasiecznych2Click,
-     MenuRun::Triggered, true},
-    {"MetodaNewtona2", "Opismetod2", "Metoda &Newtona", "", &TForm1::MetodaNewtona2Click,
-     MenuRun::Triggered, true},
-    {"Porwnaniemetod1", "MainMenu1", "Po&równanie metod", "", &TForm1::Porwnaniemetod1Click},
-    {"Pomoc2", "MainMenu1", "Po&moc", "", nullptr, MenuRun::Submenu},
-    {"Pomoc1", "Pomoc2", " &Obrylan - Pomoc", "", &TForm1::Pomoc1Click, MenuRun::Triggered, true},
-    {"Oautorze1", "Pomoc2", "&O programie ...", "", &TForm1::Oautorze1Click, MenuRun::Triggered, true},
-    // The program's own menu, the one addition to the bar.
-    {"Narzedzia1", "MainMenu1", "&Narzędzia", "", nullptr, MenuRun::Submenu},
-    {"Poprzednikrok1", "Narzedzia1", "&Poprzedni krok", "Backspace", &TForm1::Poprzednikrok1Click},
-    {"Wlasnystart1", "Narzedzia1", "&Własny start…", "", &TForm1::Wlasnystart1Click},
-    {"Basenyprzyciagania1", "Narzedzia1", "&Baseny przyciągania", "",
-     &TForm1::Basenyprzyciagania1Click},
-    {"Zbieznoscmetod1", "Narzedzia1", "Zbieżność &metod", "Ctrl+L", &TForm1::Zbieznoscmetod1Click},
-    {"Drukuj1", "Narzedzia1", "&Drukuj…", "Ctrl+P", &TForm1::Drukuj1Click},
-    {"ZapiszPDF1", "Narzedzia1", "&Zapisz jako PDF…", "Ctrl+Shift+S", &TForm1::ZapiszPDF1Click},
-    {"Kopiujdlaarkusza1", "Narzedzia1", "&Kopiuj dla arkusza", "", &TForm1::Kopiujdlaarkusza1Click},
-    {"Trybrzutnika1", "Narzedzia1", "&Tryb rzutnika", "F11", &TForm1::Trybrzutnika1Click},
-    {"Koniecpracy1", "MainMenu1", "Z&akończ", "Alt+F4", &TForm1::Koniecpracy1Click},
+// In the order of the menus, each submenu before its items; the window's own actions last.
+inline constexpr MenuItem MenuItems[] = {
+    // The form's menus: their items, captions and keys are the form's.
+    {.name = "Prezentacjafunkcji1", .menu = "MainMenu1", .run = MenuRun::Submenu},
+    {.name = "Prezentacjawielomianu1",
+     .menu = "Prezentacjafunkcji1",
+     .handler = &TForm1::Prezentacjawielomianu1Click},
+    {.name = "Wasnociwielomianu1",
+     .menu = "Prezentacjafunkcji1",
+     .handler = &TForm1::Wasnociwielomianu1Click,
+     .information = true},
+    {.name = "Skalowaniewykresu1",
+     .menu = "Prezentacjafunkcji1",
+     .handler = &TForm1::Skalowaniewykresu1Click,
+     .information = true},
+    {.name = "Oznaczenianawykresie1",
+     .menu = "Prezentacjafunkcji1",
+     .handler = &TForm1::Oznaczenianawykresie1Click,
+     .information = true},
+    {.name = "Metodyiteracyjne1", .menu = "MainMenu1", .run = MenuRun::Submenu},
+    {.name = "Metodabisekcji1", .menu = "Metodyiteracyjne1", .handler = &TForm1::Metodabisekcji1Click},
+    {.name = "Metodasiecznych1", .menu = "Metodyiteracyjne1", .handler = &TForm1::Metodasiecznych1Click},
+    {.name = "MetodaNewtona1", .menu = "Metodyiteracyjne1", .handler = &TForm1::MetodaNewtona1Click},
+    {.name = "Opismetod2",
+     .menu = "MainMenu1",
+     .handler = &TForm1::Opismetod2Click,
+     .run = MenuRun::MenuOpens},
+    {.name = "Metodyiteracyjne2",
+     .menu = "Opismetod2",
+     .handler = &TForm1::Metodyiteracyjne2Click,
+     .information = true},
+    {.name = "Metodapoowienia1",
+     .menu = "Opismetod2",
+     .handler = &TForm1::Metodapoowienia1Click,
+     .information = true},
+    {.name = "Metodasiecznych2",
+     .menu = "Opismetod2",
+     .handler = &TForm1::Metodasiecznych2Click,
+     .information = true},
+    {.name = "MetodaNewtona2",
+     .menu = "Opismetod2",
+     .handler = &TForm1::MetodaNewtona2Click,
+     .information = true},
+    {.name = "Porwnaniemetod1", .menu = "MainMenu1", .handler = &TForm1::Porwnaniemetod1Click},
+    {.name = "Pomoc2", .menu = "MainMenu1", .run = MenuRun::Submenu},
+    {.name = "Pomoc1", .menu = "Pomoc2", .handler = &TForm1::Pomoc1Click, .information = true},
+    {.name = "Oautorze1", .menu = "Pomoc2", .handler = &TForm1::Oautorze1Click, .information = true},
+
+    // The program's own menu, the one addition to the bar (just before "Zakończ"), and its
+    // items: made from these rows.
+    {.name = "Narzedzia1", .menu = "MainMenu1", .run = MenuRun::Submenu, .caption = "&Narzędzia"},
+    {.name = "Poprzednikrok1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Poprzednikrok1Click,
+     .caption = "&Poprzedni krok",
+     .keys = "Backspace"},
+    {.name = "Wlasnystart1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Wlasnystart1Click,
+     .caption = "&Własny start…"},
+    {.name = "Basenyprzyciagania1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Basenyprzyciagania1Click,
+     .caption = "&Baseny przyciągania",
+     .checkable = true},
+    {.name = "Zbieznoscmetod1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Zbieznoscmetod1Click,
+     .caption = "Zbieżność &metod",
+     .keys = "Ctrl+L",
+     .separatorBefore = true},
+    {.name = "Drukuj1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Drukuj1Click,
+     .caption = "&Drukuj…",
+     .keys = "Ctrl+P",
+     .separatorBefore = true},
+    {.name = "ZapiszPDF1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::ZapiszPDF1Click,
+     .caption = "&Zapisz jako PDF…",
+     .keys = "Ctrl+Shift+S"},
+    {.name = "Kopiujdlaarkusza1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Kopiujdlaarkusza1Click,
+     .caption = "&Kopiuj dla arkusza"},
+    {.name = "Trybrzutnika1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Trybrzutnika1Click,
+     .caption = "&Tryb rzutnika",
+     .keys = "F11",
+     .checkable = true,
+     .separatorBefore = true},
+
+    // The form's last item of the bar.
+    {.name = "Koniecpracy1", .menu = "MainMenu1", .handler = &TForm1::Koniecpracy1Click},
+
+    // The window's own actions in no menu of the bar; the context menus offer them.
+    {.name = "Kopiujtabelwynikw1",
+     .menu = "",
+     .handler = &TForm1::Kopiujtabelwynikw1Click,
+     .caption = "Kopiuj tabelę wyników",
+     .standardKeys = QKeySequence::Copy},
+    {.name = "Zacznijstad1",
+     .menu = "",
+     .handler = &TForm1::Zacznijstad1Click,
+     .caption = "Zacznij &stąd"},
 };
+
+// A row that cannot run is a build error, not a crash when the item is chosen.
+static_assert(std::ranges::all_of(MenuItems,
+                                  [](const MenuItem &item) {
+                                      return (item.run == MenuRun::Submenu)
+                                             == (item.handler == nullptr);
+                                  }),
+              "every menu item but a plain submenu needs its handler, and a submenu has none");
+// One copy of each caption: the form's items take theirs from the form.
+static_assert(std::ranges::all_of(MenuItems,
+                                  [](const MenuItem &item) {
+                                      return item.own()
+                                             || (item.keys[0] == '\0'
+                                                 && item.standardKeys == QKeySequence::UnknownKey
+                                                 && !item.checkable && !item.separatorBefore);
+                                  }),
+              "an item of the form has its caption, keys and look in pierwszy.ui, not here");
+static_assert(std::ranges::all_of(MenuItems,
+                                  [](const MenuItem &item) {
+                                      return item.menu[0] != '\0'
+                                             || (item.own() && item.run == MenuRun::Triggered);
+                                  }),
+              "an action in no menu is the program's own, run when triggered");
 
 // Access keys that two items of one level share as the form was designed: pressing the
 // key again moves on to the other.
@@ -77,7 +180,11 @@ inline const std::pair<const char *, const char *> SharedAccessKeys[] = {
     {"Pomoc1", "Oautorze1"},
 };
 
-// Connects every item of the table to its handler, making the actions the form lacks.
+// Makes the program's own actions and menu from their rows and connects every item of the
+// table to its handler.
 void ConnectMenuItems(TForm1 *window);
+
+// The window's action of that row, made by ConnectMenuItems or by the form.
+QAction *MenuAction(const TForm1 *window, const char *name);
 
 } // namespace form1

@@ -68,6 +68,8 @@ TForm1::TForm1(QWidget *parent)
     SetUpLooks();
     obrylan::HideCoveredPixels(centralWidget());
     SetUpChart();
+    // Every menu item and every action of the window's own, from the one table of them.
+    ConnectMenuItems(this);
     SetUpCopyAndZoom();
     ui->Chart1->addDecoration(OwnMarks.get());
     connect(ui->Chart1, &ChartWidget::pointChosen, this,
@@ -75,11 +77,9 @@ TForm1::TForm1(QWidget *parent)
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    // Every menu item from the one table of them.
-    ConnectMenuItems(this);
-    Projector = new obrylan::Projector(this, ui->Trybrzutnika1);
+    Projector = new obrylan::Projector(this, MenuAction(this, "Trybrzutnika1"));
     Basins = new BasinsBand(ui->Chart1);
-    ui->Chart1->addMenuAction(ui->Basenyprzyciagania1);
+    ui->Chart1->addMenuAction(MenuAction(this, "Basenyprzyciagania1"));
 
     DemoMode = DemoNone;
     Demo.StepCounter = 0;
@@ -321,8 +321,8 @@ QString TForm1::MethodName() const
 // Starting a start of one's own, or correcting it, needs a method to demonstrate.
 void TForm1::UpdateToolActions()
 {
-    ui->Wlasnystart1->setEnabled(IsMethod(DemoMode));
-    Zacznijstad1->setEnabled(IsMethod(DemoMode));
+    for (const char *name : {"Wlasnystart1", "Zacznijstad1"})
+        MenuAction(this, name)->setEnabled(IsMethod(DemoMode));
 }
 
 void TForm1::Metodabisekcji1Click()
@@ -569,13 +569,13 @@ void TForm1::Porwnaniemetod1Click()
 // The basins of attraction along the bottom of the chart.
 void TForm1::Basenyprzyciagania1Click()
 {
-    Basins->setShown(ui->Basenyprzyciagania1->isChecked());
+    Basins->setShown(MenuAction(this, "Basenyprzyciagania1")->isChecked());
 }
 
 // F11 toggles the mode; Esc in this window leaves it too (the projector's own key).
 void TForm1::Trybrzutnika1Click()
 {
-    Projector->setActive(ui->Trybrzutnika1->isChecked());
+    Projector->setActive(MenuAction(this, "Trybrzutnika1")->isChecked());
 }
 
 // The convergence window, beside this one, with a choice of zeros of its own.

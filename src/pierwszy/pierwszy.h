@@ -223,8 +223,6 @@ private:
     QFont ResidualFont;
     bool FieldFacesSet = false;
 
-    QAction *Kopiujtabelwynikw1 = nullptr;
-    QAction *Zacznijstad1 = nullptr;
     // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
     obrylan::BasinsBand *Basins = nullptr;
     // Every window drawn as large as the screen allows, by "Tryb rzutnika".

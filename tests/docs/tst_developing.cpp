@@ -2,6 +2,7 @@
 // Keeps docs/DEVELOPING.md true: every name it puts in backticks exists in the forms or the
 // code, and its tables of controls and layers match the running windows. Reads only.
 
+#include "convergence/trzeci.h"
 #include "drugi/drugi.h"
 #include "pierwszy/menutable.h"
 #include "pierwszy/pierwszy.h"
@@ -10,9 +11,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -70,7 +74,7 @@ struct Corpus {
 
 struct Table {
     QString kind;   // "controls" or "layers"
-    QString window; // "TForm1" or "TForm2"
+    QString window; // "TForm1", "TForm2" or "TForm3"
     QList<QStringList> rows;
 };
 
@@ -86,10 +90,12 @@ QList<Table> CheckedTables(const QString &doc)
             continue;
         Table table{m.captured(1), m.captured(2), {}};
         for (qsizetype j = i + 3; j < lines.size() && lines[j].startsWith(QLatin1Char('|')); ++j) {
-            QStringList cells = lines[j].split(QLatin1Char('|'));
+            // A "\|" inside a cell is a bar of the text, not a border.
+            static const QRegularExpression border(QStringLiteral("(?<!\\\\)\\|"));
+            QStringList cells = lines[j].split(border);
             cells = cells.mid(1, cells.size() - 2);
             for (QString &cell : cells)
-                cell = cell.trimmed();
+                cell = cell.trimmed().replace(QStringLiteral("\\|"), QStringLiteral("|"));
             table.rows.append(cells);
         }
         tables.append(table);
@@ -105,7 +111,16 @@ QString Unquoted(QString cell)
     return cell;
 }
 
-QString Caption(const QObject *object)
+// A caption cell's quoted caption, without the remark that may follow it ("Zero:" (...)).
+QString CaptionCell(const QString &cell)
+{
+    static const QRegularExpression quoted(QStringLiteral("^\"([^\"]*)\""));
+    const QRegularExpressionMatch m = quoted.match(cell);
+    return m.hasMatch() ? m.captured(1) : Unquoted(cell);
+}
+
+// What the control reads as: its text, or for a field, its label's (the label's buddy).
+QString Caption(const QObject *object, const QWidget *form)
 {
     QString text;
     if (const auto *button = qobject_cast<const QAbstractButton *>(object))
@@ -114,6 +129,10 @@ QString Caption(const QObject *object)
         text = action->text();
     else if (const auto *menu = qobject_cast<const QMenu *>(object))
         text = menu->title();
+    else if (qobject_cast<const QComboBox *>(object))
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->buddy() == object)
+                text = label->text();
     return text.remove(QLatin1Char('&')).trimmed();
 }
 
@@ -150,6 +169,7 @@ private slots:
     void layers();
     void menuItemsAreInTheGuide();
     void recipes();
+    void randomSequenceLength();
 
 private:
     QWidget *window(const QString &name) const;
@@ -158,6 +178,10 @@ private:
     QString doc;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
+    // The convergence window opens from a window: from this one, so that it stays apart from
+    // the other windows' children.
+    std::unique_ptr<QWidget> opener;
+    TForm3 *form3 = nullptr;
 };
 
 void TestDeveloping::initTestCase()
@@ -166,6 +190,9 @@ void TestDeveloping::initTestCase()
     QVERIFY2(!doc.isEmpty(), "docs/DEVELOPING.md is missing or empty");
     form1 = std::make_unique<TForm1>();
     form2 = std::make_unique<TForm2>();
+    opener = std::make_unique<QWidget>();
+    form3 = TForm3::ShowOwn(opener.get());
+    QVERIFY(form3);
 }
 
 QWidget *TestDeveloping::window(const QString &name) const
@@ -174,14 +201,20 @@ QWidget *TestDeveloping::window(const QString &name) const
         return form1.get();
     if (name == QLatin1String("TForm2"))
         return form2.get();
+    if (name == QLatin1String("TForm3"))
+        return form3;
     return nullptr;
 }
 
+// The header whose declarations carry the captions as comments; the convergence window is
+// checked only as it runs.
 QString TestDeveloping::header(const QString &window) const
 {
-    return ReadFile(Root
-                    + (window == QLatin1String("TForm1") ? QStringLiteral("/src/pierwszy/pierwszy.h")
-                                                         : QStringLiteral("/src/drugi/drugi.h")));
+    if (window == QLatin1String("TForm1"))
+        return ReadFile(Root + QStringLiteral("/src/pierwszy/pierwszy.h"));
+    if (window == QLatin1String("TForm2"))
+        return ReadFile(Root + QStringLiteral("/src/drugi/drugi.h"));
+    return {};
 }
 
 // A name in backticks is a control, an action, a layer or a window of the forms, a file
@@ -206,7 +239,7 @@ void TestDeveloping::namesExist()
             else
                 found = form1->objectName() == name || form2->objectName() == name
                         || form1->findChild<QObject *>(name) || form2->findChild<QObject *>(name)
-                        || corpus.hasWord(name);
+                        || form3->findChild<QObject *>(name) || corpus.hasWord(name);
         } else if (path.match(span).hasMatch() && !span.startsWith(QLatin1Char('-'))) {
             found = span.contains(QLatin1Char('/'))
                         ? QFileInfo::exists(Root + QLatin1Char('/') + span)
@@ -225,7 +258,8 @@ void TestDeveloping::namesExist()
 }
 
 // Each row: the control exists with that caption, the handler is a slot of the window, and
-// its declaration carries the caption as a comment. Every handler of a window is listed.
+// its declaration carries the caption as a comment (the main and the comparison window).
+// Every handler of a window is listed.
 void TestDeveloping::controls()
 {
     QSet<QString> windowsSeen;
@@ -242,15 +276,19 @@ void TestDeveloping::controls()
                      qPrintable(table.window + QStringLiteral(" controls: the row \"")
                                 + row.join(u'|') + QStringLiteral("\" needs 3 cells")));
             const QString control = Unquoted(row[0]);
-            const QString caption = Unquoted(row[1]);
+            const QString caption = CaptionCell(row[1]);
             const QString handler = Unquoted(row[2]);
             const QString where = table.window + QLatin1Char(' ') + control;
             const QObject *object = form->findChild<QObject *>(control);
             QVERIFY2(object, qPrintable(where + QStringLiteral(": no such control")));
-            QVERIFY2(Caption(object) == caption,
-                     qPrintable(Differs(where, QStringLiteral("caption"), Caption(object), caption)));
+            QVERIFY2(Caption(object, form) == caption,
+                     qPrintable(Differs(where, QStringLiteral("caption"), Caption(object, form),
+                                        caption)));
             QVERIFY2(form->metaObject()->indexOfSlot(qPrintable(handler + QStringLiteral("()"))) >= 0,
                      qPrintable(where + QStringLiteral(": no slot ") + handler));
+            listed.insert(handler);
+            if (declarations.isEmpty())
+                continue;
             const QRegularExpression declaration(
                 QStringLiteral("void %1\\(\\);\\s*// \"([^\"]*)\"").arg(handler));
             const QRegularExpressionMatch m = declaration.match(declarations);
@@ -259,7 +297,6 @@ void TestDeveloping::controls()
             QVERIFY2(m.captured(1) == caption,
                      qPrintable(Differs(where + QStringLiteral(" ") + handler,
                                         QStringLiteral("caption comment"), m.captured(1), caption)));
-            listed.insert(handler);
         }
         const QMetaObject *meta = form->metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
@@ -271,7 +308,8 @@ void TestDeveloping::controls()
                                     + QStringLiteral(" is missing from the controls table")));
         }
     }
-    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
+    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2"),
+                                         QStringLiteral("TForm3")}));
 }
 
 // Each row: the layer exists on that chart with that kind and colour, the rows of a chart
@@ -316,11 +354,13 @@ void TestDeveloping::layers()
                          table.window + QLatin1Char(' ') + chart->objectName()
                          + QStringLiteral(": the table must list every layer in drawing order")));
     }
-    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2")}));
+    QCOMPARE(windowsSeen, (QSet<QString>{QStringLiteral("TForm1"), QStringLiteral("TForm2"),
+                                         QStringLiteral("TForm3")}));
 }
 
-// Every row of the menu table is a row of the main window's controls table, with the same
-// caption and handler: adding a menu item means adding it to both, as the recipe says.
+// Every row of the menu table is a row of the main window's controls table, with its handler
+// (controls() holds the caption to the running window): adding a menu item means adding it
+// to both, as the recipe says.
 void TestDeveloping::menuItemsAreInTheGuide()
 {
     QHash<QString, QStringList> documented;
@@ -336,10 +376,7 @@ void TestDeveloping::menuItemsAreInTheGuide()
         QVERIFY2(documented.contains(name),
                  qPrintable(where
                             + QStringLiteral(": in the menu table, not in the guide's controls")));
-        const QString caption = QString::fromUtf8(item.caption).remove(QLatin1Char('&')).trimmed();
         const QStringList &row = documented[name];
-        QVERIFY2(Unquoted(row[1]) == caption,
-                 qPrintable(Differs(where, QStringLiteral("caption"), caption, Unquoted(row[1]))));
         QVERIFY2(Unquoted(row[2]) == name + QStringLiteral("Click"),
                  qPrintable(Differs(where, QStringLiteral("handler"),
                                     name + QStringLiteral("Click"), Unquoted(row[2]))));
@@ -360,6 +397,24 @@ void TestDeveloping::recipes()
         QVERIFY2(recipe.contains(QLatin1String(name)),
                  qPrintable(QStringLiteral("the recipe \"Adding a menu item\" does not name %1")
                                 .arg(QLatin1String(name))));
+}
+
+// The README and this guide give the random sequence's length in CTest as its build sets it.
+void TestDeveloping::randomSequenceLength()
+{
+    static const QRegularExpression setting(QStringLiteral("set\\(OBRYLAN_RANDOM_ACTIONS (\\d+) "));
+    const QRegularExpressionMatch set = setting.match(
+        ReadFile(Root + QStringLiteral("/tests/robust/CMakeLists.txt")));
+    QVERIFY2(set.hasMatch(), "tests/robust/CMakeLists.txt sets no OBRYLAN_RANDOM_ACTIONS");
+    const QString actions = QLocale(QLocale::English).toString(set.captured(1).toInt());
+    static const QRegularExpression stated(QStringLiteral("CTest runs ([0-9,]+)\\s+actions"));
+    for (const QString &file : {QStringLiteral("README.md"), QStringLiteral("docs/DEVELOPING.md")}) {
+        const QRegularExpressionMatch m = stated.match(ReadFile(Root + QLatin1Char('/') + file));
+        QVERIFY2(m.hasMatch(), qPrintable(file + QStringLiteral(" does not say how many actions")));
+        QVERIFY2(m.captured(1) == actions,
+                 qPrintable(QStringLiteral("%1 says CTest runs %2 actions, the build sets %3")
+                                .arg(file, m.captured(1), actions)));
+    }
 }
 
 QTEST_MAIN(TestDeveloping)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout and the worksheet copy: the page of both windows written as a PDF and read back
 // with poppler's tools (one A4 page, every number as shown, no image), a file that cannot be
-// written, the save through Qt's own file dialog, and the worksheet copy read back as numbers.
+// written (a missing folder, a full disk), the save through Qt's own file dialog, and the
+// worksheet copy read back as numbers.
 
 #include "pierwszy/formfixture.h"
 
@@ -20,10 +21,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace obrylan;
 
@@ -80,6 +84,40 @@ QList<QStringList> CopiedRows(QString *caption = nullptr, QStringList *headings 
     return rows;
 }
 
+// While it lives, no file of this process may grow beyond `bytes`: a write past them fails
+// as on a full disk (EFBIG; the signal the kernel sends with it is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestHandout : public QObject
@@ -94,6 +132,8 @@ private slots:
     void pdfPage_data();
     void pdfPage();
     void unwritableFolder();
+    void fullDisk_data();
+    void fullDisk();
     void saveThroughTheFileDialog();
     void worksheetCopy_data();
     void worksheetCopy();
@@ -260,6 +300,51 @@ void TestHandout::unwritableFolder()
              QStringList());
     f.press(1);
     QCOMPARE(f.text(7), QStringLiteral("3"));
+}
+
+void TestHandout::fullDisk_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("replacing a file") << true;
+}
+
+// A disk that fills up while the page is written: the file asked for is as it was (absent, or
+// the earlier page byte for byte), nothing else is left in the folder, and the message names
+// the file and a reason.
+void TestHandout::fullDisk()
+{
+    QFETCH(bool, replacing);
+    f.form->MetodaNewtona1Click();
+    f.press(2);
+    const QString path = home.filePath(QStringLiteral("lekcja.pdf"));
+    QVERIFY(SaveHandoutPdf(f.form.get(), f.form->PageContents(), path));
+    const QByteArray earlier = Contents(path);
+    QVERIFY(earlier.startsWith("%PDF"));
+    if (!replacing)
+        QVERIFY(QFile::remove(path));
+    const QStringList before =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    // One step more, and room on the disk for half the page only.
+    f.press(1);
+    bool saved = true;
+    {
+        const FileSizeLimit limit(rlim_t(earlier.size() / 2));
+        QVERIFY(limit.set());
+        saved = SaveHandoutPdf(f.form.get(), f.form->PageContents(), path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             before);
+    if (replacing)
+        QVERIFY(Contents(path) == earlier);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Zapisz jako PDF"));
+    QVERIFY2(f.messages[0].text.contains(path) && f.messages[0].text.contains("Powód: "),
+             qPrintable(f.messages[0].text));
+    f.press(1);
+    QCOMPARE(f.text(8), QStringLiteral("4"));
 }
 
 void TestHandout::saveThroughTheFileDialog()

@@ -526,11 +526,17 @@ void TestDemonstration::informationBoxes_data()
         {"Pomoc1", "Obrylan - pomoc", HelpText},
         {"Oautorze1", "O programie ...", AboutText},
     };
-    // Every information item of the menu table has its box here, and no other item.
+    // Every information item of the form has its box here, and no other item. An item of the
+    // program's own keeps its text beside its handler: its box has the item's caption.
     QStringList fromTable, here;
-    for (const form1::MenuItem &item : form1::MenuItems)
-        if (item.information)
+    for (const form1::MenuItem &item : form1::MenuItems) {
+        if (item.information && !item.own())
             fromTable.append(QString::fromLatin1(item.name));
+        else if (item.information)
+            QTest::newRow(item.name)
+                << QString::fromLatin1(item.name)
+                << QString::fromUtf8(item.caption).remove(QLatin1Char('&')) << QByteArray();
+    }
     for (const auto &box : boxes) {
         here.append(QString::fromLatin1(box.name));
         QTest::newRow(box.name) << QString::fromLatin1(box.name) << QString::fromUtf8(box.caption)
@@ -539,8 +545,8 @@ void TestDemonstration::informationBoxes_data()
     QCOMPARE(here, fromTable);
 }
 
-// Each box, from its menu item's action: its caption and its text to the last character, OK
-// alone, nothing else changes.
+// Each box, from its menu item's action: its caption and its text to the last character (an
+// item of our own: some text), OK alone, nothing else changes.
 void TestDemonstration::informationBoxes()
 {
     QFETCH(QString, name);
@@ -548,7 +554,7 @@ void TestDemonstration::informationBoxes()
     QFETCH(QByteArray, text);
 
     // Valid UTF-8, so that no Polish letter turns into a replacement character on the way.
-    QVERIFY(!text.isEmpty());
+    QVERIFY(text.isNull() || !text.isEmpty());
     QCOMPARE(QString::fromUtf8(text).toUtf8(), text);
 
     f.form->Metodasiecznych1Click();
@@ -559,7 +565,10 @@ void TestDemonstration::informationBoxes()
     action->trigger();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].caption, caption);
-    QCOMPARE(f.messages[0].text, QString::fromUtf8(text));
+    if (text.isNull())
+        QVERIFY2(!f.messages[0].text.trimmed().isEmpty(), qPrintable(name));
+    else
+        QCOMPARE(f.messages[0].text, QString::fromUtf8(text));
     QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(f.picture(), before);
 }

@@ -123,33 +123,35 @@ void TestForm1::clientAreaAndChartAlignment()
 
 void TestForm1::menuTree_data()
 {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("index");
 
     // The position of each item among its siblings follows from the order of the rows.
     QHash<QString, int> next;
-    for (const form1::MenuItem &row : form1::MenuItems) {
-        const QString parent = QString::fromUtf8(row.menu);
-        QTest::newRow(row.name) << parent << QString::fromUtf8(row.name)
-                                << QString::fromUtf8(row.caption) << next[parent]++;
+    for (int row = 0; row < int(std::size(form1::MenuItems)); ++row) {
+        const form1::MenuItem &item = form1::MenuItems[row];
+        if (item.menu[0] != '\0')
+            QTest::newRow(item.name) << row << next[QString::fromUtf8(item.menu)]++;
     }
 }
 
-// Each item sits in its menu, in the designed order, with its caption and name.
+// Each item sits in its menu, in the order of the rows, under its name; an item of the
+// program's own has its row's caption, separator and look, and an item of the form exactly
+// one action, the form's or the row's (the form holds no copy of an item of ours).
 void TestForm1::menuTree()
 {
-    QFETCH(QString, parent);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(int, row);
     QFETCH(int, index);
+    const form1::MenuItem &rowItem = form1::MenuItems[row];
+    const QString parent = QString::fromUtf8(rowItem.menu);
+    const QString name = QString::fromUtf8(rowItem.name);
 
     QMenuBar *bar = f.form->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-    QList<QAction *> siblings = parent == bar->objectName()
-                                    ? bar->actions()
-                                    : f.form->findChild<QMenu *>(parent)->actions();
+    const QList<QAction *> all = parent == bar->objectName()
+                                     ? bar->actions()
+                                     : f.form->findChild<QMenu *>(parent)->actions();
+    QList<QAction *> siblings = all;
     siblings.removeIf([](const QAction *action) { return action->isSeparator(); });
     // The action is found under its own name, or as the action of the submenu so named.
     QAction *item = nullptr;
@@ -159,15 +161,31 @@ void TestForm1::menuTree()
             item = action;
     }
     QVERIFY2(item, qPrintable(name));
-    QCOMPARE(item->text(), caption);
     QCOMPARE(siblings.indexOf(item), index);
+    if (rowItem.run != form1::MenuRun::Triggered)
+        QCOMPARE(f.form->findChildren<QMenu *>(name).size(), 1);
+    else
+        QCOMPARE(f.form->findChildren<QAction *>(name).size(), 1);
+    if (!rowItem.own())
+        return;
+    QCOMPARE(item->text(), QString::fromUtf8(rowItem.caption));
+    QCOMPARE(item->isCheckable(), rowItem.checkable);
+    const qsizetype at = all.indexOf(item);
+    QCOMPARE(at > 0 && all[at - 1]->isSeparator(), rowItem.separatorBefore);
 }
 
-// Every item of every menu has its row in the table, with its keys, and its action (or, for
-// "Opis metod", its opening) is connected to the row's handler. A disconnect succeeds only
-// where that very connection exists; it is made again at once.
+// Every item of every menu has its row in the table, and every action of the program's own
+// its keys; each action (or, for "Opis metod", its opening) is connected to the row's very
+// handler: a disconnect succeeds only where that connection exists, and a null handler, which
+// would match any, is refused before it. The connection is made again at once.
 void TestForm1::everyItemIsConnectedToItsHandler()
 {
+    const auto connected = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
+        if (!sender || !handler || !QObject::disconnect(sender, signal, f.form.get(), handler))
+            return false;
+        QObject::connect(sender, signal, f.form.get(), handler);
+        return true;
+    };
     QSet<QString> rows;
     for (const form1::MenuItem &row : form1::MenuItems) {
         const QString name = QString::fromUtf8(row.name);
@@ -175,22 +193,21 @@ void TestForm1::everyItemIsConnectedToItsHandler()
         if (row.run == form1::MenuRun::Submenu)
             continue;
         if (row.run == form1::MenuRun::MenuOpens) {
-            auto *menu = f.form->findChild<QMenu *>(name);
-            QVERIFY2(menu, qPrintable(name));
-            QVERIFY2(QObject::disconnect(menu, &QMenu::aboutToShow, f.form.get(), row.handler),
+            QVERIFY2(connected(f.form->findChild<QMenu *>(name), &QMenu::aboutToShow, row.handler),
                      qPrintable(name + QStringLiteral(": opening not connected to its handler")));
-            QObject::connect(menu, &QMenu::aboutToShow, f.form.get(), row.handler);
             continue;
         }
-        auto *action = f.form->findChild<QAction *>(name);
+        auto *action = form1::MenuAction(f.form.get(), row.name);
         QVERIFY2(action, qPrintable(name));
-        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
-                 QString::fromLatin1(row.keys));
-        QVERIFY2(QObject::disconnect(action, &QAction::triggered, f.form.get(), row.handler),
+        if (row.own())
+            QCOMPARE(action->shortcuts(),
+                     row.standardKeys != QKeySequence::UnknownKey
+                         ? QKeySequence::keyBindings(row.standardKeys)
+                         : QKeySequence::listFromString(QString::fromLatin1(row.keys),
+                                                        QKeySequence::PortableText));
+        QVERIFY2(connected(action, &QAction::triggered, row.handler),
                  qPrintable(name + QStringLiteral(": not connected to its handler")));
-        QObject::connect(action, &QAction::triggered, f.form.get(), row.handler);
     }
-    QList<const QMenu *> menus{};
     for (const QAction *top : f.form->menuBar()->actions()) {
         QVERIFY2(rows.contains(top->menu() ? top->menu()->objectName() : top->objectName()),
                  qPrintable(top->text() + QStringLiteral(" has no row in the menu table")));
