@@ -538,8 +538,8 @@ obrylan::ResultsTable TForm2::CopiedResults() const
 obrylan::Handout TForm2::PageContents() const
 {
     obrylan::Handout page{CopiedResults(),
-                          {obrylan::UpdateRule::Bisection, obrylan::UpdateRule::Secant,
-                           obrylan::UpdateRule::Newton},
+                          {obrylan::Method::Bisection, obrylan::Method::Secant,
+                           obrylan::Method::Newton},
                           {{ui->Chart1, ui->Chart2, ui->Chart3}}};
     const QList<obrylan::ChartWidget *> convergence = obrylan::ConvergenceCharts(this);
     if (!convergence.isEmpty())

@@ -183,27 +183,19 @@ void PaintTable(QPainter &painter, const QPointF &topLeft, const ResultsTable &t
     painter.restore();
 }
 
-QString RuleName(UpdateRule rule)
+QString RuleName(Method rule)
 {
-    switch (rule) {
-    case UpdateRule::Bisection:
-        return Utf8("Metoda połowienia");
-    case UpdateRule::Secant:
-        return Utf8("Metoda siecznych");
-    case UpdateRule::Newton:
-        break;
-    }
-    return Utf8("Metoda Newtona");
+    return Utf8(RecordOf(rule).name);
 }
 
-Formula RuleFormula(UpdateRule rule)
+Formula RuleFormula(Method rule)
 {
     switch (rule) {
-    case UpdateRule::Bisection:
+    case Method::Bisection:
         return BisectionFormula();
-    case UpdateRule::Secant:
+    case Method::Secant:
         return SecantFormula();
-    case UpdateRule::Newton:
+    case Method::Newton:
         break;
     }
     return NewtonFormula();
@@ -336,7 +328,7 @@ void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const 
 
 // The update rules, each a label and its formula; measured before the charts are laid out.
 struct RulesBlock {
-    QList<UpdateRule> rules;
+    QList<Method> rules;
     QFont labelFont = PageFont(10, true);
     QFont formulaFont = PageFont(11);
 
@@ -344,7 +336,7 @@ struct RulesBlock {
     {
         const QFontMetricsF label(labelFont, device);
         double h = 0;
-        for (UpdateRule rule : rules)
+        for (Method rule : rules)
             h += label.height() + 1 * u.mm
                  + FormulaSize(RuleFormula(rule), formulaFont, device).height() + 2 * u.mm;
         return h;
@@ -353,7 +345,7 @@ struct RulesBlock {
     void paint(QPainter &painter, QRectF &area, const PageUnits &u) const
     {
         const QPaintDevice *device = painter.device();
-        for (UpdateRule rule : rules) {
+        for (Method rule : rules) {
             TextLine(painter, area, labelFont, RuleName(rule) + QLatin1Char(':'), 1 * u.mm);
             const Formula formula = RuleFormula(rule);
             const double ascent = FormulaAscent(formula, formulaFont, device);

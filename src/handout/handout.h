@@ -4,6 +4,8 @@
 // they hand over, and writes a file only where the user chose one in the file dialog.
 #pragma once
 
+#include "numeric/methods.h"
+
 #include "app/clipboardtable.h"
 
 #include <QDate>
@@ -18,12 +20,11 @@ namespace obrylan {
 
 class ChartWidget;
 
-enum class UpdateRule { Bisection, Secant, Newton };
-
 // Everything the page shows, as the window shows it.
 struct Handout {
     ResultsTable results; // the method, the zero, the starting points and the table
-    QList<UpdateRule> rules;
+    // The methods whose update rules the page prints, by their records.
+    QList<Method> rules;
     // Columns of charts side by side, the charts of a column one below the other: the
     // window's own, then the charts of a window beside it.
     QList<QList<ChartWidget *>> charts;

@@ -126,9 +126,9 @@ Handout TForm1::PageContents() const
     if (DemoMode == DemoNone)
         page.results.method.clear();
     if (IsMethod(DemoMode))
-        page.rules = {DemoMode == DemoBisection ? UpdateRule::Bisection
-                      : DemoMode == DemoSecant  ? UpdateRule::Secant
-                                                : UpdateRule::Newton};
+        page.rules = {DemoMode == DemoBisection ? Method::Bisection
+                      : DemoMode == DemoSecant  ? Method::Secant
+                                                : Method::Newton};
     return page;
 }
 
