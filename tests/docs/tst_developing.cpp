@@ -170,6 +170,7 @@ private slots:
     void menuItemsAreInTheGuide();
     void recipes();
     void randomSequenceLength();
+    void everyFileOpensWithLicenceAndPurpose();
 
 private:
     QWidget *window(const QString &name) const;
@@ -415,6 +416,36 @@ void TestDeveloping::randomSequenceLength()
                  qPrintable(QStringLiteral("%1 says CTest runs %2 actions, the build sets %3")
                                 .arg(file, m.captured(1), actions)));
     }
+}
+
+// Every source, test, benchmark, script and build file names its licence and then says what
+// it is for, in its first lines.
+void TestDeveloping::everyFileOpensWithLicenceAndPurpose()
+{
+    static const QRegularExpression source(QStringLiteral(
+        "(\\.(cpp|h|ui|sh|py|cmake|in)|/CMakeLists\\.txt|/scripts/[a-z-]+|/\\.ci/[a-z-]+)$"));
+    static const QRegularExpression comment(QStringLiteral("^\\s*(//|#|<!--|\"\"\")\\s*(.*)$"));
+    QStringList wrong;
+    for (const char *dir : {"src", "tests", "bench", "scripts", ".ci", "cmake"}) {
+        QDirIterator it(Root + QLatin1Char('/') + QLatin1String(dir), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!source.match(path).hasMatch())
+                continue;
+            const QStringList lines = ReadFile(path).split(QLatin1Char('\n')).mid(0, 4);
+            const auto spdx = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+                return line.contains(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later"));
+            });
+            const bool purpose = spdx != lines.end() && spdx + 1 != lines.end()
+                                 && comment.match(*(spdx + 1)).hasMatch()
+                                 && comment.match(*(spdx + 1)).captured(2).size() > 3;
+            if (!purpose)
+                wrong << path.mid(Root.size() + 1);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("no licence line followed by a purpose line: ")
+                                         + wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestDeveloping)
