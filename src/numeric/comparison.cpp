@@ -5,11 +5,13 @@
 
 namespace obrylan {
 
-ComparisonState StartComparison(ZeroIndex zero)
+ComparisonState StartComparison(ZeroIndex zero, const Problem &problem)
 {
     ComparisonState s;
+    s.problem = &problem;
     s.ZeroCounter = zero;
-    s.methods.fill(StartState(StartX0(zero), StartX1(zero)));
+    const CatalogueZero &z = problem.Zero(zero);
+    s.methods.fill(StartState(z.x0, z.x1));
     s.previous = s.methods;
     return s;
 }
@@ -18,16 +20,16 @@ ComparisonStepShown ComparisonStep(ComparisonState &s)
 {
     const int k = s.StepCounter;
     if (k == 1)
-        s = StartComparison(s.ZeroCounter);
+        s = StartComparison(s.ZeroCounter, *s.problem);
     s.StepCounter = k + 1;
 
     ComparisonStepShown shown;
     shown.k = k;
     shown.chord = k % 2 != 0;
-    const double e = ExactZero(s.ZeroCounter);
+    const double e = s.problem->Zero(s.ZeroCounter).exact;
     s.previous = s.methods;
     for (std::size_t m = 0; m < std::size_t(MethodCount); ++m) {
-        const MethodStep step = Methods[m].step(k, s.methods[m]);
+        const MethodStep step = Methods[m].step(*s.problem->f, k, s.methods[m]);
         shown.steps[m] = step;
         if (step.stop != StepStop::None)
             continue;

@@ -5,6 +5,7 @@
 
 #include "methods.h"
 #include "polynomial.h"
+#include "problem.h"
 #include "steps.h"
 
 #include <array>
@@ -15,6 +16,8 @@ namespace obrylan {
 inline constexpr int ComparisonStepCount = 9;
 
 struct ComparisonState {
+    // The function and its zeros; the program's polynomial unless one's own is chosen.
+    const Problem *problem = &PolynomialProblem();
     ZeroIndex ZeroCounter = 1;
     // The number of the next step: 1 before the first, ComparisonStepCount + 1 once all are
     // done.
@@ -55,7 +58,7 @@ struct ComparisonStepShown {
 };
 
 // The methods' states at the catalogue's starting points of a zero, before step 1.
-ComparisonState StartComparison(ZeroIndex zero);
+ComparisonState StartComparison(ZeroIndex zero, const Problem &problem = PolynomialProblem());
 
 // Step StepCounter (the caller checks it is within ComparisonStepCount): each method takes
 // its checked step; the approximations are computed from the state before the step and are

@@ -17,10 +17,11 @@ int DemoState::pressesCounted() const
     return steps + (stop != StepStop::None ? 1 : 0);
 }
 
-DemoState StartDemo(DemoMethod method, double x0, double x1)
+DemoState StartDemo(DemoMethod method, double x0, double x1, const Objective &f)
 {
     DemoState state;
     state.method = method;
+    state.f = &f;
     state.x0 = x0;
     state.x1 = x1;
     return state;
@@ -28,14 +29,17 @@ DemoState StartDemo(DemoMethod method, double x0, double x1)
 
 namespace {
 
-// A step whose residual overflows did not give a number the table can show.
-CheckedPoint WithResidual(CheckedPoint point, double &residual)
+// A step whose residual has no value (it overflows, or f is undefined there) did not give a
+// number the table can show.
+CheckedPoint WithResidual(const Objective &f, CheckedPoint point, double &residual)
 {
     if (point.stop != StepStop::None)
         return point;
-    residual = PointResidual(point.x);
-    if (!std::isfinite(residual))
-        point.stop = StepStop::OutOfRange;
+    const Evaluation y = f.Value(point.x);
+    if (!y.defined())
+        point.stop = y.undefined;
+    else
+        residual = std::fabs(y.value);
     return point;
 }
 
@@ -54,17 +58,26 @@ std::optional<DemoRow> DemoStep(DemoState &s)
     row.k = k;
     switch (s.method) {
     case DemoMethod::Bisection: {
-        const BisectionResult step = BisectionStep(s.PointA, s.PointB);
+        const CheckedBisection checked = BisectionStepChecked(*s.f, s.PointA, s.PointB);
+        const BisectionResult &step = checked.result;
+        const CheckedPoint mid = checked.stop != StepStop::None
+                                     ? CheckedPoint{0.0, checked.stop}
+                                     : WithResidual(*s.f, {Midpoint(step.a, step.b), StepStop::None},
+                                                    row.residual);
+        if (mid.stop != StepStop::None) {
+            s.stop = row.stop = mid.stop;
+            return row;
+        }
         s.PointA = step.a;
         s.PointB = step.b;
         s.moved = step.moved;
         row.column2 = s.PointA;
         row.column3 = s.PointB;
-        row.residual = MidpointResidual(s.PointA, s.PointB);
         break;
     }
     case DemoMethod::Secant: {
-        const CheckedPoint x = WithResidual(SecantPointChecked(s.PointA, s.PointB), row.residual);
+        const CheckedPoint x = WithResidual(*s.f, SecantPointChecked(*s.f, s.PointA, s.PointB),
+                                            row.residual);
         if (x.stop != StepStop::None) {
             s.stop = row.stop = x.stop;
             return row;
@@ -78,7 +91,7 @@ std::optional<DemoRow> DemoStep(DemoState &s)
         break;
     }
     case DemoMethod::Newton: {
-        const CheckedPoint x = WithResidual(NewtonPointChecked(s.PointA), row.residual);
+        const CheckedPoint x = WithResidual(*s.f, NewtonPointChecked(*s.f, s.PointA), row.residual);
         if (x.stop != StepStop::None) {
             s.stop = row.stop = x.stop;
             return row;
@@ -111,17 +124,19 @@ double RowApproximation(DemoMethod method, const DemoRow &row)
     return method == DemoMethod::Bisection ? Midpoint(row.column2, row.column3) : row.column2;
 }
 
-bool HasSignChange(double a, double b)
+bool HasSignChange(double a, double b, const Objective &f)
 {
-    const double fa = PolyValue(a);
-    const double fb = PolyValue(b);
-    return !((fa > 0.0 && fb > 0.0) || (fa < 0.0 && fb < 0.0));
+    const Evaluation fa = f.Value(a);
+    const Evaluation fb = f.Value(b);
+    if (!fa.defined() || !fb.defined())
+        return false;
+    return !((fa.value > 0.0 && fb.value > 0.0) || (fa.value < 0.0 && fb.value < 0.0));
 }
 
-int ApproachedZero(double x, double tolerance)
+int ApproachedZero(double x, double tolerance, const Problem &problem)
 {
-    for (int i = 0; i < ZeroCount; ++i)
-        if (std::fabs(x - ExactZero(i)) <= tolerance)
+    for (int i = 0; i < problem.ZeroCount(); ++i)
+        if (std::fabs(x - problem.Zero(i).exact) <= tolerance)
             return i;
     return -1;
 }

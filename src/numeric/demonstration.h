@@ -3,6 +3,7 @@
 // by the rules, one row of numbers per step. Plain C++, no Qt; the window only renders it.
 #pragma once
 
+#include "problem.h"
 #include "steps.h"
 
 #include <optional>
@@ -30,6 +31,8 @@ struct DemoRow {
 // Everything a press of "Następny krok" reads and writes, and nothing the window shows.
 struct DemoState {
     DemoMethod method = DemoMethod::Bisection;
+    // The function stepped on: the program's polynomial unless one's own is chosen.
+    const Objective *f = &ProgramPolynomial();
     double x0 = 0.0;
     double x1 = 0.0;
     // The number of the next step: 1 before the first, 7 once six are done.
@@ -47,7 +50,8 @@ struct DemoState {
     int pressesCounted() const;
 };
 
-DemoState StartDemo(DemoMethod method, double x0, double x1);
+DemoState StartDemo(DemoMethod method, double x0, double x1,
+                    const Objective &f = ProgramPolynomial());
 
 // One press: step StepCounter when it is 1 to 6 and no step has failed. Returns the row it
 // writes, or nothing when the press only redraws (or does nothing after a failure).
@@ -61,10 +65,11 @@ double DemoApproximation(const DemoState &state);
 double RowApproximation(DemoMethod method, const DemoRow &row);
 
 // Bisection needs a change of sign between its ends (a zero at an end counts).
-bool HasSignChange(double a, double b);
+bool HasSignChange(double a, double b, const Objective &f = ProgramPolynomial());
 
 // The catalogue's zero within `tolerance` of x, as its index, or -1 where none is.
 inline constexpr double ApproachTolerance = 1e-6;
-int ApproachedZero(double x, double tolerance = ApproachTolerance);
+int ApproachedZero(double x, double tolerance = ApproachTolerance,
+                   const Problem &problem = PolynomialProblem());
 
 } // namespace obrylan

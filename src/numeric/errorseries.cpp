@@ -12,11 +12,11 @@ namespace obrylan {
 
 namespace {
 
-void Record(MethodSeries &series, double x, double error)
+void Record(MethodSeries &series, double x, double error, double residual)
 {
     series.approximations.push_back(x);
     series.errors.push_back(error);
-    series.residuals.push_back(PointResidual(x));
+    series.residuals.push_back(residual);
 }
 
 double HalfWidth(double a, double b)
@@ -42,23 +42,32 @@ bool EndIfSettled(MethodSeries &series, int k, bool stateUnchanged, double x)
 
 ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps)
 {
+    return ComputeConvergence(PolynomialProblem(), zero, steps);
+}
+
+ConvergenceSeries ComputeConvergence(const Problem &problem, ZeroIndex zero, int steps)
+{
     steps = std::clamp(steps, 0, ConvergenceStepLimit);
     ConvergenceSeries series;
     series.zero = zero;
-    const double e = ExactZero(zero);
+    const CatalogueZero &z = problem.Zero(zero);
+    const double e = z.exact;
     for (const MethodRecord &method : Methods) {
         MethodSeries &out = series.methods[static_cast<std::size_t>(method.method)];
-        MethodState state = StartState(StartX0(zero), StartX1(zero));
+        MethodState state = StartState(z.x0, z.x1);
         for (int k = 1; k <= steps; ++k) {
-            const MethodStep step = method.step(k, state);
-            if (step.stop != StepStop::None) {
+            const MethodStep step = method.step(*problem.f, k, state);
+            const Evaluation residual = step.stop == StepStop::None ? problem.f->Value(step.x)
+                                                                    : Evaluation{};
+            const StepStop stop = step.stop != StepStop::None ? step.stop : residual.undefined;
+            if (stop != StepStop::None) {
                 out.end = SeriesEnd::Stopped;
-                out.stop = step.stop;
+                out.stop = stop;
                 break;
             }
             if (EndIfSettled(out, k, step.next == state, step.x))
                 break;
-            Record(out, step.x, ApproxError(e, step.x));
+            Record(out, step.x, ApproxError(e, step.x), std::fabs(residual.value));
             if (method.halfWidthBound)
                 out.halfWidths.push_back(HalfWidth(state.a, state.b));
             state = step.next;

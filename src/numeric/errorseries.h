@@ -7,6 +7,7 @@
 #include "comparison.h"
 #include "methods.h"
 #include "polynomial.h"
+#include "problem.h"
 #include "steps.h"
 
 #include <array>
@@ -68,7 +69,10 @@ struct ConvergenceSeries {
 // is undefined (SecantPointChecked, NewtonPointChecked) or, past ComparisonStepCount, where a
 // step would leave the method's state and approximation as they are, so that every later step
 // would repeat it.
+// A series ends Stopped also where f has no value at an approximation (its residual).
 ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps = ConvergenceStepLimit);
+ConvergenceSeries ComputeConvergence(const Problem &problem, ZeroIndex zero,
+                                     int steps = ConvergenceStepLimit);
 
 // q = log(next / current) / log(current / previous), from three consecutive errors; none
 // where any of them is below OrderErrorFloor (an error of 0 included) or the quotient is not

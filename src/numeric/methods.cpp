@@ -4,18 +4,21 @@
 
 namespace obrylan {
 
-MethodStep BisectionRule(int, const MethodState &s)
+MethodStep BisectionRule(const Objective &f, int, const MethodState &s)
 {
-    const BisectionResult next = BisectionStep(s.a, s.b);
+    const CheckedBisection checked = BisectionStepChecked(f, s.a, s.b);
+    if (checked.stop != StepStop::None)
+        return {s.a, s, checked.stop};
+    const BisectionResult &next = checked.result;
     // The new midpoint is the end that moved.
     const double m = next.moved == MovedEnd::Left ? next.a : next.b;
     return {m, {next.a, next.b}, StepStop::None, next.moved};
 }
 
 // Anchored at b; odd steps replace a, even steps b.
-MethodStep SecantRule(int k, const MethodState &s)
+MethodStep SecantRule(const Objective &f, int k, const MethodState &s)
 {
-    const CheckedPoint p = SecantPointChecked(s.a, s.b);
+    const CheckedPoint p = SecantPointChecked(f, s.a, s.b);
     if (p.stop != StepStop::None)
         return {s.a, s, p.stop};
     MethodStep step{p.x, s};
@@ -23,9 +26,9 @@ MethodStep SecantRule(int k, const MethodState &s)
     return step;
 }
 
-MethodStep NewtonRule(int, const MethodState &s)
+MethodStep NewtonRule(const Objective &f, int, const MethodState &s)
 {
-    const CheckedPoint p = NewtonPointChecked(s.a);
+    const CheckedPoint p = NewtonPointChecked(f, s.a);
     if (p.stop != StepStop::None)
         return {s.a, s, p.stop};
     return {p.x, {p.x, s.b}};

@@ -34,7 +34,7 @@ struct MethodStep {
     // A bracketing method: the end of the interval the step moved.
     MovedEnd moved = MovedEnd::Left;
 };
-using StepRule = MethodStep (*)(int k, const MethodState &state);
+using StepRule = MethodStep (*)(const Objective &f, int k, const MethodState &state);
 
 // The look of a method wherever its line or markers are drawn beside the others'.
 struct Rgb {
@@ -60,9 +60,9 @@ struct MethodRecord {
     StepRule step;
 };
 
-MethodStep BisectionRule(int k, const MethodState &state);
-MethodStep SecantRule(int k, const MethodState &state);
-MethodStep NewtonRule(int k, const MethodState &state);
+MethodStep BisectionRule(const Objective &f, int k, const MethodState &state);
+MethodStep SecantRule(const Objective &f, int k, const MethodState &state);
+MethodStep NewtonRule(const Objective &f, int k, const MethodState &state);
 
 // Bisection keeps the green of its interval in the comparison window; the other two, drawn
 // there in the same grey, get colours of their own and every method a marker of its own.

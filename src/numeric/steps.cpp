@@ -26,10 +26,11 @@ double PointResidual(double x)
     return std::fabs(PolyValue(x));
 }
 
-double SecantPoint(double a, double b)
+namespace {
+
+// The secant's point from the values at its two points: anchored at b.
+double SecantFrom(double a, double b, double fa, double fb)
 {
-    const double fa = PolyValue(a);
-    const double fb = PolyValue(b);
     const Extended d = static_cast<Extended>(b) - a;
     const double n = static_cast<double>(fb * d);
     const Extended e = static_cast<Extended>(fb) - fa;
@@ -37,24 +38,71 @@ double SecantPoint(double a, double b)
     return static_cast<double>(b - q);
 }
 
-double NewtonPoint(double x)
+double NewtonFrom(double x, double y, double dy)
 {
-    const double y = PolyValue(x);
-    const double dy = PolyDerivative(x);
     const Extended q = static_cast<Extended>(y) / dy;
     return static_cast<double>(x - q);
+}
+
+// The bisection step from f(a), the midpoint and f(midpoint). Kept extended: the product of
+// two doubles can neither overflow nor vanish there, so its sign is exactly the product of
+// the signs.
+BisectionResult BisectFrom(double a, double b, double fa, double m, double fm)
+{
+    const Extended p = static_cast<Extended>(fm) * fa;
+    if (p < 0)
+        return {a, m, MovedEnd::Right};
+    return {m, b, MovedEnd::Left};
+}
+
+class Polynomial final : public Objective
+{
+public:
+    Evaluation Value(double x) const override { return Finite(PolyValue(x)); }
+    Evaluation Derivative(double x) const override { return Finite(PolyDerivative(x)); }
+
+private:
+    static Evaluation Finite(double v)
+    {
+        return std::isfinite(v) ? Evaluation{v} : Evaluation{0.0, StepStop::OutOfRange};
+    }
+};
+
+} // namespace
+
+const Objective &ProgramPolynomial()
+{
+    static const Polynomial polynomial;
+    return polynomial;
+}
+
+double SecantPoint(double a, double b)
+{
+    return SecantFrom(a, b, PolyValue(a), PolyValue(b));
+}
+
+double NewtonPoint(double x)
+{
+    return NewtonFrom(x, PolyValue(x), PolyDerivative(x));
 }
 
 BisectionResult BisectionStep(double a, double b)
 {
     const double fa = PolyValue(a);
     const double m = Midpoint(a, b);
-    // Kept extended: the product of two doubles can neither overflow nor vanish there,
-    // so its sign is exactly the product of the signs.
-    const Extended p = static_cast<Extended>(PolyValue(m)) * fa;
-    if (p < 0)
-        return {a, m, MovedEnd::Right};
-    return {m, b, MovedEnd::Left};
+    return BisectFrom(a, b, fa, m, PolyValue(m));
+}
+
+CheckedBisection BisectionStepChecked(const Objective &f, double a, double b)
+{
+    const Evaluation fa = f.Value(a);
+    if (!fa.defined())
+        return {{a, b, MovedEnd::Left}, fa.undefined};
+    const double m = Midpoint(a, b);
+    const Evaluation fm = f.Value(m);
+    if (!fm.defined())
+        return {{a, b, MovedEnd::Left}, fm.undefined};
+    return {BisectFrom(a, b, fa.value, m, fm.value), StepStop::None};
 }
 
 SecantResult SecantStep(int k, double a, double b)
@@ -72,13 +120,20 @@ double NewtonStep(double x)
 
 CheckedPoint SecantPointChecked(double a, double b)
 {
-    const double fa = PolyValue(a);
-    const double fb = PolyValue(b);
-    if (!std::isfinite(fa) || !std::isfinite(fb))
-        return {b, StepStop::OutOfRange};
-    if (fa == fb)
+    return SecantPointChecked(ProgramPolynomial(), a, b);
+}
+
+CheckedPoint SecantPointChecked(const Objective &f, double a, double b)
+{
+    const Evaluation fa = f.Value(a);
+    const Evaluation fb = f.Value(b);
+    if (!fa.defined())
+        return {b, fa.undefined};
+    if (!fb.defined())
+        return {b, fb.undefined};
+    if (fa.value == fb.value)
         return {b, StepStop::EqualValues};
-    const double x = SecantPoint(a, b);
+    const double x = SecantFrom(a, b, fa.value, fb.value);
     if (!std::isfinite(x))
         return {b, StepStop::OutOfRange};
     return {x, StepStop::None};
@@ -86,13 +141,20 @@ CheckedPoint SecantPointChecked(double a, double b)
 
 CheckedPoint NewtonPointChecked(double x)
 {
-    const double y = PolyValue(x);
-    const double dy = PolyDerivative(x);
-    if (!std::isfinite(y) || !std::isfinite(dy))
-        return {x, StepStop::OutOfRange};
-    if (dy == 0.0)
+    return NewtonPointChecked(ProgramPolynomial(), x);
+}
+
+CheckedPoint NewtonPointChecked(const Objective &f, double x)
+{
+    const Evaluation y = f.Value(x);
+    if (!y.defined())
+        return {x, y.undefined};
+    const Evaluation dy = f.Derivative(x);
+    if (!dy.defined())
+        return {x, dy.undefined};
+    if (dy.value == 0.0)
         return {x, StepStop::ZeroDerivative};
-    const double r = NewtonPoint(x);
+    const double r = NewtonFrom(x, y.value, dy.value);
     if (!std::isfinite(r))
         return {x, StepStop::OutOfRange};
     return {r, StepStop::None};
@@ -107,6 +169,20 @@ const char *StopReasonText(StepStop stop)
         return "f′(x) = 0";
     case StepStop::OutOfRange:
         return "wartość poza zakresem";
+    case StepStop::DivisionByZero:
+        return "dzielenie przez zero";
+    case StepStop::LogarithmOfNonPositive:
+        return "logarytm liczby niedodatniej";
+    case StepStop::RootOfNegative:
+        return "pierwiastek kwadratowy z liczby ujemnej";
+    case StepStop::ArcOutOfDomain:
+        return "arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]";
+    case StepStop::Pole:
+        return "biegun funkcji";
+    case StepStop::NegativeBasePower:
+        return "potęga liczby ujemnej o wykładniku niecałkowitym";
+    case StepStop::NoDerivative:
+        return "pochodna nie istnieje";
     case StepStop::None:
         break;
     }

@@ -3,6 +3,8 @@
 // state: pure functions on doubles.
 #pragma once
 
+#include "objective.h"
+
 namespace obrylan {
 
 // Step rules of the three methods. Pure functions on doubles; intermediates are
@@ -37,15 +39,23 @@ double NewtonStep(double x);
 // The two divisions with their divisors checked, for starts that are not the catalogue's
 // and for steps past those the windows take: a step that cannot be taken says why instead of
 // returning a NaN or an infinity. Where it can be taken, x is bit for bit the unchecked point.
-enum class StepStop { None, EqualValues, ZeroDerivative, OutOfRange };
+// With an objective: the same rules on its f and f', and where those have no value, why.
 struct CheckedPoint {
     double x;
     StepStop stop;
 };
 // EqualValues when f(a) == f(b); OutOfRange when f(a), f(b) or the point is not finite.
 CheckedPoint SecantPointChecked(double a, double b);
+CheckedPoint SecantPointChecked(const Objective &f, double a, double b);
 // ZeroDerivative when f'(x) == 0; OutOfRange when f(x), f'(x) or the point is not finite.
 CheckedPoint NewtonPointChecked(double x);
+CheckedPoint NewtonPointChecked(const Objective &f, double x);
+// Bisection on an objective: stopped where f(a) or f(midpoint) has no value.
+struct CheckedBisection {
+    BisectionResult result;
+    StepStop stop;
+};
+CheckedBisection BisectionStepChecked(const Objective &f, double a, double b);
 // The reason in words (UTF-8), as the windows show it; empty for StepStop::None.
 const char *StopReasonText(StepStop stop);
 

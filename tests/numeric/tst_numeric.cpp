@@ -395,7 +395,8 @@ void TestNumeric::comparisonPastItsSteps()
         QCOMPARE(shown.k, k);
         for (int m = 0; m < MethodCount; ++m) {
             const MethodStep &step = shown.steps[std::size_t(m)];
-            const MethodStep single = Methods[std::size_t(m)].step(k, alone[std::size_t(m)]);
+            const MethodStep single = Methods[std::size_t(m)].step(ProgramPolynomial(), k,
+                                                                   alone[std::size_t(m)]);
             QCOMPARE(int(step.stop), int(single.stop));
             if (step.stop == StepStop::None) {
                 QCOMPARE(step.x, single.x);
