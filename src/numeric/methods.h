@@ -100,11 +100,13 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
 });
 inline constexpr int MethodCount = static_cast<int>(Methods.size());
 
-// Every record at the index of its method, and with a rule, or the build stops here.
+// Every record at the index of its method, or the build stops here. (A record without its
+// rule fails the model's tests, which step every record: a function's address is not a
+// constant to compare in every build.)
 constexpr bool RecordsInOrder()
 {
     for (int i = 0; i < MethodCount; ++i)
-        if (static_cast<int>(Methods[i].method) != i || Methods[i].step == nullptr)
+        if (static_cast<int>(Methods[i].method) != i)
             return false;
     return true;
 }

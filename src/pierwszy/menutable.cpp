@@ -90,10 +90,10 @@ void ConnectMenuItems(TForm1 *window)
             MakeOwn(window, item);
         if (item.run == MenuRun::MenuOpens)
             QObject::connect(window->findChild<QMenu *>(Name(item.name)), &QMenu::aboutToShow,
-                             window, item.handler);
+                             window, item.handler.slot);
         else if (item.run == MenuRun::Triggered)
             QObject::connect(MenuAction(window, item.name), &QAction::triggered, window,
-                             item.handler);
+                             item.handler.slot);
     }
 }
 

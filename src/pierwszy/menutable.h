@@ -10,6 +10,7 @@
 #include <QKeySequence>
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -20,12 +21,23 @@ namespace form1 {
 // What the item runs: its action's `triggered`; for a submenu, its opening or nothing.
 enum class MenuRun { Triggered, MenuOpens, Submenu };
 
+// A row's handler. Whether it is set is known apart from the pointer, since a function's
+// address is not a constant to compare in every build (an instrumented one); a row that
+// writes `nullptr` does not compile.
+struct MenuHandler {
+    void (TForm1::*slot)() = nullptr;
+    bool set = false;
+    constexpr MenuHandler() = default;
+    constexpr MenuHandler(void (TForm1::*handler)()) : slot(handler), set(true) {}
+    MenuHandler(std::nullptr_t) = delete;
+};
+
 struct MenuItem {
     const char *name; // objectName of the action, or of the submenu for MenuOpens and Submenu
     // objectName of the menu holding it: "MainMenu1" is the bar; "" is an action of the window
     // in no menu of the bar (its keys work anywhere in the window; context menus offer it).
     const char *menu;
-    void (TForm1::*handler)() = nullptr; // null only for a plain submenu
+    MenuHandler handler{}; // unset only for a plain submenu
     MenuRun run = MenuRun::Triggered;
     // Information items show one message box and change nothing else.
     bool information = false;
@@ -153,8 +165,7 @@ inline constexpr MenuItem MenuItems[] = {
 // A row that cannot run is a build error, not a crash when the item is chosen.
 static_assert(std::ranges::all_of(MenuItems,
                                   [](const MenuItem &item) {
-                                      return (item.run == MenuRun::Submenu)
-                                             == (item.handler == nullptr);
+                                      return (item.run == MenuRun::Submenu) == !item.handler.set;
                                   }),
               "every menu item but a plain submenu needs its handler, and a submenu has none");
 // One copy of each caption: the form's items take theirs from the form.

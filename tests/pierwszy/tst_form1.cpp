@@ -193,7 +193,8 @@ void TestForm1::everyItemIsConnectedToItsHandler()
         if (row.run == form1::MenuRun::Submenu)
             continue;
         if (row.run == form1::MenuRun::MenuOpens) {
-            QVERIFY2(connected(f.form->findChild<QMenu *>(name), &QMenu::aboutToShow, row.handler),
+            QVERIFY2(connected(f.form->findChild<QMenu *>(name), &QMenu::aboutToShow,
+                               row.handler.slot),
                      qPrintable(name + QStringLiteral(": opening not connected to its handler")));
             continue;
         }
@@ -205,7 +206,7 @@ void TestForm1::everyItemIsConnectedToItsHandler()
                          ? QKeySequence::keyBindings(row.standardKeys)
                          : QKeySequence::listFromString(QString::fromLatin1(row.keys),
                                                         QKeySequence::PortableText));
-        QVERIFY2(connected(action, &QAction::triggered, row.handler),
+        QVERIFY2(connected(action, &QAction::triggered, row.handler.slot),
                  qPrintable(name + QStringLiteral(": not connected to its handler")));
     }
     for (const QAction *top : f.form->menuBar()->actions()) {
