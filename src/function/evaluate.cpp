@@ -114,7 +114,7 @@ Undefined Call(FunctionName name, Extended a, Extended &out)
     const Extended zero = 0.0, one = 1.0;
     switch (name) {
     case FunctionName::Abs:
-        out = a < zero ? -a : a;
+        out = a == zero ? zero : (a < zero ? -a : a); // |-0| is +0
         return Undefined::None;
     case FunctionName::Ln:
     case FunctionName::Log10:
@@ -326,17 +326,21 @@ Evaluation<Derive> Run(const std::vector<Instruction> &program,
             Extended p = a.v, dp = zero;
             if constexpr (Derive)
                 dp = a.d;
+            bool varies = false;
+            if constexpr (Derive)
+                varies = a.varies;
             for (int k = 1; k <= in.index; ++k) {
                 if constexpr (Derive) {
-                    if (a.varies && b.varies) {
+                    if (varies && b.varies) {
                         const Extended left = dp * b.v;
                         const Extended right = p * b.d;
                         dp = left + right;
                     } else if (b.varies) {
                         dp = p * b.d;
-                    } else if (a.varies) {
+                    } else if (varies) {
                         dp = dp * b.v;
                     }
+                    varies = varies || b.varies;
                 }
                 p = p * b.v;
             }

@@ -89,6 +89,7 @@ struct FunctionValues {
     double derivative = 0.0;
     Undefined undefined = Undefined::None;
     Undefined derivativeUndefined = Undefined::None;
+    bool defined() const { return undefined == Undefined::None; }
 };
 
 class Function
