@@ -565,6 +565,9 @@ private:
     static double Decimal(double x, int digits, bool up)
     {
         const double q = std::pow(10.0, -digits);
+        // Beyond 15 digits there is no rounder decimal to be had.
+        if (!(std::fabs(x / q) < 1e15))
+            return x;
         const double k = up ? std::ceil(x / q) : std::floor(x / q);
         const std::string text = std::to_string(static_cast<long long>(k)) + "e"
                                  + std::to_string(-digits);

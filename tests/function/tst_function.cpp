@@ -318,6 +318,15 @@ private:
     std::mt19937 m_rng;
 };
 
+// A number that frees itself, so that a failed check leaks nothing.
+struct Mpfr {
+    mpfr_t v;
+    explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(v, precision); }
+    ~Mpfr() { mpfr_clear(v); }
+    Mpfr(const Mpfr &) = delete;
+    Mpfr &operator=(const Mpfr &) = delete;
+};
+
 std::uint64_t Bits(double v)
 {
     return std::bit_cast<std::uint64_t>(v);
@@ -534,8 +543,8 @@ void TestFunction::randomExpressionsAgainstMpfr()
 {
     Generator gen(20240528);
     Reference reference(64, true);
-    mpfr_t x, r;
-    mpfr_inits2(64, x, r, static_cast<mpfr_ptr>(nullptr));
+    Mpfr xm(64), rm(64);
+    mpfr_ptr x = xm.v, r = rm.v;
     int compared = 0;
     for (int e = 0; e < 3000; ++e) {
         const std::unique_ptr<Node> tree = gen.Make(1 + static_cast<int>(gen.Pick(4)));
@@ -561,7 +570,6 @@ void TestFunction::randomExpressionsAgainstMpfr()
             QVERIFY2(d.undefined == v.undefined && Bits(d.value) == Bits(v.value), where.c_str());
         }
     }
-    mpfr_clears(x, r, static_cast<mpfr_ptr>(nullptr));
     QVERIFY(compared > 10000);
 }
 
@@ -614,8 +622,8 @@ void TestFunction::randomDerivatives()
 {
     Generator gen(7);
     Reference wide(256, false);
-    mpfr_t x, fp, fm, h;
-    mpfr_inits2(256, x, fp, fm, h, static_cast<mpfr_ptr>(nullptr));
+    Mpfr xm(256), fpm(256), fmm(256), hm(256);
+    mpfr_ptr x = xm.v, fp = fpm.v, fm = fmm.v, h = hm.v;
     int compared = 0;
     for (int e = 0; e < 1500; ++e) {
         const std::unique_ptr<Node> tree = gen.Make(1 + static_cast<int>(gen.Pick(3)));
@@ -648,7 +656,6 @@ void TestFunction::randomDerivatives()
             ++compared;
         }
     }
-    mpfr_clears(x, fp, fm, h, static_cast<mpfr_ptr>(nullptr));
     QVERIFY(compared > 2000);
 }
 
