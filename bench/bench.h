@@ -124,6 +124,7 @@ void Summary();
 
 // Each section of the benchmark is one function, in its own file.
 void Numeric();
+void Function();
 void Plot();
 void Form1();
 void Form2();

@@ -24,6 +24,7 @@ void RunSections()
             section();
     };
     run("numeric", bench::Numeric);
+    run("function", bench::Function);
     run("basins", bench::Basins);
     run("plot", bench::Plot);
     run("form1", bench::Form1);

@@ -5,10 +5,11 @@
 
 OBRYLAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running need on Debian 12.
+# What building and running need on Debian 12 (GNU MPFR rounds the own function's elementary
+# functions; libmpfr-dev brings the library, libmpfr6, with it).
 OBRYLAN_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libmpfr-dev
     fonts-liberation fonts-dejavu-core
 )
 
@@ -19,14 +20,14 @@ OBRYLAN_PACKAGES=(
 # - DejaVu Sans Condensed (fonts-dejavu-extra) for the tests with DejaVu alone, and the
 #   pl_PL locale source (locales) for the tests with a decimal comma;
 # - a window manager and the X tools for the desktop tests (and ImageMagick, which reads the
-#   projector test's screenshot), MPFR for the numeric reference;
+#   projector test's screenshot);
 # - poppler's tools (pdfinfo, pdftotext, pdfimages), which read the handout's PDFs back.
 OBRYLAN_TEST_PACKAGES=(
     desktop-file-utils appstream man-db
     xvfb xauth
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     fonts-dejavu-extra locales
-    openbox xdotool wmctrl x11-utils imagemagick libmpfr-dev
+    openbox xdotool wmctrl x11-utils imagemagick
     poppler-utils
 )
 

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The functions offered as examples, each with its interval and the lesson it shows: one
+// list for the dialog and the tests. Plain C++, no Qt.
+#pragma once
+
+#include <array>
+
+namespace obrylan {
+
+struct FunctionExample {
+    const char *text;   // as it would be typed
+    double left, right; // the interval shown and searched
+    const char *lesson; // one line, Polish
+};
+
+extern const std::array<FunctionExample, 13> FunctionExamples;
+
+} // namespace obrylan

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every Polish text of the own function, in one place: what a text lacks, why a value is
+// undefined. Plain C++, no Qt.
+#include "function/messages.h"
+
+#include "function/function.h"
+#include "function/zeros.h"
+
+#include <array>
+
+namespace obrylan {
+
+namespace {
+
+struct ParseText {
+    ParseErrorKind kind;
+    const char *text;
+};
+
+// The templates, in the order of ParseErrorKind.
+constexpr std::array<ParseText, 14> ParseTexts{{
+    {ParseErrorKind::None, ""},
+    {ParseErrorKind::Empty, "Wpisz funkcję zmiennej x, np. x^2 - 2."},
+    {ParseErrorKind::TooLong, "Znak %1: tekst jest dłuższy niż %2 znaków."},
+    {ParseErrorKind::TooDeep, "Znak %1: zbyt głębokie zagnieżdżenie (więcej niż %2 poziomów)."},
+    {ParseErrorKind::InvalidCharacter, "Znak %1: niedozwolony znak „%2”."},
+    {ParseErrorKind::UnknownName,
+     "Znak %1: nieznana nazwa „%2”; można użyć x, pi, e i funkcji sin, cos, tg, ctg, arcsin, arccos, arctg, sinh, cosh, tanh, exp, ln, log, sqrt, cbrt, abs."},
+    {ParseErrorKind::ExpectedOperand,
+     "Znak %1: brak argumentu działania; oczekiwano liczby, x, stałej, funkcji lub nawiasu „(”."},
+    {ParseErrorKind::ExpectedOperator,
+     "Znak %1: oczekiwano znaku działania (+, -, *, /, ^) lub końca wyrażenia."},
+    {ParseErrorKind::MissingClosingParenthesis, "Znak %1: brak nawiasu zamykającego „)”."},
+    {ParseErrorKind::UnexpectedClosingParenthesis, "Znak %1: nawias „)” bez nawiasu otwierającego."},
+    {ParseErrorKind::ExpectedArgument,
+     "Znak %1: po nazwie funkcji „%2” oczekiwano argumentu w nawiasie, np. %2(x)."},
+    {ParseErrorKind::MalformedNumber, "Znak %1: niepoprawnie zapisana liczba."},
+    {ParseErrorKind::NumberTooLarge, "Znak %1: liczba jest zbyt duża."},
+    {ParseErrorKind::NumberTooSmall, "Znak %1: liczba jest zbyt bliska zera, by ją zapisać."},
+}};
+
+struct UndefinedEntry {
+    Undefined why;
+    const char *text;
+};
+
+// The reasons, in the order of Undefined.
+constexpr std::array<UndefinedEntry, 9> UndefinedTexts{{
+    {Undefined::None, ""},
+    {Undefined::DivisionByZero, "dzielenie przez zero"},
+    {Undefined::LogarithmOfNonPositive, "logarytm liczby niedodatniej"},
+    {Undefined::RootOfNegative, "pierwiastek kwadratowy z liczby ujemnej"},
+    {Undefined::ArcOutOfDomain, "arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]"},
+    {Undefined::Pole, "biegun funkcji"},
+    {Undefined::NegativeBasePower, "potęga liczby ujemnej o wykładniku niecałkowitym"},
+    {Undefined::OutOfRange, "wartość poza zakresem liczb"},
+    {Undefined::NoDerivative, "pochodna nie istnieje"},
+}};
+
+struct ZeroText {
+    ZeroSearchStatus status;
+    const char *text;
+};
+
+// The searches' sentences, in the order of ZeroSearchStatus.
+constexpr std::array<ZeroText, 5> ZeroTexts{{
+    {ZeroSearchStatus::Found, ""},
+    {ZeroSearchStatus::NoZeros, "Funkcja nie ma miejsc zerowych w tym przedziale."},
+    {ZeroSearchStatus::BadInterval,
+     "Przedział [a, b] musi spełniać a < b, a jego końce leżeć między -%1 a %1."},
+    {ZeroSearchStatus::TooManyZeros,
+     "W tym przedziale jest więcej niż %2 miejsc zerowych: wybierz węższy przedział."},
+    {ZeroSearchStatus::ZeroOnStretch,
+     "Funkcja jest równa zeru na całym odcinku: jej miejsc zerowych nie da się wyliczyć."},
+}};
+
+void ReplaceAll(std::string &text, std::string_view what, const std::string &with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+} // namespace
+
+const char *ParseErrorTemplate(ParseErrorKind kind)
+{
+    return ParseTexts[static_cast<std::size_t>(kind)].text;
+}
+
+std::string ParseErrorMessage(const ParseError &error)
+{
+    std::string text = ParseErrorTemplate(error.kind);
+    std::string detail = error.detail;
+    if (error.kind == ParseErrorKind::TooLong)
+        detail = std::to_string(FunctionTextLimit);
+    else if (error.kind == ParseErrorKind::TooDeep)
+        detail = std::to_string(FunctionDepthLimit);
+    ReplaceAll(text, "%1", std::to_string(error.position));
+    ReplaceAll(text, "%2", detail);
+    return text;
+}
+
+const char *UndefinedText(Undefined why)
+{
+    return UndefinedTexts[static_cast<std::size_t>(why)].text;
+}
+
+const char *ZeroSearchTemplate(ZeroSearchStatus status)
+{
+    return ZeroTexts[static_cast<std::size_t>(status)].text;
+}
+
+std::string ZeroSearchMessage(ZeroSearchStatus status)
+{
+    std::string text = ZeroSearchTemplate(status);
+    ReplaceAll(text, "%1", std::to_string(static_cast<long long>(ZeroIntervalLimit)));
+    ReplaceAll(text, "%2", std::to_string(ZeroCountLimit));
+    return text;
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < ParseTexts.size(); ++i)
+        if (static_cast<std::size_t>(ParseTexts[i].kind) != i)
+            return false;
+    for (std::size_t i = 0; i < UndefinedTexts.size(); ++i)
+        if (static_cast<std::size_t>(UndefinedTexts[i].why) != i)
+            return false;
+    for (std::size_t i = 0; i < ZeroTexts.size(); ++i)
+        if (static_cast<std::size_t>(ZeroTexts[i].status) != i)
+            return false;
+    return true;
+}());
+
+} // namespace obrylan

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the own function says when a text is not a function, when a value is undefined and
+// when its zeros cannot be listed: kinds here, their Polish texts in one table
+// (messages.cpp). Plain C++, no Qt.
+#pragma once
+
+#include <string>
+
+namespace obrylan {
+
+enum class ParseErrorKind {
+    None,
+    Empty,
+    TooLong,
+    TooDeep,
+    InvalidCharacter,
+    UnknownName,
+    ExpectedOperand,
+    ExpectedOperator,
+    MissingClosingParenthesis,
+    UnexpectedClosingParenthesis,
+    ExpectedArgument,
+    MalformedNumber,
+    NumberTooLarge,
+    NumberTooSmall,
+};
+
+struct ParseError {
+    ParseErrorKind kind = ParseErrorKind::None;
+    int position = 0;   // 1-based, in characters (not bytes)
+    std::string detail; // the name or character the message quotes, if any
+};
+
+// The message template: "%1" stands for the position, "%2" for the detail or the limit, as
+// a translation's placeholders will.
+const char *ParseErrorTemplate(ParseErrorKind kind);
+// The message filled in (UTF-8).
+std::string ParseErrorMessage(const ParseError &error);
+
+// Why f or f' has no value at x.
+enum class Undefined {
+    None,
+    DivisionByZero,
+    LogarithmOfNonPositive,
+    RootOfNegative,
+    ArcOutOfDomain,
+    Pole,
+    NegativeBasePower,
+    OutOfRange,
+    NoDerivative,
+};
+const char *UndefinedText(Undefined why);
+
+// What a search of zeros found, as a sentence; Found has no text (the zeros are the answer).
+enum class ZeroSearchStatus {
+    Found,
+    NoZeros,
+    BadInterval,
+    TooManyZeros,
+    ZeroOnStretch,
+};
+// "%1" and "%2" stand for the limits (the interval's bound, the number of zeros).
+const char *ZeroSearchTemplate(ZeroSearchStatus status);
+std::string ZeroSearchMessage(ZeroSearchStatus status);
+
+} // namespace obrylan
