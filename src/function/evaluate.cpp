@@ -166,7 +166,7 @@ struct Plain {
     Extended v;
 };
 
-template <bool Derive> struct Evaluation {
+template <bool Derive> struct RunResult {
     Undefined undefined = Undefined::None;
     Undefined derivativeUndefined = Undefined::None;
     Extended value;
@@ -174,10 +174,10 @@ template <bool Derive> struct Evaluation {
 };
 
 template <bool Derive>
-Evaluation<Derive> Run(const std::vector<Instruction> &program,
-                       const std::vector<Literal> &literals, int depth, bool usesMpfr, double x)
+RunResult<Derive> Run(const std::vector<Instruction> &program, const std::vector<Literal> &literals,
+                      int depth, bool usesMpfr, double x)
 {
-    Evaluation<Derive> result;
+    RunResult<Derive> result;
     using Slot = std::conditional_t<Derive, Dual, Plain>;
     thread_local std::vector<Slot> stackStore;
     if (stackStore.size() < static_cast<std::size_t>(depth))
@@ -514,7 +514,7 @@ Evaluation<Derive> Run(const std::vector<Instruction> &program,
 
 FunctionValue Function::Value(double x) const
 {
-    const Evaluation<false> e = Run<false>(m_program, m_literals, m_stackDepth, m_usesMpfr, x);
+    const RunResult<false> e = Run<false>(m_program, m_literals, m_stackDepth, m_usesMpfr, x);
     if (e.undefined != Undefined::None)
         return {0.0, e.undefined};
     const double v = static_cast<double>(e.value);
@@ -525,7 +525,7 @@ FunctionValue Function::Value(double x) const
 
 FunctionValues Function::ValueAndDerivative(double x) const
 {
-    const Evaluation<true> e = Run<true>(m_program, m_literals, m_stackDepth, m_usesMpfr, x);
+    const RunResult<true> e = Run<true>(m_program, m_literals, m_stackDepth, m_usesMpfr, x);
     FunctionValues out;
     if (e.undefined != Undefined::None) {
         out.undefined = e.undefined;

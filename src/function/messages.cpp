@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every Polish text of the own function, in one place: what a text lacks, why a value is
-// undefined. Plain C++, no Qt.
+// Every Polish text of the own function, in one place: what a text lacks, what a search of
+// zeros found; why a value is undefined is the step rules' own words. Plain C++, no Qt.
 #include "function/messages.h"
 
 #include "function/function.h"
 #include "function/zeros.h"
+#include "numeric/steps.h"
 
 #include <array>
 
@@ -37,24 +38,6 @@ constexpr std::array<ParseText, 14> ParseTexts{{
     {ParseErrorKind::MalformedNumber, "Znak %1: niepoprawnie zapisana liczba."},
     {ParseErrorKind::NumberTooLarge, "Znak %1: liczba jest zbyt duża."},
     {ParseErrorKind::NumberTooSmall, "Znak %1: liczba jest zbyt bliska zera, by ją zapisać."},
-}};
-
-struct UndefinedEntry {
-    Undefined why;
-    const char *text;
-};
-
-// The reasons, in the order of Undefined.
-constexpr std::array<UndefinedEntry, 9> UndefinedTexts{{
-    {Undefined::None, ""},
-    {Undefined::DivisionByZero, "dzielenie przez zero"},
-    {Undefined::LogarithmOfNonPositive, "logarytm liczby niedodatniej"},
-    {Undefined::RootOfNegative, "pierwiastek kwadratowy z liczby ujemnej"},
-    {Undefined::ArcOutOfDomain, "arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]"},
-    {Undefined::Pole, "biegun funkcji"},
-    {Undefined::NegativeBasePower, "potęga liczby ujemnej o wykładniku niecałkowitym"},
-    {Undefined::OutOfRange, "wartość poza zakresem liczb"},
-    {Undefined::NoDerivative, "pochodna nie istnieje"},
 }};
 
 struct ZeroText {
@@ -103,7 +86,7 @@ std::string ParseErrorMessage(const ParseError &error)
 
 const char *UndefinedText(Undefined why)
 {
-    return UndefinedTexts[static_cast<std::size_t>(why)].text;
+    return StopReasonText(why);
 }
 
 const char *ZeroSearchTemplate(ZeroSearchStatus status)
@@ -122,9 +105,6 @@ std::string ZeroSearchMessage(ZeroSearchStatus status)
 static_assert([] {
     for (std::size_t i = 0; i < ParseTexts.size(); ++i)
         if (static_cast<std::size_t>(ParseTexts[i].kind) != i)
-            return false;
-    for (std::size_t i = 0; i < UndefinedTexts.size(); ++i)
-        if (static_cast<std::size_t>(UndefinedTexts[i].why) != i)
             return false;
     for (std::size_t i = 0; i < ZeroTexts.size(); ++i)
         if (static_cast<std::size_t>(ZeroTexts[i].status) != i)

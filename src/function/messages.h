@@ -4,6 +4,8 @@
 // (messages.cpp). Plain C++, no Qt.
 #pragma once
 
+#include "numeric/objective.h"
+
 #include <string>
 
 namespace obrylan {
@@ -38,17 +40,9 @@ const char *ParseErrorTemplate(ParseErrorKind kind);
 std::string ParseErrorMessage(const ParseError &error);
 
 // Why f or f' has no value at x.
-enum class Undefined {
-    None,
-    DivisionByZero,
-    LogarithmOfNonPositive,
-    RootOfNegative,
-    ArcOutOfDomain,
-    Pole,
-    NegativeBasePower,
-    OutOfRange,
-    NoDerivative,
-};
+// The step rules' own reasons, so that a step that lands where f is undefined stops with the
+// reason in the same words (StopReasonText).
+using Undefined = StepStop;
 const char *UndefinedText(Undefined why);
 
 // What a search of zeros found, as a sentence; Found has no text (the zeros are the answer).
