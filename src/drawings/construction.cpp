@@ -5,7 +5,6 @@
 
 #include "plot/layer.h"
 #include "numeric/extended.h"
-#include "numeric/polynomial.h"
 #include "numeric/steps.h"
 
 #include <QColor>
@@ -20,13 +19,23 @@ void DrawAxisLine(Layer &axis, double a, double b)
     axis.AddPoint(static_cast<double>(b + margin), 0.0, Qt::black);
 }
 
-void DrawOrdinates(Layer &lines, double a, double b)
+namespace {
+
+// The curve's height at x; the steps drawn never stand where f has no value.
+double HeightAt(const Objective &f, double x)
+{
+    return f.Value(x).value;
+}
+
+} // namespace
+
+void DrawOrdinates(Layer &lines, double a, double b, const Objective &f)
 {
     lines.AddPoint(a, 0.0);
-    lines.AddPoint(a, PolyValue(a));
+    lines.AddPoint(a, HeightAt(f, a));
     lines.AddNullPoint(b, 0.0);
     lines.AddPoint(b, 0.0);
-    lines.AddPoint(b, PolyValue(b));
+    lines.AddPoint(b, HeightAt(f, b));
 }
 
 namespace {
@@ -36,15 +45,16 @@ void DrawSecant(const ConstructionLayers &layers, double a, double b, bool toAxi
     layers.lines->ClearSeries();
     layers.current->ClearSeries();
     layers.previous->ClearSeries();
-    const double x = SecantPoint(a, b);
+    const Objective &f = *layers.f;
+    const double x = SecantPointChecked(f, a, b).x;
     if (toAxis)
         layers.lines->AddPoint(x, 0.0);
-    layers.lines->AddPoint(a, PolyValue(a));
-    layers.lines->AddPoint(b, PolyValue(b));
+    layers.lines->AddPoint(a, HeightAt(f, a));
+    layers.lines->AddPoint(b, HeightAt(f, b));
     layers.current->AddPoint(x, 0.0);
     layers.previous->AddPoint(a, 0.0);
     layers.previous->AddPoint(b, 0.0);
-    DrawOrdinates(*layers.lines, a, b);
+    DrawOrdinates(*layers.lines, a, b, f);
 }
 
 } // namespace
@@ -63,7 +73,7 @@ void DrawTangent(const ConstructionLayers &layers, double a, double b, PreviousM
 {
     layers.lines->ClearSeries();
     layers.current->ClearSeries();
-    const double fa = PolyValue(a);
+    const double fa = HeightAt(*layers.f, a);
     layers.lines->AddPoint(a, fa);
     layers.lines->AddPoint(b, 0.0);
     layers.current->AddPoint(b, 0.0);

@@ -3,6 +3,8 @@
 // passes. No state of its own.
 #pragma once
 
+#include "numeric/objective.h"
+
 namespace obrylan {
 
 class Layer;
@@ -13,6 +15,8 @@ struct ConstructionLayers {
     Layer *lines;    // grey: secants, tangents and ordinates (ascending x)
     Layer *current;  // yellow mark of the new approximation
     Layer *previous; // white marks of earlier approximations
+    // The function whose curve the constructions touch.
+    const Objective *f = &ProgramPolynomial();
 };
 
 // The black line along the x axis, 0.01 beyond a and b.
@@ -20,7 +24,7 @@ void DrawAxisLine(Layer &axis, double a, double b);
 
 // Grey vertical segments from the axis to the curve at a and at b; a null point keeps
 // them apart. The layer is not emptied.
-void DrawOrdinates(Layer &lines, double a, double b);
+void DrawOrdinates(Layer &lines, double a, double b, const Objective &f = ProgramPolynomial());
 
 // An odd secant step: the chord through the curve points above a and b, the new iterate
 // where it crosses the axis, white marks at a and b.

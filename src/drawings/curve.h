@@ -4,6 +4,7 @@
 #pragma once
 
 #include "numeric/extended.h"
+#include "numeric/problem.h"
 
 #include <cstddef>
 
@@ -24,5 +25,13 @@ std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step 
 // The curve of the secant and Newton views: 0.005 beyond both starting points, from
 // x0 - 0.005 rounded to double while x <= x1 + 0.005 kept extended.
 std::size_t SampleCurveAround(Layer &layer, double x0, double x1);
+
+// The curve of a problem: the program's polynomial exactly as above; a function of one's own
+// at OwnCurveSamples points over [start, bound], with a gap where it has no value and where
+// it leaves the band of its typical heights (a pole), so that neither joins +inf to -inf
+// nor flattens the picture.
+inline constexpr int OwnCurveSamples = 2400;
+std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, double bound);
+std::size_t SampleCurveAround(Layer &layer, const Problem &problem, double x0, double x1);
 
 } // namespace obrylan

@@ -58,6 +58,10 @@ std::optional<DemoRow> DemoStep(DemoState &s)
     row.k = k;
     switch (s.method) {
     case DemoMethod::Bisection: {
+        if (k == 1 && !HasSignChange(s.PointA, s.PointB, *s.f)) {
+            s.stop = row.stop = StepStop::NoSignChange;
+            return row;
+        }
         const CheckedBisection checked = BisectionStepChecked(*s.f, s.PointA, s.PointB);
         const BisectionResult &step = checked.result;
         const CheckedPoint mid = checked.stop != StepStop::None

@@ -4,8 +4,16 @@
 
 namespace obrylan {
 
-MethodStep BisectionRule(const Objective &f, int, const MethodState &s)
+MethodStep BisectionRule(const Objective &f, int k, const MethodState &s)
 {
+    // A zero without a change of sign (a double root) is refused, not halved towards nothing.
+    if (k == 1) {
+        const Evaluation fa = f.Value(s.a);
+        const Evaluation fb = f.Value(s.b);
+        if (fa.defined() && fb.defined()
+            && ((fa.value > 0.0 && fb.value > 0.0) || (fa.value < 0.0 && fb.value < 0.0)))
+            return {s.a, s, StepStop::NoSignChange};
+    }
     const CheckedBisection checked = BisectionStepChecked(f, s.a, s.b);
     if (checked.stop != StepStop::None)
         return {s.a, s, checked.stop};

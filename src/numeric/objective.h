@@ -12,6 +12,7 @@ enum class StepStop {
     EqualValues,    // the secant's f(a) = f(b)
     ZeroDerivative, // Newton's f'(x) = 0
     OutOfRange,     // a value or the new point is not a finite double
+    NoSignChange,   // bisection from two points where f has the same sign
     // f or f' undefined at the point, as a function of one's own can be:
     DivisionByZero,
     LogarithmOfNonPositive,

@@ -169,6 +169,8 @@ const char *StopReasonText(StepStop stop)
         return "f′(x) = 0";
     case StepStop::OutOfRange:
         return "wartość poza zakresem";
+    case StepStop::NoSignChange:
+        return "f(a) i f(b) tego samego znaku";
     case StepStop::DivisionByZero:
         return "dzielenie przez zero";
     case StepStop::LogarithmOfNonPositive:

@@ -4,6 +4,8 @@
 // them. The page and the clipboard formats live in src/handout and src/app.
 #include "pierwszy.h"
 
+#include "app/currentfunction.h"
+
 #include "formtext.h"
 #include "menutable.h"
 #include "ui_pierwszy.h"
@@ -76,7 +78,8 @@ void TForm1::SetUpCopyAndZoom()
         if (DemoMode != DemoBisection && DemoMode != DemoSecant && DemoMode != DemoNewton)
             return std::nullopt;
         if (Demo.StepCounter <= 1)
-            return OwnStart ? Midpoint(Demo.x0, Demo.x1) : ExactZero(ZeroIndexOf(ZeroCounter));
+            return OwnStart ? Midpoint(Demo.x0, Demo.x1)
+                            : CurrentFunction::problem().Zero(CurrentZeroIndex(ZeroCounter)).exact;
         return DemoApproximation(Demo);
     });
 

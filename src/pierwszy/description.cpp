@@ -2,6 +2,8 @@
 // What the main window tells a screen reader about its chart, in words.
 #include "pierwszy.h"
 
+#include "app/currentfunction.h"
+
 #include "formtext.h"
 #include "ui_pierwszy.h"
 
@@ -41,18 +43,30 @@ QString TForm1::OwnStartDescription() const
 void TForm1::UpdateChartDescription()
 {
     QString text;
-    const int i = ZeroIndexOf(ZeroCounter);
-    const QString zero = ZeroText(i);
+    const Problem &problem = CurrentFunction::problem();
+    const int i = CurrentZeroIndex(ZeroCounter);
+    const bool anyZero = i < problem.ZeroCount();
+    const QString zero = anyZero ? ZeroFieldText(i) : QString();
     if (Series1->count() == 0) {
         text = QStringLiteral("Wykres jest pusty. Wybierz metodę z menu.");
+    } else if (DemoMode == DemoPresentation && CurrentFunction::isOwn()) {
+        QStringList zeros;
+        for (int z = 0; z < problem.ZeroCount(); ++z)
+            zeros << ZeroFieldText(z);
+        zeros.sort();
+        text = tr("Funkcja f(x) = %1 na przedziale od %2 do %3; miejsca zerowe: %4.")
+                   .arg(CurrentFunction::text(), General(problem.left), General(problem.right),
+                        zeros.isEmpty() ? tr("brak") : zeros.join(QStringLiteral(", ")));
     } else if (DemoMode == DemoPresentation) {
         text = QStringLiteral("Cały wielomian na przedziale od -2.1 do 2.1 z zaznaczonymi "
                               "sześcioma zerami: -2.0, -1.2, -1.0, 1.0, 1.2 i 2.0.");
     } else if (OwnStart) {
         text = OwnStartDescription();
+    } else if (!anyZero) {
+        text = tr("Funkcja nie ma miejsc zerowych w tym przedziale.");
     } else if (Demo.StepCounter <= 1) {
-        const QString x0 = Fixed(StartX0(i), 8);
-        const QString x1 = Fixed(StartX1(i), 8);
+        const QString x0 = Fixed(problem.Zero(i).x0, 8);
+        const QString x1 = Fixed(problem.Zero(i).x1, 8);
         if (DemoMode == DemoBisection)
             text = QStringLiteral("Metoda połowienia, zero %1. Przedział początkowy od %2 do %3.")
                        .arg(zero, x0, x1);

@@ -4,6 +4,8 @@
 // from src/ownstart and src/numeric; this unit only sets the window up for them.
 #include "pierwszy.h"
 
+#include "app/currentfunction.h"
+
 #include "formtext.h"
 #include "ui_pierwszy.h"
 
@@ -95,7 +97,7 @@ void TForm1::BeginOwnStart(double x0, double x1)
     if (DemoMode == DemoBisection) {
         if (x1 < x0)
             std::swap(x0, x1);
-        if (!HasSignChange(x0, x1)) {
+        if (!HasSignChange(x0, x1, *CurrentFunction::problem().f)) {
             ShowMessage(this, QStringLiteral("Własny start"),
                         QStringLiteral("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
                                        "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
@@ -155,7 +157,12 @@ void TForm1::ShowOwnStartView()
 void TForm1::DrawOwnCurve()
 {
     Series1->ClearSeries();
-    SampleCurve(*Series1, OwnInterval.curveLeft(), OwnInterval.curveRight(), OwnInterval.curveStep());
+    if (CurrentFunction::isOwn())
+        SampleCurve(*Series1, CurrentFunction::problem(), OwnInterval.curveLeft(),
+                    OwnInterval.curveRight());
+    else
+        SampleCurve(*Series1, OwnInterval.curveLeft(), OwnInterval.curveRight(),
+                    OwnInterval.curveStep());
     Series7->ClearSeries();
     obrylan::DrawAxisLine(*Series7, OwnInterval.curveLeft(), OwnInterval.curveRight());
 }
@@ -171,12 +178,13 @@ void TForm1::WidenOwnView(double x)
 // "Wartość dokładna:" names the catalogue's zero the iterates approach, or a dash.
 void TForm1::ShowApproachedZero(double approximation)
 {
-    const int zero = ApproachedZero(approximation);
+    const Problem &problem = CurrentFunction::problem();
+    const int zero = ApproachedZero(approximation, ApproachTolerance, problem);
     Series3->ClearSeries();
     if (zero < 0) {
         SetField(2, QStringLiteral("—"));
         return;
     }
-    SetField(2, ZeroText(zero));
-    Series3->AddPoint(ExactZero(zero), 0.0);
+    SetField(2, ZeroFieldText(zero));
+    Series3->AddPoint(problem.Zero(zero).exact, 0.0);
 }

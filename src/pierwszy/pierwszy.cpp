@@ -6,6 +6,8 @@
 
 #include "ui_pierwszy.h"
 
+#include "app/currentfunction.h"
+
 #include "convergence/trzeci.h"
 
 #include "formtext.h"
@@ -75,6 +77,8 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->Chart1, &ChartWidget::pointChosen, this,
             [this](QPointF data) { ChartPointChosen(data.x()); });
 
+    connect(&CurrentFunction::instance(), &CurrentFunction::changed, this,
+            &TForm1::CurrentFunctionChanged);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Projector = new obrylan::Projector(this, MenuAction(this, "Trybrzutnika1"));
@@ -219,21 +223,23 @@ void TForm1::DrawBracket(double p, double q)
 
 void TForm1::ShowZeroFields()
 {
-    const int i = ZeroIndexOf(ZeroCounter);
-    SetField(2, ZeroText(i));
-    SetField(3, Fixed(StartX0(i), 8));
-    SetField(4, Fixed(StartX1(i), 8));
+    const int i = CurrentZeroIndex(ZeroCounter);
+    const CatalogueZero &z = CurrentFunction::problem().Zero(i);
+    SetField(2, ZeroFieldText(i));
+    SetField(3, Fixed(z.x0, 8));
+    SetField(4, Fixed(z.x1, 8));
 }
 
 void TForm1::ShowPolynomialView(double a, double b)
 {
-    const int i = ZeroIndexOf(ZeroCounter);
+    const Problem &problem = CurrentFunction::problem();
+    const CatalogueZero &z = problem.Zero(CurrentZeroIndex(ZeroCounter));
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    SampleCurve(*Series1, a, b);
+    SampleCurve(*Series1, problem, a, b);
     obrylan::DrawAxisLine(*Series7, a, b);
-    Series3->AddPoint(ExactZero(i), 0.0);
-    DrawBracket(StartX0(i), StartX1(i));
+    Series3->AddPoint(z.exact, 0.0);
+    DrawBracket(z.x0, z.x1);
     ShowZeroFields();
     ShowTableHeader();
     UpdateChartDescription();
@@ -241,11 +247,11 @@ void TForm1::ShowPolynomialView(double a, double b)
 
 void TForm1::ShowSecantView(double x0, double x1)
 {
-    const int i = ZeroIndexOf(ZeroCounter);
+    const Problem &problem = CurrentFunction::problem();
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    SampleCurveAround(*Series1, x0, x1);
-    Series3->AddPoint(ExactZero(i), 0.0);
+    SampleCurveAround(*Series1, problem, x0, x1);
+    Series3->AddPoint(problem.Zero(CurrentZeroIndex(ZeroCounter)).exact, 0.0);
     DrawOrdinates(x0, x1);
     Series4->AddPoint(x0, 0.0);
     Series4->AddPoint(x1, 0.0);
@@ -257,11 +263,11 @@ void TForm1::ShowSecantView(double x0, double x1)
 
 void TForm1::ShowNewtonView(double x0, double x1)
 {
-    const int i = ZeroIndexOf(ZeroCounter);
+    const Problem &problem = CurrentFunction::problem();
     ClearAllSeries();
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    SampleCurveAround(*Series1, x0, x1);
-    Series3->AddPoint(ExactZero(i), 0.0);
+    SampleCurveAround(*Series1, problem, x0, x1);
+    Series3->AddPoint(problem.Zero(CurrentZeroIndex(ZeroCounter)).exact, 0.0);
     Series5->AddPoint(x0, 0.0);
     obrylan::DrawAxisLine(*Series7, x0, x1);
     ShowZeroFields();
@@ -271,14 +277,14 @@ void TForm1::ShowNewtonView(double x0, double x1)
 
 void TForm1::DrawOrdinates(double a, double b)
 {
-    obrylan::DrawOrdinates(*Series6, a, b);
+    obrylan::DrawOrdinates(*Series6, a, b, *CurrentFunction::problem().f);
 }
 
 void TForm1::ShowCurrentView()
 {
-    const int i = ZeroIndexOf(ZeroCounter);
-    const double x0 = StartX0(i);
-    const double x1 = StartX1(i);
+    const CatalogueZero &z = CurrentFunction::problem().Zero(CurrentZeroIndex(ZeroCounter));
+    const double x0 = z.x0;
+    const double x1 = z.x1;
     if (DemoMode == DemoBisection)
         ShowPolynomialView(x0, x1);
     else if (DemoMode == DemoSecant)
@@ -291,12 +297,16 @@ void TForm1::StartMethod(TDemoMode mode)
 {
     // The table is emptied and its headings written again: only what comes out different is
     // set, and repainted.
+    if (CurrentFunction::problem().ZeroCount() == 0) {
+        ShowNoZerosMessage();
+        return;
+    }
     const FieldBatch batch;
     LeaveOwnStart();
     ClearResultsTable();
     DemoMode = mode;
     SetField(1, MethodName());
-    ZeroCounter = 1;
+    ZeroCounter = CurrentFunction::problem().FirstZero();
     ResetDemo();
     UpdateToolActions();
     ShowCurrentView();
@@ -305,17 +315,23 @@ void TForm1::StartMethod(TDemoMode mode)
 // The model starts from the points the next step loads: the current zero's, or one's own.
 void TForm1::ResetDemo()
 {
-    const int i = ZeroIndexOf(ZeroCounter);
-    Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : StartX0(i),
-                     OwnStart ? OwnX1 : StartX1(i));
+    const Problem &problem = CurrentFunction::problem();
+    if (problem.ZeroCount() == 0) {
+        Demo = StartDemo(MethodOf(DemoMode), OwnX0, OwnX1, *problem.f);
+        return;
+    }
+    const CatalogueZero &z = problem.Zero(CurrentZeroIndex(ZeroCounter));
+    Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : z.x0, OwnStart ? OwnX1 : z.x1,
+                     *problem.f);
 }
 
 // The methods' names, as the status field shows them.
 QString TForm1::MethodName() const
 {
-    return DemoMode == DemoSecant   ? QStringLiteral("Metoda siecznych")
-           : DemoMode == DemoNewton ? QStringLiteral("Metoda Newtona")
-                                    : QStringLiteral("Metoda połowienia");
+    const QString name = DemoMode == DemoSecant   ? QStringLiteral("Metoda siecznych")
+                         : DemoMode == DemoNewton ? QStringLiteral("Metoda Newtona")
+                                                  : QStringLiteral("Metoda połowienia");
+    return CurrentFunction::isOwn() ? name + tr(" – własna funkcja") : name;
 }
 
 // Starting a start of one's own, or correcting it, needs a method to demonstrate.
@@ -348,7 +364,7 @@ void TForm1::Button1Click()
     {
         const FieldBatch batch; // as in StartMethod, and set before any message
         LeaveOwnStart();
-        ZeroCounter = NextZeroCounter(ZeroCounter);
+        ZeroCounter = NextCurrentZero(ZeroCounter);
         ResetDemo();
         ClearResultsTable();
         ClearAllSeries();
@@ -465,7 +481,7 @@ void TForm1::WriteFinalRow(const QString &approximation)
 
 ConstructionLayers TForm1::Construction() const
 {
-    return {Series6, Series5, Series4};
+    return {Series6, Series5, Series4, CurrentFunction::problem().f.get()};
 }
 
 void TForm1::DrawSecantChord(double a, double b)
@@ -492,6 +508,10 @@ void TForm1::Prezentacjawielomianu1Click()
     ClearAllSeries();
     DemoMode = DemoPresentation;
     UpdateToolActions();
+    if (CurrentFunction::isOwn()) {
+        ShowOwnPresentation();
+        return;
+    }
     SetField(1, QStringLiteral("Prezentacja wielomianu"));
     ShowPolynomialView(-2.1, 2.1);
     Series2->ClearSeries();
@@ -502,6 +522,53 @@ void TForm1::Prezentacjawielomianu1Click()
     for (const double zero : ZerosAscending)
         Series3->AddPoint(zero, 0.0);
     UpdateChartDescription();
+}
+
+// The function of one's own over its interval, with every zero found.
+void TForm1::ShowOwnPresentation()
+{
+    const Problem &problem = CurrentFunction::problem();
+    SetField(1, tr("Prezentacja własnej funkcji"));
+    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
+    SampleCurve(*Series1, problem, problem.left, problem.right);
+    obrylan::DrawAxisLine(*Series7, problem.left, problem.right);
+    for (int i = 0; i < problem.ZeroCount(); ++i)
+        Series3->AddPoint(problem.Zero(i).exact, 0.0);
+    for (int n : {2, 3, 4})
+        SetField(n, QString());
+    ClearResultsTable();
+    ShowTableHeader();
+    UpdateChartDescription();
+}
+
+// "Wartość dokładna:": the catalogue's zero as it was always printed, a zero of one's own
+// with the digits it has.
+QString TForm1::ZeroFieldText(int index) const
+{
+    if (!CurrentFunction::isOwn())
+        return ZeroText(index);
+    return Number(CurrentFunction::problem().Zero(index).exact, 8);
+}
+
+void TForm1::ShowNoZerosMessage()
+{
+    const OwnProblem *own = CurrentFunction::own();
+    const QString why = own && own->search.status != ZeroSearchStatus::Found
+                            ? QString::fromStdString(ZeroSearchMessage(own->search.status))
+                            : tr("Funkcja nie ma miejsc zerowych w tym przedziale.");
+    ShowMessage(this, tr("Własna funkcja"), why);
+}
+
+// A new function: what the window showed is shown again on it (a method from its first zero,
+// or the presentation); before a method is chosen, the new function's presentation.
+void TForm1::CurrentFunctionChanged()
+{
+    if (IsMethod(DemoMode) && CurrentFunction::problem().ZeroCount() > 0) {
+        StartMethod(DemoMode);
+        return;
+    }
+    if (IsMethod(DemoMode) || DemoMode == DemoPresentation || CurrentFunction::isOwn())
+        Prezentacjawielomianu1Click();
 }
 
 void TForm1::Wasnociwielomianu1Click()

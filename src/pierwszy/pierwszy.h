@@ -140,6 +140,12 @@ private:
     void StartMethod(TDemoMode mode);
     void ShowCurrentView();
     void ShowZeroFields();
+    // A function of one's own: its presentation, the message when it has no zeros to start
+    // on, and every view shown again when the function changes.
+    void ShowOwnPresentation();
+    void ShowNoZerosMessage();
+    void CurrentFunctionChanged();
+    QString ZeroFieldText(int index) const;
     void ShowWrongModeMessage();
     // One press of "Następny krok" on the model, rendered: forward and back both use it.
     void StepPress();

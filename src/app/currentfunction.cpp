@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The function every window works on, and its change.
+#include "currentfunction.h"
+
+#include <utility>
+
+namespace obrylan {
+
+CurrentFunction &CurrentFunction::instance()
+{
+    static CurrentFunction *current = new CurrentFunction; // lives as long as the program
+    return *current;
+}
+
+const Problem &CurrentFunction::problem()
+{
+    const CurrentFunction &c = instance();
+    return c.m_own ? c.m_own->problem : PolynomialProblem();
+}
+
+bool CurrentFunction::isOwn()
+{
+    return instance().m_own != nullptr;
+}
+
+QString CurrentFunction::text()
+{
+    const CurrentFunction &c = instance();
+    return c.m_own ? QString::fromStdString(c.m_own->text) : QString();
+}
+
+const OwnProblem *CurrentFunction::own()
+{
+    return instance().m_own.get();
+}
+
+// The function before is kept until every window has moved to the new one.
+void CurrentFunction::setOwn(OwnProblem own)
+{
+    const std::shared_ptr<const OwnProblem> before =
+        std::exchange(m_own, std::make_shared<const OwnProblem>(std::move(own)));
+    emit changed();
+}
+
+void CurrentFunction::setProgramPolynomial()
+{
+    if (!m_own)
+        return;
+    const std::shared_ptr<const OwnProblem> before = std::exchange(m_own, nullptr);
+    emit changed();
+}
+
+ZeroIndex CurrentZeroIndex(int counter)
+{
+    return CurrentFunction::isOwn() ? counter : ZeroIndexOf(counter);
+}
+
+int NextCurrentZero(int counter)
+{
+    return CurrentFunction::isOwn() ? CurrentFunction::problem().NextZero(counter)
+                                    : NextZeroCounter(counter);
+}
+
+} // namespace obrylan
