@@ -50,4 +50,29 @@ std::vector<std::int8_t> BasinColumns(double firstCentre, double step, int colum
     return out;
 }
 
+int BasinOf(const Objective &f, const std::vector<double> &zeros, double x)
+{
+    for (int step = 0;; ++step) {
+        for (std::size_t i = 0; i < zeros.size(); ++i)
+            if (std::fabs(x - zeros[i]) <= BasinTolerance)
+                return static_cast<int>(i);
+        if (step == BasinMaxSteps)
+            return NoBasin;
+        const CheckedPoint next = NewtonPointChecked(f, x);
+        if (next.stop != StepStop::None)
+            return NoBasin;
+        x = next.x;
+    }
+}
+
+std::vector<std::int8_t> BasinColumns(const Objective &f, const std::vector<double> &zeros,
+                                      double firstCentre, double step, int columns)
+{
+    std::vector<std::int8_t> out(static_cast<std::size_t>(std::max(columns, 0)));
+    for (std::size_t c = 0; c < out.size(); ++c)
+        out[c] = static_cast<std::int8_t>(
+            BasinOf(f, zeros, firstCentre + static_cast<double>(c) * step));
+    return out;
+}
+
 } // namespace obrylan

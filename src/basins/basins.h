@@ -3,6 +3,8 @@
 // abscissa or for a row of pixel columns. Plain C++, no Qt, no state.
 #pragma once
 
+#include "numeric/objective.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -22,5 +24,11 @@ int BasinOf(double x);
 
 // One answer per pixel column: column c is answered at firstCentre + c * step, its centre.
 std::vector<std::int8_t> BasinColumns(double firstCentre, double step, int columns);
+
+// The same for a function of one's own: its objective and its zeros in ascending order (at
+// most 127), each step checked.
+int BasinOf(const Objective &f, const std::vector<double> &zeros, double x);
+std::vector<std::int8_t> BasinColumns(const Objective &f, const std::vector<double> &zeros,
+                                      double firstCentre, double step, int columns);
 
 } // namespace obrylan

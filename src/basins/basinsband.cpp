@@ -3,6 +3,8 @@
 // through the chart's decoration hook. Paints only; knows the polynomial through basins.h.
 #include "basinsband.h"
 
+#include "app/currentfunction.h"
+
 #include "basins.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -90,9 +92,25 @@ QRectF LegendPlace(const ChartWidget &chart, const QRectF &plot, double bandTop,
     return best;
 }
 
+// A function of one's own may have more zeros than colours: they repeat, and the legend
+// names every zero beside its colour.
 const QColor &ColourOf(int zero)
 {
-    return zero == NoBasin ? NoBasinColour : BasinColours[static_cast<std::size_t>(zero)];
+    return zero == NoBasin ? NoBasinColour
+                           : BasinColours[static_cast<std::size_t>(zero) % BasinColours.size()];
+}
+
+// The current function's zeros in ascending order.
+std::vector<double> ZerosInOrder()
+{
+    const Problem &problem = CurrentFunction::problem();
+    if (problem.IsProgramPolynomial())
+        return {ZerosAscending.begin(), ZerosAscending.end()};
+    std::vector<double> zeros;
+    for (const CatalogueZero &z : problem.zeros)
+        zeros.push_back(z.exact);
+    std::sort(zeros.begin(), zeros.end());
+    return zeros;
 }
 
 } // namespace
@@ -114,7 +132,9 @@ QString BasinsBand::LegendText(int zero)
 {
     if (zero == NoBasin)
         return QStringLiteral("brak");
-    return QString::fromStdString(FormatFixed(ZerosAscending[static_cast<std::size_t>(zero)], 1));
+    const std::vector<double> zeros = ZerosInOrder();
+    const bool own = CurrentFunction::isOwn();
+    return QString::fromStdString(FormatFixed(zeros[static_cast<std::size_t>(zero)], own ? 4 : 1));
 }
 
 void BasinsBand::paint(QPainter &painter, const ChartWidget &chart) const
@@ -142,9 +162,13 @@ void BasinsBand::paint(QPainter &painter, const ChartWidget &chart) const
     // Each column is answered at its centre; the map is linear, so its ends fix the rest.
     const double first = chart.mapToData(QPointF(grid.logicalX(left + 0.5), 0.0)).x();
     const double last = chart.mapToData(QPointF(grid.logicalX(right - 0.5), 0.0)).x();
-    const Key key{first, count > 1 ? (last - first) / (count - 1) : 0.0, count};
+    const Problem &problem = CurrentFunction::problem();
+    const Key key{first, count > 1 ? (last - first) / (count - 1) : 0.0, count, problem.f.get()};
     if (!(key == m_key)) {
-        m_columns = BasinColumns(key.firstCentre, key.step, key.count);
+        m_columns = problem.IsProgramPolynomial()
+                        ? BasinColumns(key.firstCentre, key.step, key.count)
+                        : BasinColumns(*problem.f, ZerosInOrder(), key.firstCentre, key.step,
+                                       key.count);
         m_key = key;
         ++m_computations;
     }
@@ -185,8 +209,9 @@ void BasinsBand::paintLegend(QPainter &painter, const ChartWidget &chart, const 
         double x; // from the box's inner left edge
     };
     std::vector<Item> items;
-    for (int zero = 0; zero <= static_cast<int>(ZerosAscending.size()); ++zero) {
-        const int z = zero == static_cast<int>(ZerosAscending.size()) ? NoBasin : zero;
+    const int zeros = static_cast<int>(ZerosInOrder().size());
+    for (int zero = 0; zero <= zeros; ++zero) {
+        const int z = zero == zeros ? NoBasin : zero;
         const QString text = LegendText(z);
         items.push_back({z, text, swatch + gap + std::ceil(fm.horizontalAdvance(text)), 0, 0.0});
     }

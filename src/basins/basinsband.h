@@ -69,6 +69,7 @@ private:
         double firstCentre = 0.0;
         double step = 0.0;
         int count = -1;
+        const void *function = nullptr; // the objective the columns were answered for
         bool operator==(const Key &) const = default;
     };
     mutable Key m_key;

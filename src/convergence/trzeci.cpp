@@ -5,6 +5,8 @@
 
 #include "ui_trzeci.h"
 
+#include "app/currentfunction.h"
+
 #include "convergencedecoration.h"
 
 #include "numeric/format.h"
@@ -131,15 +133,15 @@ double AxisHeight(double value)
     return std::max(std::log10(value), double(obrylan::ErrorFloorExponent));
 }
 
-int ComboIndexOf(obrylan::ZeroIndex zero)
+int ComboIndexOf(obrylan::ZeroIndex zero, int count)
 {
     // The catalogue's order from -2: indices 1, 2, 3, 4, 5, 0.
-    return (zero + obrylan::ZeroCount - 1) % obrylan::ZeroCount;
+    return count > 0 ? (zero + count - 1) % count : -1;
 }
 
-obrylan::ZeroIndex ZeroOfComboIndex(int index)
+obrylan::ZeroIndex ZeroOfComboIndex(int index, int count)
 {
-    return (index + 1) % obrylan::ZeroCount;
+    return count > 0 ? (index + 1) % count : 0;
 }
 
 // Room for the window manager's frame, which is known only once the window is shown.
@@ -201,12 +203,13 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     ui->setupUi(this);
     obrylan::UseLightPalette(this);
 
-    for (int i = 0; i < obrylan::ZeroCount; ++i)
-        ui->ComboBox1->addItem(Fixed(obrylan::ExactZero(ZeroOfComboIndex(i)), 1));
+    FillZeroChoice();
     ui->CheckBox1->setText(Text("&Do końca (do %1 kroków)").arg(obrylan::ConvergenceStepLimit));
     SetUpChart();
     SetUpTable();
     SetUpSummaries();
+    connect(&obrylan::CurrentFunction::instance(), &obrylan::CurrentFunction::changed, this,
+            &TForm3::CurrentFunctionChanged);
 
     // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
     Kopiujtabele1 = obrylan::AddWindowAction(this, "Kopiujtabele1", QStringLiteral("Kopiuj tabelę"),
@@ -229,7 +232,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
         m_watched->installEventFilter(this);
     } else {
         ui->CheckBox1->setChecked(true);
-        m_series = obrylan::ComputeConvergence(ZeroOfComboIndex(0));
+        ComputeSeries(ZeroOfComboIndex(0, m_problem->ZeroCount()));
     }
     Refresh();
     // Below the comparison window's buttons, so that its steps stay within reach.
@@ -365,11 +368,21 @@ void TForm3::FollowComparison()
     m_zeroChosen = steps.zeroChosen;
     m_stepsTaken = m_zeroChosen ? steps.stepsTaken : 0;
     const obrylan::ZeroIndex zero = steps.zero;
-    if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
-        m_series = obrylan::ComputeConvergence(zero);
+    if (m_problem != &obrylan::CurrentFunction::problem())
+        FillZeroChoice();
+    if (m_zeroChosen && (m_series.methods[0].steps() == 0 || zero != m_series.zero))
+        ComputeSeries(zero);
     const QSignalBlocker quiet(ui->ComboBox1);
-    ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero) : -1);
+    ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero, m_problem->ZeroCount()) : -1);
     Refresh();
+}
+
+QString TForm3::ZeroShown() const
+{
+    if (m_problem->ZeroCount() == 0)
+        return QStringLiteral("—");
+    const double zero = m_problem->Zero(m_series.zero).exact;
+    return m_problem->IsProgramPolynomial() ? Fixed(zero, 1) : Fixed(zero, 6);
 }
 
 int TForm3::wantedSteps() const
@@ -488,7 +501,7 @@ void TForm3::DescribeChart(bool residuals)
     QStringList parts;
     parts << (residuals ? QStringLiteral("Wartość |f| przybliżeń w skali logarytmicznej")
                         : QStringLiteral("Błąd trzech metod w skali logarytmicznej"))
-                 + QStringLiteral(", zero %1.").arg(Fixed(obrylan::ExactZero(m_series.zero), 1));
+                 + QStringLiteral(", zero %1.").arg(ZeroShown());
     for (const MethodRecord &method : Methods) {
         const int n = shownSteps(method.method);
         const MethodSeries &s = m_series[method.method];
@@ -628,7 +641,38 @@ void TForm3::ComboBox1Change()
 {
     if (m_comparison)
         return;
-    m_series = obrylan::ComputeConvergence(ZeroOfComboIndex(ui->ComboBox1->currentIndex()));
+    ComputeSeries(ZeroOfComboIndex(ui->ComboBox1->currentIndex(), m_problem->ZeroCount()));
+    Refresh();
+}
+
+// The zeros of the current function in ascending order, as the choice offers them.
+void TForm3::FillZeroChoice()
+{
+    m_problem = &obrylan::CurrentFunction::problem();
+    const int count = m_problem->ZeroCount();
+    const QSignalBlocker quiet(ui->ComboBox1);
+    ui->ComboBox1->clear();
+    for (int i = 0; i < count; ++i) {
+        const double zero = m_problem->Zero(ZeroOfComboIndex(i, count)).exact;
+        ui->ComboBox1->addItem(m_problem->IsProgramPolynomial() ? Fixed(zero, 1) : Fixed(zero, 6));
+    }
+}
+
+// The series of one zero of the current function; none when it has no zeros.
+void TForm3::ComputeSeries(obrylan::ZeroIndex zero)
+{
+    m_series = m_problem->ZeroCount() > 0 ? obrylan::ComputeConvergence(*m_problem, zero)
+                                          : obrylan::ConvergenceSeries{};
+}
+
+// The window of its own takes the new function's first zero; a following one waits for the
+// comparison window, which starts over.
+void TForm3::CurrentFunctionChanged()
+{
+    if (m_comparison)
+        return;
+    FillZeroChoice();
+    ComputeSeries(ZeroOfComboIndex(0, m_problem->ZeroCount()));
     Refresh();
 }
 

@@ -88,6 +88,10 @@ private:
 
     // After a change of the comparison window: its zero and the steps it has taken.
     void FollowComparison();
+    void FillZeroChoice();
+    void ComputeSeries(obrylan::ZeroIndex zero);
+    void CurrentFunctionChanged();
+    QString ZeroShown() const;
     void SetUpChart();
     void SetUpTable();
     void SetUpSummaries();
@@ -110,6 +114,8 @@ private:
     std::function<FollowedSteps()> m_steps;
     QPointer<QObject> m_watched;
     bool m_following = false;
+    // The function whose zeros the choice lists; the current one.
+    const obrylan::Problem *m_problem = nullptr;
     obrylan::ConvergenceSeries m_series;
     int m_stepsTaken = 0;
     bool m_zeroChosen = true;

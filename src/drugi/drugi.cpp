@@ -5,6 +5,8 @@
 
 #include "ui_drugi.h"
 
+#include "app/currentfunction.h"
+
 #include "convergence/trzeci.h"
 
 #include "numeric/comparison.h"
@@ -112,6 +114,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     SetUpFontsAndColours();
     obrylan::PlaceOnScreen(this, QPoint(230, 56));
 
+    Comparison.problem = &obrylan::CurrentFunction::problem();
+    if (obrylan::CurrentFunction::isOwn())
+        CurrentFunctionChanged();
+    connect(&obrylan::CurrentFunction::instance(), &obrylan::CurrentFunction::changed, this,
+            &TForm2::CurrentFunctionChanged);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -202,8 +209,15 @@ void TForm2::ClearAllSeries()
 
 void TForm2::Button1Click()
 {
+    if (Comparison.problem->ZeroCount() == 0) {
+        obrylan::ShowMessage(this, tr("Własna funkcja"),
+                             tr("Funkcja nie ma miejsc zerowych w tym przedziale."));
+        return;
+    }
     ZeroChosen = true;
-    Comparison.ZeroCounter = obrylan::NextZeroCounter(Comparison.ZeroCounter);
+    Comparison.ZeroCounter = Comparison.problem->IsProgramPolynomial()
+                                 ? obrylan::NextZeroCounter(Comparison.ZeroCounter)
+                                 : Comparison.problem->NextZero(Comparison.ZeroCounter);
     ShowZeroSetUp();
     emit comparisonChanged();
 }
@@ -217,7 +231,39 @@ void TForm2::ShowZeroSetUp()
         obrylan::SetFieldText(field, {});
     ShownSteps.clear();
     Comparison.StepCounter = 1;
-    SetUpCharts(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
+    SetUpCharts(Zero().x0, Zero().x1);
+}
+
+// The exact zero as "Wartość dokładna:" shows it: the catalogue's with one decimal, one's own
+// with the digits it has.
+QString TForm2::ZeroText() const
+{
+    return Comparison.problem->IsProgramPolynomial() ? Fixed(Zero().exact, 1)
+                                                     : Fixed(Zero().exact, 8);
+}
+
+const obrylan::CatalogueZero &TForm2::Zero() const
+{
+    return Comparison.problem->Zero(Comparison.ZeroCounter);
+}
+
+// A new function: the window starts over on it, no zero chosen; the first "Następne zero"
+// shows its smallest zero (the program's polynomial keeps its own order).
+void TForm2::CurrentFunctionChanged()
+{
+    const obrylan::Problem &problem = obrylan::CurrentFunction::problem();
+    ClearAllSeries();
+    for (QLineEdit *field : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4,
+                             ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit8})
+        obrylan::SetFieldText(field, {});
+    ZeroChosen = false;
+    ShownSteps.clear();
+    Comparison = obrylan::ComparisonState{};
+    Comparison.problem = &problem;
+    Comparison.ZeroCounter = problem.IsProgramPolynomial() ? 1 : 0;
+    const QString own = obrylan::CurrentFunction::isOwn() ? tr(" – własna funkcja") : QString();
+    ui->Chart1->setTitle(QStringLiteral("Metoda połowienia") + own);
+    emit comparisonChanged();
 }
 
 void TForm2::Button3Click()
@@ -241,23 +287,30 @@ void TForm2::SetUpCharts(double x0, double x1)
 
 void TForm2::SetUpBisectionChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
+    const double e = Zero().exact;
     ui->Chart1->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
-    obrylan::SampleCurve(*Series1, x0, x1);
+    obrylan::SampleCurve(*Series1, *Comparison.problem, x0, x1);
     obrylan::DrawAxisLine(*Series14, x0, x1);
-    obrylan::SetFieldText(ui->MaskEdit1, Fixed(e, 1));
+    obrylan::SetFieldText(ui->MaskEdit1, ZeroText());
     Series3->AddPoint(e, 0.0);
-    DrawBracket(obrylan::StartX0(Comparison.ZeroCounter), obrylan::StartX1(Comparison.ZeroCounter));
+    DrawBracket(Zero().x0, Zero().x1);
     ui->Chart1->setAccessibleDescription(
         QStringLiteral("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
-            .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
+            .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
+    if (!Comparison.problem->IsProgramPolynomial()) {
+        // A zero without a change of sign: the chart says why bisection cannot start.
+        ui->Chart1->setTitle(Zero().signChange
+                                 ? QStringLiteral("Metoda połowienia") + tr(" – własna funkcja")
+                                 : QStringLiteral("Metoda połowienia")
+                                       + tr(" – f nie zmienia znaku, metoda nie może się zacząć"));
+    }
 }
 
 void TForm2::SetUpSecantChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
+    const double e = Zero().exact;
     ui->Chart2->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
-    obrylan::SampleCurveAround(*Series4, x0, x1);
+    obrylan::SampleCurveAround(*Series4, *Comparison.problem, x0, x1);
     Series5->AddPoint(e, 0.0);
     DrawOrdinates(x0, x1);
     Series6->AddPoint(x0, 0.0);
@@ -265,20 +318,20 @@ void TForm2::SetUpSecantChart(double x0, double x1)
     obrylan::DrawAxisLine(*Series15, x0, x1);
     ui->Chart2->setAccessibleDescription(
         QStringLiteral("Metoda siecznych, zero %1: punkty początkowe %2 i %3.")
-            .arg(Fixed(e, 1), Fixed(x0, 8), Fixed(x1, 8)));
+            .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
 }
 
 void TForm2::SetUpNewtonChart(double x0, double x1)
 {
-    const double e = obrylan::ExactZero(Comparison.ZeroCounter);
+    const double e = Zero().exact;
     ui->Chart3->BottomAxis().SetLabelStyle(obrylan::AxisLabelStyle::Value);
-    obrylan::SampleCurveAround(*Series9, x0, x1);
+    obrylan::SampleCurveAround(*Series9, *Comparison.problem, x0, x1);
     Series10->AddPoint(e, 0.0);
     // Newton's method starts from x0 alone.
     Series12->AddPoint(x0, 0.0);
     obrylan::DrawAxisLine(*Series16, x0, x1);
     ui->Chart3->setAccessibleDescription(
-        QStringLiteral("Metoda Newtona, zero %1: punkt początkowy %2.").arg(Fixed(e, 1), Fixed(x0, 8)));
+        QStringLiteral("Metoda Newtona, zero %1: punkt początkowy %2.").arg(ZeroText(), Fixed(x0, 8)));
 }
 
 void TForm2::DrawBracket(double a, double b)
@@ -291,7 +344,7 @@ void TForm2::DrawBracket(double a, double b)
 
 void TForm2::DrawOrdinates(double a, double b)
 {
-    obrylan::DrawOrdinates(*Series8, a, b);
+    obrylan::DrawOrdinates(*Series8, a, b, *Comparison.problem->f);
 }
 
 void TForm2::Button2Click()
@@ -386,15 +439,23 @@ QList<QStringList> TForm2::StepRows() const
 void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
 {
     const obrylan::ComparisonState &c = Comparison;
-    const QString zero = Fixed(obrylan::ExactZero(c.ZeroCounter), 1);
+    const QString zero = ZeroText();
     const QString step = QString::number(shown.k);
     const auto taken = [&shown](Method m) { return shown[m].stop == obrylan::StepStop::None; };
 
-    DrawBracket(shown.bracketA, shown.bracketB);
-    ui->Chart1->setAccessibleDescription(
-        QStringLiteral("Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
-            .arg(zero, step, Fixed(c.BisectLeft(), 14), Fixed(c.BisectRight(), 14),
-                 Fixed(shown[Method::Bisection].x, 14)));
+    if (taken(Method::Bisection)) {
+        DrawBracket(shown.bracketA, shown.bracketB);
+        ui->Chart1->setAccessibleDescription(
+            QStringLiteral(
+                "Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
+                .arg(zero, step, Fixed(c.BisectLeft(), 14), Fixed(c.BisectRight(), 14),
+                     Fixed(shown[Method::Bisection].x, 14)));
+    } else {
+        ui->Chart1->setAccessibleDescription(
+            QStringLiteral("Metoda połowienia, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step,
+                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Bisection].stop))));
+    }
     if (taken(Method::Secant)) {
         if (shown.chord)
             DrawSecantChord(c.PrevSecantA(), c.SecantB());
@@ -426,18 +487,18 @@ void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
 
 void TForm2::DrawSecantChord(double a, double b)
 {
-    obrylan::DrawSecantChord({Series8, Series7, Series6}, a, b);
+    obrylan::DrawSecantChord({Series8, Series7, Series6, Comparison.problem->f.get()}, a, b);
 }
 
 void TForm2::DrawSecantToAxis(double a, double b)
 {
-    obrylan::DrawSecantToAxis({Series8, Series7, Series6}, a, b);
+    obrylan::DrawSecantToAxis({Series8, Series7, Series6, Comparison.problem->f.get()}, a, b);
 }
 
 // Series11 is never emptied here: it gathers every earlier Newton point.
 void TForm2::DrawTangent(double a, double b)
 {
-    obrylan::DrawTangent({Series13, Series12, Series11}, a, b);
+    obrylan::DrawTangent({Series13, Series12, Series11, Comparison.problem->f.get()}, a, b);
 }
 
 // Copying the results and zooming the three charts together from the keyboard.
@@ -457,7 +518,7 @@ void TForm2::SetUpCopyAndZoom()
             if (!ZeroChosen)
                 return std::nullopt;
             if (s.StepCounter <= 1)
-                return obrylan::ExactZero(s.ZeroCounter);
+                return Zero().exact;
             const bool chord = (s.StepCounter - 1) % 2 != 0; // an odd step replaced SecantA
             const double last[] = {obrylan::Midpoint(s.BisectLeft(), s.BisectRight()),
                                    chord ? s.SecantA() : s.SecantB(), s.NewtonX()};
@@ -521,8 +582,8 @@ obrylan::ResultsTable TForm2::CopiedResults() const
 {
     obrylan::ResultsTable table{windowTitle(), ui->MaskEdit1->text(), {}, {}, {}, StepRows()};
     if (ZeroChosen) {
-        table.x0 = Fixed(obrylan::StartX0(Comparison.ZeroCounter), 8);
-        table.x1 = Fixed(obrylan::StartX1(Comparison.ZeroCounter), 8);
+        table.x0 = Fixed(Zero().x0, 8);
+        table.x1 = Fixed(Zero().x1, 8);
     }
     const QString approximation = QStringLiteral("%1: przybliżenie");
     const QString error = QStringLiteral("%1: błąd");

@@ -116,6 +116,10 @@ private:
     void DrawOrdinates(double a, double b);
 
     void ShowZeroSetUp();
+    // The current zero of the current function, and its exact value as shown.
+    const obrylan::CatalogueZero &Zero() const;
+    QString ZeroText() const;
+    void CurrentFunctionChanged();
     void TakeStep();
     // The zero's set-up and its first `steps` steps, through the forward path.
     void ReplaySteps(int steps);

@@ -34,4 +34,9 @@ const std::array<FunctionExample, 13> FunctionExamples{{
      "Dziedzina ograniczona: z x0 = 3 metoda Newtona wychodzi poza nią i zatrzymuje się z podanym powodem."},
 }};
 
+const FunctionExample &ProgramPolynomialExample()
+{
+    return FunctionExamples[10];
+}
+
 } // namespace obrylan

@@ -15,4 +15,7 @@ struct FunctionExample {
 
 extern const std::array<FunctionExample, 13> FunctionExamples;
 
+// The program's polynomial among them, typed in the order it is evaluated.
+const FunctionExample &ProgramPolynomialExample();
+
 } // namespace obrylan

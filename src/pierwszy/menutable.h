@@ -104,6 +104,15 @@ inline constexpr MenuItem MenuItems[] = {
     // The program's own menu, the one addition to the bar (just before "Zakończ"), and its
     // items: made from these rows.
     {.name = "Narzedzia1", .menu = "MainMenu1", .run = MenuRun::Submenu, .caption = "&Narzędzia"},
+    {.name = "Wlasnafunkcja1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Wlasnafunkcja1Click,
+     .caption = "Własna &funkcja…",
+     .keys = "Ctrl+F"},
+    {.name = "Wielomianprogramu1",
+     .menu = "Narzedzia1",
+     .handler = &TForm1::Wielomianprogramu1Click,
+     .caption = "Wielomian pro&gramu"},
     {.name = "Poprzednikrok1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Poprzednikrok1Click,

@@ -112,6 +112,8 @@ public slots:
     // The program's own menu "Narzędzia": tools beside the demonstration.
     void Poprzednikrok1Click();      // "Poprzedni krok"
     void Wlasnystart1Click();        // "Własny start…"
+    void Wlasnafunkcja1Click();      // "Własna funkcja…"
+    void Wielomianprogramu1Click();  // "Wielomian programu"
     void Basenyprzyciagania1Click(); // "Baseny przyciągania"
     void Zbieznoscmetod1Click();     // "Zbieżność metod"
     void Drukuj1Click();             // "Drukuj…"

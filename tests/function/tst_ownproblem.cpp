@@ -27,7 +27,7 @@ private slots:
 // every f and f' the steps read are bit for bit the program's.
 void TestOwnProblem::typedPolynomialIsTheProgramsCatalogue()
 {
-    const FunctionExample &typed = FunctionExamples[10];
+    const FunctionExample &typed = ProgramPolynomialExample();
     const OwnProblemResult own = MakeOwnProblem(typed.text, typed.left, typed.right);
     QVERIFY(own.own);
     const Problem &p = own.own->problem;
