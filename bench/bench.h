@@ -150,7 +150,4 @@ private:
 // Resident memory of this process now, in KiB.
 long ResidentKiB();
 
-// The start-up of one child process: see bench_startup.cpp.
-int StartupChild(const char *which, const char *spawnNanos);
-
 } // namespace bench

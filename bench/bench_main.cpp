@@ -5,6 +5,8 @@
 
 #include "quietoffscreen.h"
 
+#include "app/application.h"
+
 #include <QApplication>
 
 #include <sys/wait.h>
@@ -68,8 +70,6 @@ int RunOn(const char *platform)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
-        return bench::StartupChild(argv[2], argv[3]);
     if (!PlatformChosen(argc, argv)) {
         int status = RunOn("offscreen");
         if (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
@@ -82,6 +82,9 @@ int main(int argc, char *argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     quiet::SilenceOffscreenNotes();
     QApplication application(argc, argv);
+    // Every row runs the program as its users start it: the same application set-up as main().
+    obrylan::SetUpApplication(application);
+    QApplication::setApplicationName(QStringLiteral("Obrylan"));
     std::printf("Obrylan benchmark on the %s platform: medians and ranges, ratios to floors "
                 "measured in the same run\n",
                 qPrintable(QGuiApplication::platformName()));
