@@ -132,6 +132,9 @@ void Memory();
 void Wheel();
 void Basins();
 void Convergence();
+void Openings();
+// One first opening in a child process of its own: see bench_openings.cpp.
+int OpeningChild(const char *what, int width, int height);
 void Handout();
 
 // The process on the core it runs on now, alone; restored when this goes out of scope.

@@ -31,6 +31,7 @@ void RunSections()
     run("form1", bench::Form1);
     run("form2", bench::Form2);
     run("convergence", bench::Convergence);
+    run("openings", bench::Openings);
     run("startup", bench::Startup);
     run("memory", bench::Memory);
     run("wheel", bench::Wheel);
@@ -70,6 +71,8 @@ int RunOn(const char *platform)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 5 && std::strcmp(argv[1], "--opening-child") == 0)
+        return bench::OpeningChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (!PlatformChosen(argc, argv)) {
         int status = RunOn("offscreen");
         if (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
