@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTimer>
@@ -23,9 +25,15 @@ namespace obrylan {
 
 QIcon ApplicationIcon()
 {
+    // Decoded once, and kept in the format the X11 window property takes (plain ARGB32): the
+    // platform hands every new window each size of the icon, and converts any other format
+    // anew for every window.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image = QImage(QStringLiteral(":/icons/%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
+    }
     return icon;
 }
 
