@@ -30,8 +30,8 @@ QIcon ApplicationIcon()
     // anew for every window.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage image = QImage(QStringLiteral(":/icons/%1.png").arg(size))
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            QImage(QStringLiteral(":/icons/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
