@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -35,6 +36,9 @@ struct ChildResult {
     // From main() to the end of each step: the application object, the program's own set-up
     // (none for the minimal window), the window built, show() returned.
     double steps[4] = {};
+    // The program's: every tool once, in turn, and the resident memory after each.
+    std::vector<std::string> tools;
+    std::vector<long> afterTools;
 };
 
 // Starts a start-up child, `program` (obrylan_startup_program) or `floor` (the stand-alone floor
@@ -79,6 +83,18 @@ ChildResult RunChild(std::vector<std::string> args)
                      text.c_str());
         std::exit(1);
     }
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    if (std::getline(lines, line)) {
+        std::istringstream names(line);
+        for (std::string name; names >> name;)
+            r.tools.push_back(name);
+        std::getline(lines, line);
+        std::istringstream figures(line);
+        for (long kib; figures >> kib;)
+            r.afterTools.push_back(kib);
+    }
     return r;
 }
 
@@ -94,6 +110,8 @@ void bench::Startup()
     const std::string folder = std::string(self).substr(0, std::string(self).rfind('/') + 1);
     std::vector<double> spawn[2], inProcess[2], rest[2], presentation, comparison;
     std::vector<double> steps[2][4];
+    std::vector<std::string> tools;
+    std::vector<std::vector<double>> afterTools;
     // The floor shows the main window's size and its menu bar's titles.
     std::vector<std::string> floor{folder + "obrylan_startup_floor"};
     const std::vector<std::string> program{folder + "obrylan_startup_program"};
@@ -119,6 +137,10 @@ void bench::Startup()
             if (w == 1) {
                 presentation.push_back(double(r.presentation));
                 comparison.push_back(double(r.comparison));
+                tools = r.tools;
+                afterTools.resize(r.afterTools.size());
+                for (std::size_t k = 0; k < r.afterTools.size(); ++k)
+                    afterTools[k].push_back(double(r.afterTools[k]));
             }
         }
     Heading("start-up to the first finished paint, 20 starts each",
@@ -145,4 +167,17 @@ void bench::Startup()
     Row(qUtf8Printable(QStringLiteral("and the comparison window after %1 steps")
                            .arg(obrylan::ComparisonStepCount)),
         Summarise(comparison), minimal);
+    // Each tool's share: what its opening and closing left, over the figure before it.
+    double previous = Summarise(comparison).median;
+    for (std::size_t k = 0; k < afterTools.size() && k < tools.size(); ++k) {
+        const Stats after = Summarise(afterTools[k]);
+        const bool last = k + 1 == afterTools.size();
+        Row(qUtf8Printable(QStringLiteral("%1 %2 (%3%4 KiB)")
+                               .arg(QLatin1String(k == 0 ? "then" : "  and"),
+                                    QString::fromStdString(tools[k]),
+                                    QLatin1String(after.median >= previous ? "+" : ""))
+                               .arg(after.median - previous, 0, 'f', 0)),
+            after, minimal, last);
+        previous = after.median;
+    }
 }
