@@ -133,6 +133,9 @@ void Memory();
 void Wheel();
 void Basins();
 void Convergence();
+void Openings();
+// One first opening in a child process of its own: see bench_openings.cpp.
+int OpeningChild(const char *what, int width, int height);
 void Handout();
 
 // The process on the core it runs on now, alone; restored when this goes out of scope.
@@ -150,8 +153,5 @@ private:
 
 // Resident memory of this process now, in KiB.
 long ResidentKiB();
-
-// The start-up of one child process: see bench_startup.cpp.
-int StartupChild(const char *which, const char *spawnNanos);
 
 } // namespace bench

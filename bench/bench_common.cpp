@@ -3,6 +3,8 @@
 // their repaint, and the floor of a 42,000-point view. Asserts nothing about any time.
 #include "bench.h"
 
+#include "startupreport.h"
+
 #include "numeric/extended.h"
 #include "numeric/polynomial.h"
 #include "plot/polyline.h"
@@ -446,17 +448,9 @@ void Summary()
                     qPrintable(QGuiApplication::platformName()), WorstRatio, WorstRow.c_str());
 }
 
-// Resident memory of this process now, in KiB (from /proc/self/statm).
 long ResidentKiB()
 {
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return startup::ResidentKiB();
 }
 
 OneCore::OneCore()

@@ -10,11 +10,13 @@
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -65,25 +67,43 @@ double TimeOpening(TForm1 &main)
     }
 }
 
-// The window system's own part of an opening: an empty window of the same size, shown, to the
-// end of its first paint.
-double TimeEmptyOpening(QWidget &opener, QSize size)
+// The floor of an opening: an empty window of the same size, opened the same way (Ctrl+L from
+// the main window's menu bar, whose own item gives up the key meanwhile), to the end of its
+// first paint.
+std::vector<double> TimeEmptyOpenings(int runs, TForm1 &main, QSize size)
 {
-    auto *window = new QWidget(&opener, Qt::Window);
-    window->resize(size);
-    QElapsedTimer timer;
-    timer.start();
-    window->show();
-    while (bench::Paints().count(window) == 0) {
-        if (timer.elapsed() > 2000) {
-            std::fprintf(stderr, "benchmark: the empty window was not painted\n");
-            std::exit(1);
+    QAction *own = main.findChild<QAction *>(QStringLiteral("Zbieznoscmetod1"));
+    const QList<QKeySequence> keys = own->shortcuts();
+    own->setShortcuts({});
+    QAction empty(QStringLiteral("pusty"), &main);
+    empty.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    main.findChild<QMenu *>(QStringLiteral("Narzedzia1"))->addAction(&empty);
+    QWidget *window = nullptr;
+    QObject::connect(&empty, &QAction::triggered, &main, [&] {
+        window = new QWidget(&main, Qt::Window);
+        window->resize(size);
+        window->show();
+    });
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        main.activateWindow();
+        bench::Settle();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+        while (!window || bench::Paints().count(window) == 0) {
+            if (timer.elapsed() > 2000) {
+                std::fprintf(stderr, "benchmark: the empty window was not painted\n");
+                std::exit(1);
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        times.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        delete window;
+        window = nullptr;
     }
-    const double micros = double(timer.nsecsElapsed()) / 1000.0;
-    delete window;
-    return micros;
+    own->setShortcuts(keys);
+    return times;
 }
 
 } // namespace
@@ -95,6 +115,7 @@ void bench::Convergence()
         [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
 
     Heading("convergence window, shown: input to the end of the repaint of what it changed",
+            "for the opening an empty window of its size opened by the same key, for the step "
             "the repaint alone of the same widgets");
 
     // Opening: the window made, laid out, filled with the 60 steps of the zero -2 and painted.
@@ -119,21 +140,11 @@ void bench::Convergence()
             widgets));
     }
     const Stats open = Summarise(opens);
-    Row("Ctrl+L in the main window, a new window (key)", open, Summarise(repaints));
     const QSize size = main.findChild<TForm3 *>()->size();
     delete main.findChild<TForm3 *>();
-    // A window system maps a new window and exposes it in a time of its own; offscreen there
-    // is none to measure.
-    Stats empty;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        std::vector<double> empties;
-        for (int i = 0; i < runs; ++i) {
-            Settle();
-            empties.push_back(TimeEmptyOpening(main, size));
-        }
-        empty = Summarise(empties);
-        Row("  the same, against an empty window of its size", open, empty, false);
-    }
+    const Stats empty = Summarise(TimeEmptyOpenings(runs, main, size));
+    Row("Ctrl+L in the main window, a new window (key)", open, empty);
+    Row("  the same, against the repaint alone (yardstick)", open, Summarise(repaints), false);
 
     // One step of the comparison window with the window following it: both windows repaint.
     TForm2 comparison;

@@ -43,14 +43,25 @@ void ChooseByKey(QAction *item)
     QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
 }
 
-bench::Stats Plus(const bench::Stats &a, const bench::Stats &b)
+// A menu closed by its access key in a bare window, to the end of its menu bar's repaint, and
+// that menu bar's repaint alone.
+struct BareMenu {
+    bench::Stats close;
+    bench::Stats barRepaint;
+};
+
+// A menu item's floor: the repaint of what it changed, plus a bare window's menu closed by the
+// same key, less that bare window's menu-bar repaint, which the repaint already holds.
+bench::Stats MenuFloor(const bench::Stats &repaint, const BareMenu &bare)
 {
-    return {a.median + b.median, a.low + b.low, a.high + b.high};
+    const double less = bare.barRepaint.median;
+    return {repaint.median + bare.close.median - less, repaint.low + bare.close.low - less,
+            repaint.high + bare.close.high - less};
 }
 
 // The bare window: the form's menu bar titles, and the menu holding `item` with the same
 // texts, each item doing nothing.
-bench::Stats BareMenuClose(int runs, TForm1 &form, QAction *item)
+BareMenu BareMenuClose(int runs, TForm1 &form, QAction *item)
 {
     QMainWindow bare;
     QAction *twin = nullptr;
@@ -77,16 +88,20 @@ bench::Stats BareMenuClose(int runs, TForm1 &form, QAction *item)
         if (top->menu() && top->menu()->actions().contains(twin))
             twinTop = top;
     std::vector<double> times;
+    std::vector<double> repaints;
     for (int i = 0; i < runs; ++i) {
         QTest::mouseClick(bare.menuBar(), Qt::LeftButton, {},
                           bare.menuBar()->actionGeometry(twinTop).center());
         bench::Settle();
         times.push_back(bench::TimeUntilPainted([&] { ChooseByKey(twin); }, {bare.menuBar()}));
         bench::Settle();
+        repaints.push_back(
+            bench::TimeUntilPainted([&] { bare.menuBar()->update(); }, {bare.menuBar()}));
+        bench::Settle();
     }
     form.activateWindow();
     bench::Settle();
-    return bench::Summarise(std::move(times));
+    return {bench::Summarise(std::move(times)), bench::Summarise(std::move(repaints))};
 }
 
 } // namespace
@@ -109,8 +124,6 @@ void bench::Form1()
     const Stats viewFloor = ViewFloor(runs, chart->size(), chart->devicePixelRatioF(), true);
     const Stats scaleFloor = ViewFloor(runs, chart->size(), chart->devicePixelRatioF(), false);
 
-    Heading("main window, shown: click to the end of the repaint of what it changed",
-            "42,000 points evaluated, thinned polyline, axes and labels");
     QAction *bisection = form.findChild<QAction *>(QStringLiteral("Metodabisekcji1"));
     // Each run comes from a method's view, so that the click really changes the window.
     const ClickResult present = MeasureClick(
@@ -124,7 +137,6 @@ void bench::Form1()
             return {chart, Field(&form, 1), Field(&form, 2), form.menuBar()};
         },
         {&form});
-    Row("Prezentacja wielomianu (menu access key)", present.click, viewFloor);
 
     // A drag over the middle of the presentation; each run starts from the full view.
     const QRectF plot = chart->plotArea();
@@ -146,22 +158,32 @@ void bench::Form1()
             chart->finishZoomAnimation();
         },
         [&]() -> std::vector<QWidget *> { return {chart}; });
-    Heading("main window, shown: zoom release to the end of its repaint",
-            "the same 42,000 points mapped, thinned polyline, axes and labels");
-    Row("zoom release, 42,000 points", zoom.click, scaleFloor);
     chart->undoZoom();
     chart->finishZoomAnimation();
 
+    // The chart keeps its samples and its laid-out labels, which this floor makes anew on every
+    // repetition: a yardstick of the work saved, never a bound.
+    Heading("yardsticks, not in the summary: the 42,000-point views against the whole view "
+            "made anew",
+            "42,000 points evaluated (or, for a new scale, mapped), thinned polyline, axes and "
+            "labels");
+    Row("Prezentacja wielomianu (menu access key)", present.click, viewFloor, false);
+    Row("zoom release, 42,000 points", zoom.click, scaleFloor, false);
+
     Heading("main window, shown: click to the end of the repaint of what it changed",
-            "the repaint alone of the same widgets");
-    Row("Prezentacja wielomianu (menu access key)", present.click, present.repaint);
-    Row("  the same, against it plus a bare menu's close", present.click,
-        Plus(present.repaint, BareMenuClose(runs, form, presentation)), false);
+            "the repaint alone of the same widgets; for a menu item that plus a bare window's "
+            "menu closed by the same key, less its menu bar's repaint");
+    // A menu item is held to its repaint with a bare menu's close (see MenuFloor); the repaint
+    // alone is a yardstick: closing a menu costs the toolkit and the window system more than
+    // half of it on xcb.
+    Row("Prezentacja wielomianu (menu access key)", present.click,
+        MenuFloor(present.repaint, BareMenuClose(runs, form, presentation)));
+    Row("  the same, against the repaint alone", present.click, present.repaint, false);
     Row("zoom release, 42,000 points", zoom.click, zoom.repaint);
 
     // A menu closed by its access key in a bare window of the same size and menus, its item
     // connected to nothing: the window system's and the toolkit's part of a menu click.
-    const Stats bareClose = BareMenuClose(runs, form, bisection);
+    const BareMenu bareClose = BareMenuClose(runs, form, bisection);
 
     for (const auto &[name, item] :
          {std::pair{"Metoda połowienia (menu access key)", "Metodabisekcji1"},
@@ -180,13 +202,13 @@ void bench::Form1()
                 return {chart, Field(&form, 1), Field(&form, 2), form.menuBar()};
             },
             {&form});
-        Row(name, r.click, r.repaint);
-        Row("  the same, against it plus a bare menu's close", r.click, Plus(r.repaint, bareClose),
-            false);
+        Row(name, r.click, MenuFloor(r.repaint, bareClose));
+        Row("  the same, against the repaint alone", r.click, r.repaint, false);
     }
     std::printf("  a bare window's menu closed by an access key, to the end of its menu bar's "
-                "repaint: %.1f us (%.1f..%.1f)\n",
-                bareClose.median, bareClose.low, bareClose.high);
+                "repaint: %.1f us (%.1f..%.1f); its menu bar's repaint alone %.1f us\n",
+                bareClose.close.median, bareClose.close.low, bareClose.close.high,
+                bareClose.barRepaint.median);
 
     for (const auto &[name, item] : {std::pair{"Następny krok, bisection (click)", "Metodabisekcji1"},
                                      std::pair{"Następny krok, secant (click)", "Metodasiecznych1"},

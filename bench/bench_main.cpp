@@ -5,6 +5,8 @@
 
 #include "quietoffscreen.h"
 
+#include "app/application.h"
+
 #include <QApplication>
 
 #include <sys/wait.h>
@@ -30,6 +32,7 @@ void RunSections()
     run("form1", bench::Form1);
     run("form2", bench::Form2);
     run("convergence", bench::Convergence);
+    run("openings", bench::Openings);
     run("startup", bench::Startup);
     run("memory", bench::Memory);
     run("wheel", bench::Wheel);
@@ -69,8 +72,8 @@ int RunOn(const char *platform)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
-        return bench::StartupChild(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--opening-child") == 0)
+        return bench::OpeningChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (!PlatformChosen(argc, argv)) {
         int status = RunOn("offscreen");
         if (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
@@ -83,6 +86,9 @@ int main(int argc, char *argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     quiet::SilenceOffscreenNotes();
     QApplication application(argc, argv);
+    // Every row runs the program as its users start it: the same application set-up as main().
+    obrylan::SetUpApplication(application);
+    QApplication::setApplicationName(QStringLiteral("Obrylan"));
     std::printf("Obrylan benchmark on the %s platform: medians and ranges, ratios to floors "
                 "measured in the same run\n",
                 qPrintable(QGuiApplication::platformName()));

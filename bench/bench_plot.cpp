@@ -70,9 +70,13 @@ void bench::Plot()
     const Stats interval = Summarise(intervals);
     const Stats count = Summarise(counts);
     const Stats total = Summarise(totals);
-    Heading(core.ok() ? "zoom animation of the presentation (42,000 points), on one core"
-                      : "zoom animation of the presentation (42,000 points), ON ALL CORES",
-            "42,000 points mapped, thinned polyline, axes and labels");
+    // Each floor here draws its labels anew on every frame, which the chart lays out once per
+    // font: yardsticks, not bounds (the frame's own bound is its share of the interval).
+    Heading(core.ok() ? "yardsticks, not in the summary: zoom animation of the presentation "
+                        "(42,000 points), on one core"
+                      : "yardsticks, not in the summary: zoom animation of the presentation "
+                        "(42,000 points), ON ALL CORES",
+            "42,000 points mapped, thinned polyline, axes and labels drawn anew");
     // The floor above draws the whole curve at rest, in a burst; each frame shows another part
     // of it at another scale, 16 ms after the one before, as the floor at each frame's own
     // range is drawn.
@@ -97,8 +101,8 @@ void bench::Plot()
     const Stats burstFloor = ViewFloorAt(chart->size(), chart->devicePixelRatioF(),
                                          chart->plotArea(), burstRanges, 0.0);
     Row("paint of one frame, against the view at rest", frame, floor, false);
-    Row("paint of one frame, against the same frames", frame, frameFloor);
-    Row("the same scales back to back, against the same", burst, burstFloor);
+    Row("paint of one frame, against the same frames", frame, frameFloor, false);
+    Row("the same scales back to back, against the same", burst, burstFloor, false);
     std::printf("  %-50s %10.1f %8.1f..%-10.1f %10s %6.2f%% busy\n", "interval between frames",
                 interval.median, interval.low, interval.high, "",
                 100.0 * frame.median / interval.median);

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of start-up to the first finished paint and of resident memory, each against a
-// minimal Qt Widgets window of the same size with a menu bar, in processes of their own.
+// stand-alone minimal Qt Widgets program (bench/startupfloor.cpp) showing a window of the
+// same size with the same menu bar's titles, in processes of their own.
 #include "bench.h"
 
-#include "app/application.h"
+#include "startupreport.h"
+
 #include "drugi/drugi.h"
 #include "pierwszy/pierwszy.h"
-#include "plot/chartwidget.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,30 +20,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
 
-long long NowNanos()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void WaitPainted(const std::vector<QWidget *> &widgets)
-{
-    QElapsedTimer guard;
-    guard.start();
-    const auto painted = [&] {
-        for (QWidget *w : widgets)
-            if (bench::Paints().count(w) == 0)
-                return false;
-        return true;
-    };
-    while (!painted() && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
+using startup::NowNanos;
 
 struct ChildResult {
     double spawnToPaint = 0.0; // microseconds
@@ -55,10 +36,15 @@ struct ChildResult {
     // From main() to the end of each step: the application object, the program's own set-up
     // (none for the minimal window), the window built, show() returned.
     double steps[4] = {};
+    // The program's: every tool once, in turn, and the resident memory after each.
+    std::vector<std::string> tools;
+    std::vector<long> afterTools;
 };
 
-// Starts this program again as a start-up child and reads its one line of results.
-ChildResult RunChild(const char *self, const char *which)
+// Starts a start-up child, `program` (obrylan_startup_program) or `floor` (the stand-alone floor
+// with the window's size and its menu bar's titles) with the spawn's time after the program's
+// name, and reads its one line of results.
+ChildResult RunChild(std::vector<std::string> args)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -66,14 +52,18 @@ ChildResult RunChild(const char *self, const char *which)
     // The child starts on this run's platform, however this run was given it (-platform
     // or the environment).
     const std::string platform = QGuiApplication::platformName().toStdString();
-    const std::string spawn = std::to_string(NowNanos());
+    args.insert(args.begin() + 1, std::to_string(NowNanos()));
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(self, self, "--startup-child", which, spawn.c_str(), static_cast<char *>(nullptr));
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -89,85 +79,26 @@ ChildResult RunChild(const char *self, const char *which)
                     &r.mainToPaint, &r.rest, &r.presentation, &r.comparison, &r.steps[0],
                     &r.steps[1], &r.steps[2], &r.steps[3])
         != 9) {
-        std::fprintf(stderr, "benchmark: the start-up child %s said \"%s\"\n", which, text.c_str());
+        std::fprintf(stderr, "benchmark: the start-up child %s said \"%s\"\n", args[0].c_str(),
+                     text.c_str());
         std::exit(1);
+    }
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    if (std::getline(lines, line)) {
+        std::istringstream names(line);
+        for (std::string name; names >> name;)
+            r.tools.push_back(name);
+        std::getline(lines, line);
+        std::istringstream figures(line);
+        for (long kib; figures >> kib;)
+            r.afterTools.push_back(kib);
     }
     return r;
 }
 
 } // namespace
-
-int bench::StartupChild(const char *which, const char *spawnNanos)
-{
-    // The clock starts before the application object, as in main().
-    const long long mainStart = NowNanos();
-    const long long spawn = std::atoll(spawnNanos);
-    int argc = 1;
-    char name[] = "obrylan_bench";
-    char *argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    Paints();
-    long long steps[4] = {};
-    steps[0] = steps[1] = NowNanos();
-    long long painted = 0;
-    long rest = 0;
-    long presentation = 0;
-    long comparison = 0;
-    if (std::strcmp(which, "program") == 0) {
-        obrylan::SetUpApplication(application);
-        QApplication::setApplicationName(QStringLiteral("Obrylan"));
-        steps[1] = NowNanos();
-        // As main() starts it: the comparison window is built on its first use.
-        TForm1 form1;
-        std::unique_ptr<TForm2> comparisonWindow;
-        form1.SetComparisonWindowMaker([&form1, &comparisonWindow] {
-            comparisonWindow = std::make_unique<TForm2>(&form1);
-            return comparisonWindow.get();
-        });
-        steps[2] = NowNanos();
-        form1.show();
-        steps[3] = NowNanos();
-        WaitPainted({&form1, form1.chart()});
-        painted = NowNanos();
-        Settle();
-        rest = ResidentKiB();
-        form1.findChild<QAction *>(QStringLiteral("Prezentacjawielomianu1"))->trigger();
-        Settle();
-        presentation = ResidentKiB();
-        // The comparison window after every step on the first zero it offers.
-        TForm2 &form2 = *form1.ComparisonWindow();
-        form2.show();
-        form2.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-        for (int i = 0; i < obrylan::ComparisonStepCount; ++i)
-            form2.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
-        WaitPainted({&form2});
-        Settle();
-        comparison = ResidentKiB();
-    } else {
-        // The minimal window: the same size, a menu bar with the same six titles, nothing else.
-        QMainWindow window;
-        for (const char *title : {"&Prezentacja funkcji", "&Metody iteracyjne", "&Opis metod"})
-            window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("x"));
-        window.menuBar()->addAction(QString::fromUtf8("Po&równanie metod"));
-        window.menuBar()->addMenu(QStringLiteral("Po&moc"))->addAction(QStringLiteral("x"));
-        window.menuBar()->addAction(QString::fromUtf8("Z&akończ"));
-        window.resize(854, 585 + window.menuBar()->sizeHint().height());
-        steps[2] = NowNanos();
-        window.show();
-        steps[3] = NowNanos();
-        WaitPainted({&window});
-        painted = NowNanos();
-        Settle();
-        rest = presentation = comparison = ResidentKiB();
-    }
-    std::printf("%.1f %.1f %ld %ld %ld", double(painted - spawn) / 1000.0,
-                double(painted - mainStart) / 1000.0, rest, presentation, comparison);
-    for (const long long step : steps)
-        std::printf(" %.1f", double(step - mainStart) / 1000.0);
-    std::printf("\n");
-    std::fflush(stdout);
-    return 0;
-}
 
 void bench::Startup()
 {
@@ -175,13 +106,29 @@ void bench::Startup()
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return;
+    // Both children sit beside this program.
+    const std::string folder = std::string(self).substr(0, std::string(self).rfind('/') + 1);
     std::vector<double> spawn[2], inProcess[2], rest[2], presentation, comparison;
     std::vector<double> steps[2][4];
-    const char *which[] = {"minimal", "program"};
+    std::vector<std::string> tools;
+    std::vector<std::vector<double>> afterTools;
+    // The floor shows the main window's size and its menu bar's titles.
+    std::vector<std::string> floor{folder + "obrylan_startup_floor"};
+    const std::vector<std::string> program{folder + "obrylan_startup_program"};
+    {
+        TForm1 form;
+        form.show();
+        Settle();
+        floor.push_back(std::to_string(form.width()));
+        floor.push_back(std::to_string(form.height()));
+        for (QAction *title : form.menuBar()->actions())
+            floor.push_back(
+                (title->menu() ? QLatin1Char('+') + title->text() : title->text()).toStdString());
+    }
     // Alternating, so that both see the same state of the machine's caches.
     for (int i = 0; i < starts; ++i)
         for (int w = 0; w < 2; ++w) {
-            const ChildResult r = RunChild(self, which[w]);
+            const ChildResult r = RunChild(w == 0 ? floor : program);
             spawn[w].push_back(r.spawnToPaint);
             inProcess[w].push_back(r.mainToPaint);
             rest[w].push_back(double(r.rest));
@@ -190,10 +137,14 @@ void bench::Startup()
             if (w == 1) {
                 presentation.push_back(double(r.presentation));
                 comparison.push_back(double(r.comparison));
+                tools = r.tools;
+                afterTools.resize(r.afterTools.size());
+                for (std::size_t k = 0; k < r.afterTools.size(); ++k)
+                    afterTools[k].push_back(double(r.afterTools[k]));
             }
         }
     Heading("start-up to the first finished paint, 20 starts each",
-            "a minimal Qt Widgets window, 854 x 585 with a menu bar");
+            "a stand-alone Qt Widgets program: a window of the main window's size, its menu bar's titles and one line of text");
     Row("from main() (in-process timestamps)", Summarise(inProcess[1]), Summarise(inProcess[0]));
     Row("from the spawn (process start, libraries, main)", Summarise(spawn[1]), Summarise(spawn[0]));
     // Each step's share of the time from main(): where the difference to the floor lies.
@@ -216,4 +167,17 @@ void bench::Startup()
     Row(qUtf8Printable(QStringLiteral("and the comparison window after %1 steps")
                            .arg(obrylan::ComparisonStepCount)),
         Summarise(comparison), minimal);
+    // Each tool's share: what its opening and closing left, over the figure before it.
+    double previous = Summarise(comparison).median;
+    for (std::size_t k = 0; k < afterTools.size() && k < tools.size(); ++k) {
+        const Stats after = Summarise(afterTools[k]);
+        const bool last = k + 1 == afterTools.size();
+        Row(qUtf8Printable(QStringLiteral("%1 %2 (%3%4 KiB)")
+                               .arg(QLatin1String(k == 0 ? "then" : "  and"),
+                                    QString::fromStdString(tools[k]),
+                                    QLatin1String(after.median >= previous ? "+" : ""))
+                               .arg(after.median - previous, 0, 'f', 0)),
+            after, minimal, last);
+        previous = after.median;
+    }
 }

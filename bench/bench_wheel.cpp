@@ -69,9 +69,12 @@ void bench::Wheel()
                         "(42,000 points), on one core"
                       : "main window, shown: wheel notch to the end of the chart's repaint "
                         "(42,000 points), NOT pinned to one core",
-            "the same points mapped at a new scale, thinned polyline, axes and labels");
-    Row("notch in", in.click, scaleFloor);
-    Row("notch out to the automatic scale", out.click, scaleFloor);
+            "the repaint alone of the chart at the notch's scale");
+    Row("notch in", in.click, in.repaint);
+    Row("notch out to the automatic scale", out.click, out.repaint);
+    // The chart keeps its samples and laid-out labels, which this floor makes anew.
+    Row("  notch in, against the view made anew (yardstick)", in.click, scaleFloor, false);
+    Row("  notch out, against the view made anew (yardstick)", out.click, scaleFloor, false);
     std::printf("  against one frame of %.0f us: notch in %.2f, notch out %.2f\n", FrameMicros,
                 in.click.median / FrameMicros, out.click.median / FrameMicros);
 }

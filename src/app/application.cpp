@@ -6,11 +6,15 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QTranslator>
 #include <QWidget>
 #include <QtDebug>
@@ -23,9 +27,15 @@ namespace obrylan {
 
 QIcon ApplicationIcon()
 {
+    // Decoded once, and kept in the format the X11 window property takes (plain ARGB32): the
+    // platform hands every new window each size of the icon, and converts any other format
+    // anew for every window.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image =
+            QImage(QStringLiteral(":/icons/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
+    }
     return icon;
 }
 
@@ -62,6 +72,42 @@ private:
     bool m_posted = false;
 };
 
+#ifdef __GLIBC__
+// Gives the heap's free pages back to the system a moment after a window or dialog closes: the
+// print preview and the file dialog free megabytes as they close, which glibc would otherwise
+// keep in the middle of its heap for the rest of the run.
+class GiveBackAfterClosing : public QObject
+{
+    static constexpr int DelayMs = 200;
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            // Menus and tool tips close all the time and free next to nothing.
+            if (widget->isWindow() && widget->windowType() != Qt::Popup
+                && widget->windowType() != Qt::ToolTip && !m_timer.isActive())
+                m_timer.start(DelayMs, this);
+        }
+        return false;
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return;
+        m_timer.stop();
+        malloc_trim(0);
+    }
+
+private:
+    QBasicTimer m_timer;
+};
+#endif
+
 } // namespace
 
 void SetUpApplication(QApplication &application)
@@ -84,6 +130,9 @@ void SetUpApplication(QApplication &application)
                  qPrintable(directory));
 
     application.installEventFilter(new IconAfterFirstPaint(&application));
+#ifdef __GLIBC__
+    application.installEventFilter(new GiveBackAfterClosing(&application));
+#endif
     // The light look holds for the windows' menus, context menus and message boxes too,
     // which are windows of their own, whatever the desktop's theme.
     QApplication::setPalette(LightPalette());
