@@ -174,15 +174,23 @@ FunctionDialog::FunctionDialog(const QString &text, double a, double b, QWidget 
     ListaPrzykladow->setObjectName(QStringLiteral("ListaPrzykladow"));
     examples->setBuddy(ListaPrzykladow);
     for (const FunctionExample &e : FunctionExamples) {
-        auto *item = new QListWidgetItem(QStringLiteral("%1 — %2").arg(QString::fromUtf8(e.text),
-                                                                       QString::fromUtf8(e.lesson)),
-                                         ListaPrzykladow);
+        auto *item = new QListWidgetItem(QString::fromUtf8(e.text), ListaPrzykladow);
         item->setToolTip(QString::fromUtf8(e.lesson));
     }
     ListaPrzykladow->setFixedHeight(ListaPrzykladow->sizeHintForRow(0) * 5
                                     + 2 * ListaPrzykladow->frameWidth());
+    ListaPrzykladow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListaPrzykladow->setTextElideMode(Qt::ElideMiddle);
+    // The lesson of the example chosen, beside the list.
+    StaticTextLekcja = new QLabel(this);
+    StaticTextLekcja->setObjectName(QStringLiteral("StaticTextLekcja"));
+    StaticTextLekcja->setWordWrap(true);
+    StaticTextLekcja->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *examplesRow = new QHBoxLayout;
+    examplesRow->addWidget(ListaPrzykladow, 1);
+    examplesRow->addWidget(StaticTextLekcja, 1);
     layout->addWidget(examples);
-    layout->addWidget(ListaPrzykladow);
+    layout->addLayout(examplesRow);
 
     Podglad = new ChartWidget(this);
     Podglad->setObjectName(QStringLiteral("Podglad"));
@@ -232,6 +240,7 @@ void FunctionDialog::ExampleChosen(int row)
     if (row < 0 || row >= int(FunctionExamples.size()))
         return;
     const FunctionExample &e = FunctionExamples[std::size_t(row)];
+    StaticTextLekcja->setText(QString::fromUtf8(e.lesson));
     EditA->setText(QString::fromStdString(FormatGeneral(e.left, '.')));
     EditB->setText(QString::fromStdString(FormatGeneral(e.right, '.')));
     EditFx->setText(QString::fromUtf8(e.text));

@@ -58,6 +58,7 @@ private:
     QLabel *WhyFx = nullptr;
     QLabel *WhyInterval = nullptr;
     QListWidget *ListaPrzykladow = nullptr;
+    QLabel *StaticTextLekcja = nullptr;
     ChartWidget *Podglad = nullptr;
     Layer *Curve = nullptr;
     Layer *Zeros = nullptr;

@@ -563,6 +563,9 @@ void TForm1::ShowNoZerosMessage()
 // or the presentation); before a method is chosen, the new function's presentation.
 void TForm1::CurrentFunctionChanged()
 {
+    ui->Chart1->setTitle(CurrentFunction::isOwn()
+                             ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
+                             : QStringLiteral("Wykres wielomianu"));
     if (IsMethod(DemoMode) && CurrentFunction::problem().ZeroCount() > 0) {
         StartMethod(DemoMode);
         return;
