@@ -27,7 +27,6 @@
 #include <QSettings>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -47,6 +46,8 @@ namespace obrylan {
 namespace {
 
 const char *const SaveCaption = "Zapisz jako PDF";
+// Below a device, not a folder: no one, root included, can make a file there.
+const QString UnwritableSettingsPath = QStringLiteral("/dev/null/obrylan");
 const QMarginsF PageMargins(15, 15, 15, 15); // millimetres
 const QColor HeadingShade(232, 232, 232);
 constexpr double SmallestTablePoints = 5.5;
@@ -705,10 +706,9 @@ private:
 void SaveHandoutAsPdf(QWidget *parent, const Handout &handout)
 {
     // Qt's file dialog writes its history into the user's settings as it closes; the program
-    // keeps nothing between runs, so the dialog's settings live in a folder that goes with it.
-    const QTemporaryDir settings;
-    if (settings.isValid())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // keeps nothing between runs. A folder of our own for them would outlive a kill, so they
+    // go where no file can be made: the dialog then keeps its history in memory only.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, UnwritableSettingsPath);
     PdfFileDialog dialog(parent);
     dialog.setDirectory(DefaultPdfFolder());
     dialog.selectFile(DefaultPdfName(handout.results));
