@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of resident memory over many repetitions of the heaviest clicks.
+// Benchmark of resident memory over many repetitions of the heaviest clicks, and over many
+// openings of each dialog and window.
 #include "bench.h"
 
+#include "convergence/trzeci.h"
 #include "drugi/drugi.h"
 #include "app/messageseam.h"
 #include "pierwszy/pierwszy.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -22,6 +28,101 @@ namespace {
 // but a leak of even one curve (42,000 points) per repetition would pass it in a few
 // dozen repetitions.
 constexpr long FlatBoundKiB = 1024;
+
+} // namespace
+
+namespace {
+
+// Openings of each tool measured: the growth from the first of them to the last must stay
+// within FlatBoundKiB; the ones before the first settle Qt's caches (fonts, styles, icons).
+// OBRYLAN_BENCH_OPENINGS asks for another number of openings, for a quicker look.
+constexpr int OpeningsSettling = 200;
+constexpr int Openings = 1000;
+
+// Closes the modal dialog that `open` shows once it has shown and painted everything.
+void OpenModal(const std::function<void()> &open, const std::function<void()> &close = {})
+{
+    QTimer::singleShot(0, [close] {
+        QCoreApplication::processEvents();
+        if (close)
+            close();
+        else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    open();
+    QCoreApplication::processEvents();
+}
+
+// Each dialog and window opened and closed again and again, as a lesson does: what one
+// opening leaves behind shows as growth between the settled openings and the last.
+void MeasureOpenings(TForm1 &form1, TForm2 &form2)
+{
+    long count = Openings;
+    if (const char *asked = std::getenv("OBRYLAN_BENCH_OPENINGS"))
+        count = std::max<long>(OpeningsSettling + 1, std::atol(asked));
+    form1.MetodaNewtona1Click();
+    form1.Button2Click();
+    QCoreApplication::processEvents();
+    // The floors: a plain Qt dialog and a plain Qt window of the main window's size.
+    QWidget plainWindow(&form1, Qt::Window);
+    plainWindow.resize(form1.size());
+    const struct {
+        const char *what;
+        std::function<void()> once;
+    } tools[] = {
+        {"floor: a plain Qt dialog",
+         [&] {
+             OpenModal([&] {
+                 QDialog plain(&form1);
+                 plain.exec();
+             });
+         }},
+        {"floor: a plain Qt window",
+         [&] {
+             plainWindow.show();
+             QCoreApplication::processEvents();
+             plainWindow.close();
+             QCoreApplication::processEvents();
+         }},
+        {"\"Własny start\"", [&] { OpenModal([&] { form1.Wlasnystart1Click(); }); }},
+        {"the print preview", [&] { OpenModal([&] { form1.Drukuj1Click(); }); }},
+        {"the PDF's file dialog", [&] { OpenModal([&] { form1.ZapiszPDF1Click(); }); }},
+        {"the convergence window",
+         [&] {
+             form1.Zbieznoscmetod1Click();
+             QCoreApplication::processEvents();
+             for (TForm3 *form : form1.findChildren<TForm3 *>(Qt::FindDirectChildrenOnly))
+                 form->Button1Click();
+             QCoreApplication::processEvents();
+         }},
+        {"the comparison window",
+         [&] { OpenModal([&] { form1.Porwnaniemetod1Click(); }, [&] { form2.Button3Click(); }); }},
+        {"the projector mode",
+         [&] {
+             for (int i = 0; i < 2; ++i) { // in, then out
+                 form1.findChild<QAction *>(QStringLiteral("Trybrzutnika1"))->trigger();
+                 QCoreApplication::processEvents();
+             }
+         }},
+    };
+    std::printf("memory per opening: each tool opened and closed %ld times; growth from the "
+                "%dth opening to the last (bound %ld KiB):\n",
+                count, OpeningsSettling, FlatBoundKiB);
+    for (const auto &tool : tools) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < OpeningsSettling; ++i)
+            tool.once();
+        const long settled = bench::ResidentKiB();
+        for (long i = OpeningsSettling; i < count; ++i)
+            tool.once();
+        const long last = bench::ResidentKiB();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("  %-26s resident %ld -> %ld KiB, growth %ld KiB: %s (%.1f s)\n", tool.what,
+                    settled, last, last - settled,
+                    last - settled <= FlatBoundKiB ? "flat" : "GROWS", seconds);
+    }
+}
 
 } // namespace
 
@@ -72,10 +173,10 @@ void bench::Memory()
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i)
         repetition();
-    const long afterTen = ResidentKiB();
+    const long afterTen = bench::ResidentKiB();
     for (int i = 10; i < 1000; ++i)
         repetition();
-    const long afterAll = ResidentKiB();
+    const long afterAll = bench::ResidentKiB();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -88,5 +189,6 @@ void bench::Memory()
                 "(bound %ld KiB)\n",
                 afterTen, afterAll, growth, growth <= FlatBoundKiB ? "flat" : "GROWS", FlatBoundKiB);
 
+    MeasureOpenings(form1, *form2);
     obrylan::SetMessageHandler({});
 }

@@ -13,8 +13,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -122,6 +124,12 @@ int main(int argc, char *argv[])
     if (const int status = ParseCommandLine(argc, argv); status >= 0)
         return status;
 
+    // A scale no window can be drawn at: one line and status 1, not a window never shown.
+    if (const std::string scale = obrylan::ScaleFactorFailure(std::getenv("QT_SCALE_FACTOR"));
+        !scale.empty()) {
+        std::fprintf(stderr, "%s\n", scale.c_str());
+        return 1;
+    }
     // Without a window system: one line and status 1, not Qt's abort.
     obrylan::WindowSystemGuard guard(argc, argv);
     QApplication application(argc, argv);

@@ -16,11 +16,16 @@ inline QtMessageHandler &PreviousHandler()
 
 // The offscreen platform says these on every resize, menu and modal box; they say nothing
 // about the program.
+inline bool IsOffscreenNote(const QString &message)
+{
+    return message.contains(QLatin1String("does not support propagateSizeHints"))
+           || message.contains(QLatin1String("does not support raise()"))
+           || message.contains(QLatin1String("does not support grabbing the keyboard"));
+}
+
 inline void Handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))
-        || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing the keyboard")))
+    if (IsOffscreenNote(message))
         return;
     PreviousHandler()(type, context, message);
 }

@@ -10,6 +10,8 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,7 +158,53 @@ std::string NoScreenFailure(std::string_view platform)
     return "obrylan: platforma okienkowa „" + std::string(platform) + "” nie ma żadnego ekranu";
 }
 
+std::string ScaleFactorFailure(const char *value)
+{
+    if (!value)
+        return {};
+    std::string_view text = value;
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return {}; // Qt takes an empty variable for an unset one
+    std::string_view digits = text;
+    if (digits.front() == '+')
+        digits.remove_prefix(1);
+    double factor = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), factor);
+    const bool number = error == std::errc{} && end == digits.data() + digits.size();
+    if (number && std::isfinite(factor) && factor > 0.0)
+        return {};
+    return "obrylan: zmienna QT_SCALE_FACTOR=„" + std::string(value) + "” "
+           + (number && std::isfinite(factor) ? "nie jest dodatnia" : "nie jest liczbą")
+           + ": podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną";
+}
+
 namespace {
+
+// Qt's words when the X server goes away; Qt ends the program right after them.
+constexpr std::string_view ConnectionLost = "The X11 connection broke";
+
+// The program's own message handler once the application object exists: every message goes
+// on to Qt's, except the X connection's loss, which is one line of our own.
+QtMessageHandler PassedOn = nullptr;
+
+void AfterStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String(ConnectionLost.data(), qsizetype(ConnectionLost.size())))) {
+        const std::string_view line =
+            "obrylan: połączenie z ekranem zostało przerwane (serwer X zakończył pracę)\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        _exit(1);
+    }
+    if (PassedOn)
+        PassedOn(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
 
 // One of Qt's messages held back, with the context it came with.
 struct HeldMessage {
@@ -237,6 +285,7 @@ bool WindowSystemGuard::release()
         }
         state.active = false;
         qInstallMessageHandler(state.previous);
+        PassedOn = qInstallMessageHandler(AfterStartMessage);
         held.swap(state.held);
     }
     for (const HeldMessage &message : std::as_const(held)) {

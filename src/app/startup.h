@@ -33,12 +33,19 @@ std::string WindowSystemFailure(std::string_view platform, const char *display,
 // The line for a platform that started but offers no screen.
 std::string NoScreenFailure(std::string_view platform);
 
+// The one line that refuses QT_SCALE_FACTOR's `value` (nullptr when unset): a scale that is
+// no number, not finite, zero or negative, at which Qt would start a process that never
+// shows a window. Empty when the value is usable or empty.
+std::string ScaleFactorFailure(const char *value);
+
 // Lives while the application object is made. Qt's messages are held back meanwhile; if Qt
 // gives up on the window system (a fatal message, then an abort and a core dump), the one
 // line of WindowSystemFailure goes to standard error instead and the program ends at once
 // with status 1. Once the object exists, release() hands the held messages on as usual; a
 // platform that started without any screen (a framebuffer that is not there) would abort at
-// the first window, so release() then writes the one line instead and returns false.
+// the first window, so release() then writes the one line instead and returns false. From
+// then on, the X connection's loss (Qt's English line, then its exit) is one line of our own
+// and status 1.
 class WindowSystemGuard
 {
 public:

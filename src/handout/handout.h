@@ -45,13 +45,22 @@ QString DefaultPdfName(const ResultsTable &results);
 // The user's documents folder, the home folder where there is none.
 QString DefaultPdfFolder();
 
+// Why no PDF may be written at `path`: something that is not a regular file stands under the
+// name (a folder, a device, a FIFO, a socket), itself or at the end of its symbolic links,
+// which a new file would replace. Empty where `path` names a regular file or nothing.
+QString TargetRefusal(const QString &path);
+
 // Writes the page, A4 portrait, as a PDF to `path` through QSaveFile: an existing file is
-// replaced only by a complete new one. On failure nothing is left behind and `reason`
-// says why, in words.
+// replaced only by a complete new one, and a symbolic link to one writes the file it names.
+// What TargetRefusal refuses is left untouched. On failure nothing is left behind and
+// `reason` says why, in words.
 bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reason);
 // The same; a failure is a message box that names the file and the reason.
 bool SaveHandoutPdf(QWidget *parent, const Handout &handout, const QString &path);
-// Qt's own file dialog (the same on every desktop), then SaveHandoutPdf.
+// Qt's own file dialog (the same on every desktop), then SaveHandoutPdf. The name is read
+// as typed, quotes and all (Qt's dialog would read them as a list of names); a name the
+// file system cannot take, or a target TargetRefusal refuses, is said in a message over the
+// dialog, which stays open for another name.
 void SaveHandoutAsPdf(QWidget *parent, const Handout &handout);
 
 // Qt's print preview of the page, A4 portrait (landscape can be chosen there).

@@ -6,6 +6,7 @@
 #include "app/keyboardaccess.h"
 #include "app/palette.h"
 #include "numeric/demonstration.h"
+#include "numeric/numbertext.h"
 #include "drawings/curve.h"
 
 #include <QDialogButtonBox>
@@ -15,11 +16,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace obrylan {
@@ -37,28 +37,34 @@ QString OutsideText()
     return QStringLiteral("Poza przedziałem %1.").arg(StartInterval());
 }
 
+QString TooLongText()
+{
+    return QStringLiteral("Tekst dłuższy niż %1 znaków.").arg(StartTextLimit);
+}
+
 } // namespace
 
 TypedStart ReadStart(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
+    // Longer than a field holds: said, never read from a part of it.
+    if (typed.size() > StartTextLimit)
+        return {std::nullopt, TooLongText()};
+    const QByteArray utf8 = typed.toUtf8();
+    const NumberText read = ReadNumberText(
+        std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    switch (read.kind) {
+    case NumberTextKind::Empty:
         return {std::nullopt, QStringLiteral("Wpisz liczbę.")};
-    // Digits with one decimal point or comma: no exponent, no "nan" or "inf".
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!number.match(text).hasMatch())
+    case NumberTextKind::NotNumber:
         return {std::nullopt, QStringLiteral("To nie jest liczba.")};
-    QByteArray latin = text.toLatin1();
-    latin.replace(',', '.');
-    if (latin.startsWith('+'))
-        latin.remove(0, 1);
-    double value = 0.0;
-    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
-    if (result.ec != std::errc{} || !std::isfinite(value))
-        return {std::nullopt, QStringLiteral("To nie jest liczba.")};
-    if (std::fabs(value) > OwnStartLimit)
+    case NumberTextKind::OutOfRange:
         return {std::nullopt, OutsideText()};
-    return {value, QString()};
+    case NumberTextKind::Number:
+        break;
+    }
+    if (std::fabs(read.value) > OwnStartLimit)
+        return {std::nullopt, OutsideText()};
+    return {read.value, QString()};
 }
 
 OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent)
@@ -85,6 +91,9 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     for (int i = 0; i < 2; ++i) {
         m_edit[i] = new QLineEdit(texts[i], this);
         m_edit[i]->setObjectName(i == 0 ? QStringLiteral("EditX0") : QStringLiteral("EditX1"));
+        // Qt would cut a longer paste at the field's length without a word; the field takes
+        // all of it, and ReadStart refuses what is beyond StartTextLimit.
+        m_edit[i]->setMaxLength(INT_MAX);
         m_why[i] = new QLabel(this);
         m_why[i]->setObjectName(i == 0 ? QStringLiteral("WhyX0") : QStringLiteral("WhyX1"));
         // Red on the light face: the reason stands out and keeps its contrast.
@@ -112,7 +121,9 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
     // Room for the longest reason, so the dialog does not grow while one types.
-    m_why[0]->setMinimumWidth(m_why[0]->fontMetrics().horizontalAdvance(OutsideText()) + 4);
+    m_why[0]->setMinimumWidth(std::max(m_why[0]->fontMetrics().horizontalAdvance(OutsideText()),
+                                       m_why[0]->fontMetrics().horizontalAdvance(TooLongText()))
+                              + 4);
     check();
     m_edit[0]->selectAll();
     AddKeyboardAccess(this);

@@ -17,8 +17,13 @@ class QLineEdit;
 
 namespace obrylan {
 
-// A number as a user types it: a decimal point or a decimal comma, no exponent, within
-// [-OwnStartLimit, OwnStartLimit]. Either the value or the reason it is not one.
+// The longest text a field of "Własny start" reads; a longer one (a paste) is refused in
+// words, never cut.
+inline constexpr int StartTextLimit = 32767;
+
+// A number as a user types it, read by ReadNumberText (a decimal point or a decimal comma,
+// the Unicode minus, spaces and invisible marks ignored, no exponent), within
+// [-OwnStartLimit, OwnStartLimit], -0 as 0. Either the value or the reason it is not one.
 struct TypedStart {
     std::optional<double> value;
     QString why;

@@ -175,6 +175,9 @@ bool ChartWidget::drawGridDots(QPainter &painter, const Layout &l, const QColor 
     if (plot.left() != std::floor(plot.left()) || plot.top() != std::floor(plot.top())
         || plot.right() != std::floor(plot.right()) || plot.bottom() != std::floor(plot.bottom()))
         return false;
+    // A chart narrower or lower than its margins has no plot to dot.
+    if (plot.width() < 0 || plot.height() < 0)
+        return true;
     const int rows = static_cast<int>(plot.height()) + 1;
     const int columns = static_cast<int>(plot.width()) + 1;
     // Kept between paints: a zoom's frames draw the same lines at other places.

@@ -5,7 +5,9 @@
 # be written), anything else is named on standard error with status 2, and Qt's own options
 # still reach Qt. Exiting with 0 or 2 here also proves that no window system was needed.
 # Without a usable display the program says so in one line and ends with status 1 (Qt alone
-# would abort); with standard error closed it still opens its window (on its own Xvfb).
+# would abort), and so for a QT_SCALE_FACTOR no window can be drawn at; with standard error
+# closed it still opens its window (on its own Xvfb), and when that X server dies it ends with
+# one line and status 1.
 # Usage: check_command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -107,6 +109,18 @@ for case in "${nodisplay[@]}"; do
     grep -q '^obrylan: ' "$err" || fail "[$environment] obrylan $args: message is not the program's: $(cat "$err")"
 done
 
+# A scale no window can be drawn at: one line naming the variable, status 1, never a process
+# that waits with no window (the time limit would end it with 124).
+for scale in 0 -2 nan abc; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" timeout 10 \
+        "${emulator[@]}" "$program" -platform offscreen >"$out" 2>"$err" </dev/null
+    got=$?
+    [ "$got" -eq 1 ] || fail "QT_SCALE_FACTOR=$scale: status $got, expected 1: $(cat "$err")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "QT_SCALE_FACTOR=$scale: standard error is not one line: $(cat "$err")"
+    grep -qF -- "QT_SCALE_FACTOR=„$scale”" "$err" || fail "QT_SCALE_FACTOR=$scale: the line does not name it: $(cat "$err")"
+    grep -q '^obrylan: ' "$err" || fail "QT_SCALE_FACTOR=$scale: message is not the program's: $(cat "$err")"
+done
+
 # Qt's options are Qt's: with -platform offscreen the program starts without a display and
 # keeps running until it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "${emulator[@]}" "$program" -platform offscreen -style Fusion \
@@ -140,8 +154,36 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         sleep 0.1
     done
     [ -n "$shown" ] || fail "obrylan 2>&-: no window within 15 s"
-    kill "$started" "$xvfb" 2>/dev/null
-    wait "$started" "$xvfb" 2>/dev/null
+    kill "$started" 2>/dev/null
+    wait "$started" 2>/dev/null
+
+    # The X server killed under a running program: one line of the program's own, status 1.
+    mkdir -m 700 "$work/runtime"
+    env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        "${emulator[@]}" "$program" >/dev/null 2>"$err" </dev/null &
+    started=$!
+    shown=
+    for _ in $(seq 150); do
+        if DISPLAY=$display xdotool search --onlyvisible --name '^Obrylan$' >/dev/null 2>&1; then
+            shown=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$shown" ] || fail "obrylan: no window within 15 s"
+    kill -KILL "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    ended=
+    for _ in $(seq 100); do
+        kill -0 "$started" 2>/dev/null || { ended=yes; break; }
+        sleep 0.1
+    done
+    [ -n "$ended" ] || { kill "$started"; fail "obrylan: still running 10 s after the X server died"; }
+    wait "$started"
+    got=$?
+    [ "$got" -eq 1 ] || fail "X server killed: status $got, expected 1: $(cat "$err")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "X server killed: standard error is not one line: $(cat "$err")"
+    grep -q '^obrylan: połączenie z ekranem zostało przerwane' "$err" || fail "X server killed: not the program's line: $(cat "$err")"
     rm -rf "$work"
 fi
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout and the worksheet copy: the page of both windows written as a PDF and read back
 // with poppler's tools (one A4 page, every number as shown, no image), a file that cannot be
-// written (a missing folder, a full disk), the save through Qt's own file dialog, and the
-// worksheet copy read back as numbers.
+// written (a missing folder, a full disk), targets that are no regular file, the save through
+// Qt's own file dialog with names as typed, and the worksheet copy read back as numbers.
 
 #include "pierwszy/formfixture.h"
 
@@ -25,9 +25,15 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace obrylan;
 
@@ -118,6 +124,61 @@ QByteArray Contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What stands under a name, the name not followed: the kind, the inode, the device it is.
+QString Identity(const QString &path)
+{
+    struct stat st {
+    };
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    return QStringLiteral("mode %1 inode %2 rdev %3 size %4")
+        .arg(st.st_mode, 0, 8)
+        .arg(st.st_ino)
+        .arg(st.st_rdev)
+        .arg(st.st_size);
+}
+
+// Answers each opening of the file dialog with the next name, typed over the one proposed,
+// and Return; an empty name is Esc. Records what each opening proposed and where.
+struct DialogTyper {
+    QStringList names;
+    QStringList proposed;
+    QStringList folders;
+    QTimer timer;
+
+    DialogTyper()
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                                : nullptr;
+            if (!edit || !dialog->isVisible() || names.isEmpty())
+                return;
+            folders.append(dialog->directory().absolutePath());
+            proposed.append(edit->text());
+            const QString name = names.takeFirst();
+            if (name.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            // Typed as a user types, in the focused field: Qt's dialog writes the name of a file
+            // it finds into the field only while the field has no focus.
+            QApplication::setActiveWindow(dialog);
+            edit->setFocus();
+            edit->selectAll();
+            for (const QChar c : name) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(edit, c.toLatin1());
+                else // a key of a Polish keyboard
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        timer.start();
+    }
+};
+
 } // namespace
 
 class TestHandout : public QObject
@@ -135,6 +196,9 @@ private slots:
     void fullDisk_data();
     void fullDisk();
     void saveThroughTheFileDialog();
+    void saveTargets_data();
+    void saveTargets();
+    void namesAsTyped();
     void worksheetCopy_data();
     void worksheetCopy();
 
@@ -309,9 +373,9 @@ void TestHandout::fullDisk_data()
     QTest::newRow("replacing a file") << true;
 }
 
-// A disk that fills up while the page is written: the file asked for is as it was (absent, or
-// the earlier page byte for byte), nothing else is left in the folder, and the message names
-// the file and a reason.
+// A disk that fills up while the page is written (a file-size limit): the file asked for is as it
+// was (absent, or the earlier page byte for byte), nothing else is left in the folder, and the
+// message names the file and a reason.
 void TestHandout::fullDisk()
 {
     QFETCH(bool, replacing);
@@ -341,7 +405,10 @@ void TestHandout::fullDisk()
         QVERIFY(Contents(path) == earlier);
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].caption, QStringLiteral("Zapisz jako PDF"));
-    QVERIFY2(f.messages[0].text.contains(path) && f.messages[0].text.contains("Powód: "),
+    // In words, not the system's English.
+    QVERIFY2(f.messages[0].text.contains(path)
+                 && f.messages[0].text.contains(
+                     "Powód: plik byłby większy, niż system pozwala zapisać (brak miejsca)."),
              qPrintable(f.messages[0].text));
     f.press(1);
     QCOMPARE(f.text(8), QStringLiteral("4"));
@@ -353,37 +420,15 @@ void TestHandout::saveThroughTheFileDialog()
     f.form->MetodaNewtona1Click();
     f.press(3);
 
-    // Each opening of the file dialog takes the next name, typed over the one proposed,
-    // and Return; an empty one is Esc.
-    QStringList names;
-    QStringList proposed;
-    QStringList folders;
-    QTimer responder;
-    responder.setInterval(0);
-    connect(&responder, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                            : nullptr;
-        if (!edit || !dialog->isVisible() || names.isEmpty())
-            return;
-        folders.append(dialog->directory().absolutePath());
-        proposed.append(edit->text());
-        const QString name = names.takeFirst();
-        if (name.isEmpty()) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    responder.start();
+    DialogTyper typer;
+    const QStringList &proposed = typer.proposed;
+    const QStringList &folders = typer.folders;
     const auto save = [&](const QStringList &answers) {
-        names = answers;
+        typer.names = answers;
         QApplication::setActiveWindow(f.form.get());
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(names.isEmpty());
+        QVERIFY(typer.names.isEmpty());
     };
 
     // In the home folder (there is no documents folder), under the method's and the zero's
@@ -422,6 +467,181 @@ void TestHandout::saveThroughTheFileDialog()
     // Nothing else written: no settings of the dialog, no temporary file.
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("lekcja.pdf")});
+}
+
+namespace {
+
+enum class Target { Regular, Fifo, Socket, Folder, Device };
+
+// Makes `kind` at `path`; a socket stays bound while `fd` is open.
+bool Make(Target kind, const QString &path, int *fd)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Target::Regular: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("stary") == 5;
+    }
+    case Target::Fifo:
+        return mkfifo(name.constData(), 0644) == 0;
+    case Target::Folder:
+        return mkdir(name.constData(), 0755) == 0;
+    case Target::Device: // what /dev/full is
+        return mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    case Target::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        *fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        return *fd >= 0 && bind(*fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void TestHandout::saveTargets_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("reason"); // empty: written
+    const struct {
+        const char *row;
+        Target target;
+        const char *direct;
+        const char *throughLink;
+    } targets[] = {
+        {"a regular file", Target::Regular, "", ""},
+        {"a FIFO", Target::Fifo, "pod tą nazwą jest potok (FIFO), nie zwykły plik.",
+         "to dowiązanie symboliczne do potoku (FIFO) „"},
+        {"a socket", Target::Socket, "pod tą nazwą jest gniazdo, nie zwykły plik.",
+         "to dowiązanie symboliczne do gniazda „"},
+        {"a folder", Target::Folder, "pod tą nazwą jest folder, nie zwykły plik.",
+         "to dowiązanie symboliczne do folderu „"},
+        {"a device", Target::Device, "pod tą nazwą jest urządzenie, nie zwykły plik.",
+         "to dowiązanie symboliczne do urządzenia „"},
+    };
+    for (const auto &t : targets) {
+        if (t.target == Target::Device && geteuid() != 0) {
+            qInfo("Not run as root: no device node can be made, its rows are left out.");
+            continue;
+        }
+        QTest::newRow(t.row) << int(t.target) << false << QString::fromUtf8(t.direct);
+        QTest::newRow(QByteArray(t.row) + ", through a symbolic link")
+            << int(t.target) << true << QString::fromUtf8(t.throughLink);
+    }
+}
+
+// What is not a regular file is refused by name, and stays as it was; a link to a regular file
+// writes that file and stays a link.
+void TestHandout::saveTargets()
+{
+    QFETCH(int, target);
+    QFETCH(bool, linked);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString made = dir.filePath(linked ? QStringLiteral("obiekt")
+                                             : QStringLiteral("lekcja.pdf"));
+    const QString path = dir.filePath(QStringLiteral("lekcja.pdf"));
+    int socketFd = -1;
+    QVERIFY(Make(Target(target), made, &socketFd));
+    if (linked)
+        QVERIFY(QFile::link(made, path));
+    const QString before = Identity(made) + Identity(path);
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    f.form->MetodaNewtona1Click();
+    f.press(2);
+    const bool saved = SaveHandoutPdf(f.form.get(), f.form->PageContents(), path);
+    if (socketFd >= 0)
+        close(socketFd);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             entries);
+    if (reason.isEmpty()) {
+        QVERIFY(saved);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(Contents(made).startsWith("%PDF-"));
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(Identity(made) + Identity(path), before);
+    QCOMPARE(f.messages.size(), 1);
+    const QString &text = f.messages[0].text;
+    QVERIFY2(text.contains(path) && text.contains(QStringLiteral("Powód: ") + reason),
+             qPrintable(text));
+    if (linked)
+        QVERIFY2(text.contains(QStringLiteral("„%1”").arg(made)), qPrintable(text));
+}
+
+// In the file dialog the name typed is the name written, quotes and all; a name the file system
+// cannot take, or a FIFO, is said over the dialog, which stays open.
+void TestHandout::namesAsTyped()
+{
+    f.form->show();
+    f.form->MetodaNewtona1Click();
+    f.press(2);
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("inny")));
+    const QString fifo = home.filePath(QStringLiteral("potok.pdf"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const QString fifoBefore = Identity(fifo);
+    DialogTyper typer;
+    const auto save = [&](const QStringList &answers) {
+        f.messages.clear();
+        typer.names = answers;
+        typer.proposed.clear();
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(typer.names.isEmpty());
+    };
+    const auto files = [&](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    };
+
+    const struct {
+        const char *typed;
+        const char *written; // under the home folder
+    } quoted[] = {
+        {"q\"uote", "q\"uote.pdf"},
+        {"a\"b.pdf", "a\"b.pdf"},
+        {"\"jeden.pdf\" \"dwa.pdf\"", "\"jeden.pdf\" \"dwa.pdf\".pdf"},
+        {"inny/c\"d.pdf", "inny/c\"d.pdf"},
+    };
+    for (const auto &q : quoted) {
+        save({QString::fromUtf8(q.typed)});
+        QVERIFY2(f.messages.isEmpty(), q.typed);
+        QVERIFY2(Contents(home.filePath(QString::fromUtf8(q.written))).startsWith("%PDF-"), q.typed);
+    }
+    QCOMPARE(files(home.path()),
+             (QStringList{"\"jeden.pdf\" \"dwa.pdf\".pdf", "a\"b.pdf", "q\"uote.pdf"}));
+    QCOMPARE(files(home.filePath(QStringLiteral("inny"))), QStringList{"c\"d.pdf"});
+
+    // Too long in characters, or in bytes only (a Polish letter takes two): a message over the
+    // dialog, which keeps the name for mending; nothing written.
+    const QStringList before = files(home.path());
+    for (const QString &name : {QString(300, QLatin1Char('x')), QString(200, QChar(0x0142))}) {
+        save({name, QString()});
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].text.contains(QStringLiteral("nazwa pliku jest za długa")),
+                 qPrintable(f.messages[0].text));
+        QCOMPARE(typer.proposed.value(1), name);
+        QCOMPARE(files(home.path()), before);
+    }
+
+    // A FIFO: refused before any question of replacing it, and left as it is.
+    save({QStringLiteral("potok"), QString()});
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].buttons, MessageButtons::Ok);
+    QVERIFY2(f.messages[0].text.contains(QStringLiteral("potok (FIFO)")),
+             qPrintable(f.messages[0].text));
+    QCOMPARE(Identity(fifo), fifoBefore);
+    QCOMPARE(files(home.path()), before);
 }
 
 void TestHandout::worksheetCopy_data()

@@ -5,6 +5,7 @@
 #include "numeric/errorseries.h"
 #include "numeric/extended.h"
 #include "numeric/format.h"
+#include "numeric/numbertext.h"
 #include "numeric/polynomial.h"
 #include "numeric/steps.h"
 
@@ -16,6 +17,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <locale>
 
 using namespace obrylan;
@@ -82,6 +84,8 @@ private slots:
     void formattingIgnoresLocale();
     void formatGeneral_data();
     void formatGeneral();
+    void readNumberText_data();
+    void readNumberText();
 };
 
 void TestNumeric::derivativeCoefficients()
@@ -473,6 +477,73 @@ void TestNumeric::formatGeneral()
     QFETCH(QString, comma);
     QCOMPARE(QString::fromStdString(FormatGeneral(value, '.')), dot);
     QCOMPARE(QString::fromStdString(FormatGeneral(value, ',')), comma);
+}
+
+void TestNumeric::readNumberText_data()
+{
+    QTest::addColumn<QByteArray>("text"); // UTF-8
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("value");
+    const int number = int(NumberTextKind::Number);
+    const int notNumber = int(NumberTextKind::NotNumber);
+    const int outOfRange = int(NumberTextKind::OutOfRange);
+    const int empty = int(NumberTextKind::Empty);
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("point") << QByteArray("2.25") << number << 2.25;
+    QTest::newRow("comma") << QByteArray("-1,5") << number << -1.5;
+    QTest::newRow("plus, no whole part") << QByteArray("+.5") << number << 0.5;
+    QTest::newRow("no fraction after the point") << QByteArray("5.") << number << 5.0;
+    QTest::newRow("Unicode minus") << QByteArray("\u22121") << number << -1.0;
+    QTest::newRow("right-to-left mark") << QByteArray("\u200F2") << number << 2.0;
+    QTest::newRow("embedding and pop") << QByteArray("\u202B-1,5\u202C") << number << -1.5;
+    QTest::newRow("isolates, spaces") << QByteArray("\u2066 3 \u2069") << number << 3.0;
+    QTest::newRow("byte-order mark, left-to-right mark")
+        << QByteArray("\uFEFF\u200E7") << number << 7.0;
+    QTest::newRow("override marks around a minus")
+        << QByteArray("\u202E\u2212\u202D0,25") << number << -0.25;
+    QTest::newRow("tab and line break") << QByteArray("\t2\n") << number << 2.0;
+    QTest::newRow("thousands by narrow no-break space")
+        << QByteArray("1\u202F000,5") << number << 1000.5;
+    QTest::newRow("thousands by no-break space") << QByteArray("-1\u00A0000") << number << -1000.0;
+    // A long exact decimal, rounded once: the halfway case between 1 and the next double ties
+    // to even, a single 1 far beyond it rounds up.
+    const QByteArray half("1.00000000000000011102230246251565404236316680908203125");
+    QTest::newRow("halfway: to even") << half << number << 1.0;
+    QTest::newRow("just above halfway")
+        << half + QByteArray(300, '0') + "1" << number << std::nextafter(1.0, 2.0);
+    QTest::newRow("fifty digits of pi")
+        << QByteArray("3.14159265358979323846264338327950288419716939937510") << number
+        << 3.141592653589793;
+    QTest::newRow("400 zeros and a 1") << "0." + QByteArray(400, '0') + "1" << number << 0.0;
+    QTest::newRow("400 zeros and a 1, negative")
+        << "-0." + QByteArray(400, '0') + "1" << number << 0.0;
+    QTest::newRow("-0") << QByteArray("-0") << number << 0.0;
+    QTest::newRow("-0,000 with the Unicode minus") << QByteArray("\u22120,000") << number << 0.0;
+    QTest::newRow("32767 ones") << QByteArray(32767, '1') << outOfRange << inf;
+    QTest::newRow("400 nines, negative") << "-" + QByteArray(400, '9') << outOfRange << -inf;
+    char largest[400];
+    std::snprintf(largest, sizeof largest, "%.0f", std::numeric_limits<double>::max()); // exact
+    QTest::newRow("the largest double, every digit")
+        << QByteArray(largest) << number << std::numeric_limits<double>::max();
+    QTest::newRow("nothing") << QByteArray("") << empty << 0.0;
+    QTest::newRow("only what is ignored") << QByteArray(" \u200E\u2069 ") << empty << 0.0;
+    for (const char *text : {"-", ".", "-,", "1e3", "1E3", "nan", "inf", "1,2.3", "1..2", "--1",
+                             "+-1", "0x10", "1-", "\u0661", "\uFF11", "\xff", "2\xc3", "1 2a"})
+        QTest::newRow(text) << QByteArray(text) << notNumber << 0.0;
+}
+
+// What is invisible is ignored, the digits are read to the nearest double however many, and
+// a number too large for a double is out of range, not "no number".
+void TestNumeric::readNumberText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    const NumberText read = ReadNumberText(
+        std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(int(read.kind), kind);
+    QCOMPARE(read.value, value);
+    QCOMPARE(std::signbit(read.value), std::signbit(value)); // -0 is 0
 }
 
 QTEST_APPLESS_MAIN(TestNumeric)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,9 @@ private slots:
     void dialogRefusesWhatIsNoNumber();
     void readStartAtTheLimits_data();
     void readStartAtTheLimits();
+    void dialogTakesAPasteWhole_data();
+    void dialogTakesAPasteWhole();
+    void minusZeroIsZero();
     void failuresInWords();
     void modelFailures_data();
     void modelFailures();
@@ -305,6 +309,52 @@ void TestExplore::readStartAtTheLimits()
         QCOMPARE(read.why,
                  QStringLiteral("Poza przedziałem [%1, %2].").arg(-OwnStartLimit).arg(OwnStartLimit));
     }
+}
+
+void TestExplore::dialogTakesAPasteWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("why"); // empty: accepted
+    const QString outside =
+        QStringLiteral("Poza przedziałem [%1, %2].").arg(-OwnStartLimit).arg(OwnStartLimit);
+    QTest::newRow("longer than the field holds")
+        << QStringLiteral("0.") + QString(StartTextLimit, QLatin1Char('0')) + QStringLiteral("1")
+        << QStringLiteral("Tekst dłuższy niż %1 znaków.").arg(StartTextLimit);
+    QTest::newRow("as long as the field holds, too large")
+        << QString(StartTextLimit, QLatin1Char('1')) << outside;
+    QTest::newRow("a right-to-left mark and the Unicode minus")
+        << QStringLiteral("\u200F\u22122,5") << QString();
+    QTest::newRow("spaces of a number copied from a text")
+        << QStringLiteral(" 1,25\u00A0\n") << QString();
+}
+
+// A paste is kept whole, never cut at the field's length: read, or refused in words.
+void TestExplore::dialogTakesAPasteWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, why);
+    OwnStartDialog dialog(StartKind::Newton, QStringLiteral("1.0"), QString());
+    auto *x0 = dialog.findChild<QLineEdit *>("EditX0");
+    QGuiApplication::clipboard()->setText(pasted);
+    x0->selectAll();
+    QTest::keyClick(x0, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(x0->text(), pasted);
+    QCOMPARE(dialog.findChild<QLabel *>("WhyX0")->text(), why);
+    QCOMPARE(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled(),
+             why.isEmpty());
+}
+
+// "-0" starts at 0 and is shown so.
+void TestExplore::minusZeroIsZero()
+{
+    f.form->MetodaNewtona1Click();
+    WithDialog([&] { f.form->Wlasnystart1Click(); },
+               [](QDialog *dialog) {
+                   dialog->findChild<QLineEdit *>("EditX0")->setText(QStringLiteral("\u22120,0"));
+                   dialog->accept();
+               });
+    QVERIFY(f.form->ownStart());
+    QCOMPARE(f.text(3), QStringLiteral("0.00000000"));
 }
 
 // Failures reachable from one's own start, each in words and never as a number.

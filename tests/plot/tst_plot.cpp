@@ -118,6 +118,7 @@ private slots:
     void lineInViewOnly();
     void oneRepaintPerHandler();
     void accessibleRole();
+    void narrowerThanItsMargins();
 
     void zoomNestAndRestore();
     void zoomPersistsAcrossRefill();
@@ -504,6 +505,42 @@ void TestPlot::accessibleRole()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&chart);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Chart);
+}
+
+namespace {
+
+QStringList &Said()
+{
+    static QStringList said;
+    return said;
+}
+
+void RecordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    Said().append(message);
+}
+
+} // namespace
+
+// A chart narrower or lower than its margins (a window made very small) draws what fits and
+// says nothing: no QImage warning on standard error.
+void TestPlot::narrowerThanItsMargins()
+{
+    ChartWidget chart;
+    chart.setTitle(QStringLiteral("Wykres"));
+    chart.setGridVisible(true);
+    Layer *line = chart.addLayer("Series1", LayerKind::Line, XOrder::Ascending, Qt::blue);
+    line->AddPoint(-2, -1);
+    line->AddPoint(2, 1);
+    chart.show();
+    Said().clear();
+    const QtMessageHandler before = qInstallMessageHandler(RecordMessage);
+    for (const QSize size : {QSize(60, 300), QSize(300, 20), QSize(1, 1), QSize(30, 30)}) {
+        chart.resize(size);
+        QVERIFY(!chart.grab().isNull());
+    }
+    qInstallMessageHandler(before);
+    QVERIFY2(Said().isEmpty(), qPrintable(Said().join(QLatin1Char('\n'))));
 }
 
 namespace {

@@ -97,6 +97,9 @@ void RandomSession::check(const QString &when)
 {
     if (!when.isEmpty())
         m_trail.push_back(QStringLiteral("   (%1)").arg(when));
+    if (!UnexpectedMessages().isEmpty())
+        fail(QStringLiteral("written to standard error: %1")
+                 .arg(std::exchange(UnexpectedMessages(), {}).join(QStringLiteral(" | "))));
     if (m_failure.isEmpty())
         checkMain();
     if (m_failure.isEmpty())

@@ -60,6 +60,30 @@ using namespace obrylan;
 constexpr unsigned long long DefaultSeed = 20261222;
 constexpr long DefaultActions = 2000;
 
+// What Qt was asked to write to standard error, but the offscreen platform's notes and the
+// environment's: the program must write nothing there, and the sequence fails on any line.
+inline QStringList &UnexpectedMessages()
+{
+    static QStringList said;
+    return said;
+}
+
+inline void RecordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // Said once by Qt where the session has no runtime folder (CTest's environment).
+    if (!quiet::IsOffscreenNote(message)
+        && !message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+        && type != QtInfoMsg) // the test's own report
+        UnexpectedMessages().append(message);
+    quiet::Handler(type, context, message);
+}
+
+// After the offscreen platform's notes are silenced.
+inline void RecordUnexpectedMessages()
+{
+    qInstallMessageHandler(RecordMessage);
+}
+
 inline long long EnvNumber(const char *name, long long fallback)
 {
     bool ok = false;

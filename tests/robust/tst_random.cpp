@@ -56,6 +56,7 @@ private:
 void TestRandom::initTestCase()
 {
     quiet::SilenceOffscreenNotes();
+    RecordUnexpectedMessages();
     m_seed = static_cast<unsigned long long>(EnvNumber("OBRYLAN_SEED", DefaultSeed));
     m_actions = static_cast<long>(EnvNumber("OBRYLAN_ACTIONS", DefaultActions));
     // A confirmed exit closes the main window; the sequence then starts a new program

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a decimal number as a user types or pastes it: what is invisible or a space is
+// ignored, the Unicode minus and the decimal comma are read, and the digits are rounded once.
+#include "numbertext.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace obrylan {
+
+namespace {
+
+// The code point at the start of `text` and its length in bytes; a byte that begins no
+// well-formed UTF-8 sequence is its own character of length 1 (and never one we ignore).
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+
+CodePoint Decode(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return {0xFFFD, 1};
+    }
+    if (text.size() < length)
+        return {0xFFFD, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {0xFFFD, 1};
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {0xFFFD, 1};
+    return {value, length};
+}
+
+// Spaces and line breaks, and the characters that only steer the direction of writing or
+// mark the byte order: a field shows none of them, so none may change what is read.
+bool Ignored(char32_t c)
+{
+    switch (c) {
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U' ':
+    case 0x00A0: // no-break space
+    case 0x061C: // Arabic letter mark
+    case 0x1680:
+    case 0x200B: // zero width space
+    case 0x200E: // left-to-right mark
+    case 0x200F: // right-to-left mark
+    case 0x202F: // narrow no-break space, between thousands in Polish
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF: // byte-order mark
+        return true;
+    default:
+        break;
+    }
+    return (c >= 0x2000 && c <= 0x200A)     // spaces of every width
+           || (c >= 0x202A && c <= 0x202E)  // embeddings and overrides
+           || (c >= 0x2066 && c <= 0x2069); // isolates
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string PlainNumberText(std::string_view utf8)
+{
+    std::string plain;
+    plain.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const CodePoint c = Decode(utf8);
+        if (c.value == 0x2212)
+            plain += '-';
+        else if (c.value == U',')
+            plain += '.';
+        else if (!Ignored(c.value))
+            plain.append(utf8.substr(0, c.length));
+        utf8.remove_prefix(c.length);
+    }
+    return plain;
+}
+
+NumberText ReadNumberText(std::string_view utf8)
+{
+    const std::string plain = PlainNumberText(utf8);
+    if (plain.empty())
+        return {};
+    std::string_view text = plain;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Digits with one decimal point at most, and at least one digit.
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    bool wholePart = false; // a digit other than 0 before the point: at least 1 in magnitude
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            ++digits;
+            wholePart = wholePart || (points == 0 && c != '0');
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return {NumberTextKind::NotNumber, 0.0};
+        }
+    }
+    if (digits == 0 || points > 1)
+        return {NumberTextKind::NotNumber, 0.0};
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    const double infinity = std::numeric_limits<double>::infinity();
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the largest double, or nearer to zero than half the smallest.
+        if (wholePart)
+            return {NumberTextKind::OutOfRange, negative ? -infinity : infinity};
+        return {NumberTextKind::Number, 0.0};
+    }
+    if (error != std::errc{} || end != text.data() + text.size())
+        return {NumberTextKind::NotNumber, 0.0};
+    if (value == 0.0)
+        return {NumberTextKind::Number, 0.0};
+    return {NumberTextKind::Number, negative ? -value : value};
+}
+
+} // namespace obrylan
