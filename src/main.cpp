@@ -3,6 +3,7 @@
 // loop. No program logic here.
 #include "drugi/drugi.h"
 #include "app/application.h"
+#include "app/currentfunction.h"
 #include "app/messageseam.h"
 #include "app/startup.h"
 #include "pierwszy/pierwszy.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,7 +59,7 @@ bool StartsWithAny(const std::array<std::string_view, N> &list, std::string_view
 }
 
 constexpr const char *HelpText =
-    "Użycie: obrylan [OPCJA-QT...]\n"
+    "Użycie: obrylan [--function TEKST [--interval A,B]] [--projector] [OPCJA-QT...]\n"
     "Ilustracja metod iteracyjnych: metoda połowienia, metoda siecznych i metoda Newtona\n"
     "krok po kroku na wykresach jednego wielomianu stopnia 8.\n"
     "\n"
@@ -65,6 +67,10 @@ constexpr const char *HelpText =
     "      --version  wypisuje wersję programu i kończy pracę\n"
     "      --projector\n"
     "                 tryb rzutnika (F11): okno na cały ekran, wszystko powiększone\n"
+    "      --function TEKST\n"
+    "                 zaczyna od własnej funkcji f(x), np. --function \"x^2 - 2\"\n"
+    "      --interval A,B\n"
+    "                 przedział własnej funkcji (domyślnie -10,10)\n"
     "\n"
     "Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,\n"
     "-display EKRAN, -geometry GEOMETRIA, -reverse.\n"
@@ -76,6 +82,10 @@ constexpr const char *VersionText =
 
 // --projector: the windows open in the projector mode.
 bool ProjectorMode = false;
+// --function and --interval: the function the windows start with.
+const char *FunctionText = nullptr;
+const char *IntervalText = nullptr;
+std::optional<obrylan::OwnProblem> StartFunction;
 
 // Reads the command line before any window system is needed. Returns the exit status when
 // the program must end here, or -1 to go on and start the windows.
@@ -91,6 +101,16 @@ int ParseCommandLine(int argc, char *argv[])
         }
         if (arg == "--version")
             return obrylan::WriteStandardOutput(VersionText) ? 0 : 1;
+        if (arg == "--function" || arg == "--interval") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr,
+                             "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
+                             argv[i]);
+                return 2;
+            }
+            (arg == "--function" ? FunctionText : IntervalText) = argv[++i];
+            continue;
+        }
         std::string_view option = arg;
         if (option.starts_with("--"))
             option.remove_prefix(1);
@@ -112,6 +132,23 @@ int ParseCommandLine(int argc, char *argv[])
             std::fprintf(stderr, "obrylan: nieoczekiwany argument „%s”; zobacz „obrylan --help”.\n",
                          argv[i]);
         return 2;
+    }
+    if (IntervalText && !FunctionText) {
+        std::fprintf(stderr, "obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.\n");
+        return 2;
+    }
+    if (FunctionText) {
+        obrylan::CommandLineFunction read =
+            obrylan::FunctionFromCommandLine(FunctionText, IntervalText ? IntervalText : "");
+        if (!read.own) {
+            std::string why = read.error;
+            if (!why.empty() && why.back() == '.')
+                why.pop_back();
+            std::fprintf(stderr, "obrylan: --function: %s; zobacz „obrylan --help”.\n",
+                         why.c_str());
+            return 2;
+        }
+        StartFunction = std::move(read.own);
     }
     return -1;
 }
@@ -139,6 +176,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Obrylan"));
     QApplication::setApplicationVersion(QStringLiteral(OBRYLAN_VERSION));
 
+    if (StartFunction)
+        obrylan::CurrentFunction::instance().setOwn(std::move(*StartFunction));
     try {
         TForm1 Form1;
         // Built when "Porównanie metod" first shows it, not before the first paint; lives as

@@ -3,6 +3,10 @@
 // Plain C++, no Qt.
 #include "function/ownproblem.h"
 
+#include "numeric/numbertext.h"
+
+#include <cmath>
+
 namespace obrylan {
 
 Evaluation FunctionObjective::Value(double x) const
@@ -35,6 +39,45 @@ OwnProblemResult MakeOwnProblem(std::string_view text, double a, double b)
     own.problem.zeros = IndexedAsCatalogue(std::move(ascending));
     own.problem.f = std::make_shared<FunctionObjective>(std::move(*parsed.function));
     return {std::move(own), {}};
+}
+
+namespace {
+
+// The two ends of "A,B": one comma between them, or three where each end has its own.
+bool ReadInterval(std::string_view text, double &a, double &b)
+{
+    std::vector<std::size_t> commas;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ',')
+            commas.push_back(i);
+    if (commas.size() != 1 && commas.size() != 3)
+        return false;
+    const std::size_t cut = commas[commas.size() / 2];
+    const NumberText left = ReadNumberText(text.substr(0, cut));
+    const NumberText right = ReadNumberText(text.substr(cut + 1));
+    if (left.kind != NumberTextKind::Number || right.kind != NumberTextKind::Number)
+        return false;
+    a = left.value;
+    b = right.value;
+    return true;
+}
+
+} // namespace
+
+CommandLineFunction FunctionFromCommandLine(std::string_view text, std::string_view interval)
+{
+    double a = DefaultZeroLeft;
+    double b = DefaultZeroRight;
+    if (!interval.empty() && !ReadInterval(interval, a, b))
+        return {std::nullopt, "przedział „" + std::string(interval)
+                                  + "” to nie dwie liczby A,B (np. -2,3 albo -1.5,2.5)"};
+    if (!(a < b) || std::fabs(a) > ZeroIntervalLimit || std::fabs(b) > ZeroIntervalLimit
+        || b - a < ZeroIntervalMinWidth)
+        return {std::nullopt, ZeroSearchMessage(ZeroSearchStatus::BadInterval)};
+    OwnProblemResult own = MakeOwnProblem(text, a, b);
+    if (!own.own)
+        return {std::nullopt, ParseErrorMessage(own.error)};
+    return {std::move(own.own), {}};
 }
 
 } // namespace obrylan

@@ -9,6 +9,7 @@
 #include "drawings/curve.h"
 #include "function/examples.h"
 #include "numeric/format.h"
+#include "numeric/numbertext.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
@@ -25,7 +26,6 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 
 namespace obrylan {
@@ -78,27 +78,21 @@ void Colour(QLabel *label, const QColor &colour)
 
 TypedEnd ReadIntervalEnd(const QString &typed)
 {
-    QString text = typed.trimmed();
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    if (text.isEmpty())
+    const NumberText read = ReadNumberText(typed.toStdString());
+    switch (read.kind) {
+    case NumberTextKind::Empty:
         return {std::nullopt, QCoreApplication::translate("FunctionDialog", "Wpisz liczbę.")};
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(text).hasMatch())
+    case NumberTextKind::NotNumber:
         return {std::nullopt, QCoreApplication::translate("FunctionDialog", "To nie jest liczba.")};
-    QByteArray latin = text.toLatin1();
-    latin.replace(',', '.');
-    if (latin.startsWith('+'))
-        latin.remove(0, 1);
-    double value = 0.0;
-    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
-    if ((result.ec != std::errc{} && result.ec != std::errc::result_out_of_range)
-        || !std::isfinite(value) || std::fabs(value) > ZeroIntervalLimit
-        || result.ec == std::errc::result_out_of_range)
+    case NumberTextKind::OutOfRange:
+    case NumberTextKind::Number:
+        break;
+    }
+    if (read.kind == NumberTextKind::OutOfRange || std::fabs(read.value) > ZeroIntervalLimit)
         return {std::nullopt,
                 QCoreApplication::translate("FunctionDialog", "Poza przedziałem [-%1, %1].")
                     .arg(QString::fromStdString(FormatGeneral(ZeroIntervalLimit, '.')))};
-    return {value == 0.0 ? 0.0 : value, {}};
+    return {read.value, {}};
 }
 
 QString ZerosSummary(const ZeroSearch &search)

@@ -92,6 +92,9 @@ TForm1::TForm1(QWidget *parent)
     UpdateTableNames();
     UpdateChartDescription();
     AddKeyboardAccess(this);
+    // Started with a function of one's own (--function): its presentation at once.
+    if (CurrentFunction::isOwn())
+        CurrentFunctionChanged();
 }
 
 TForm1::~TForm1()

@@ -32,6 +32,7 @@ cases=(
     "-platform offscreen --version|0|obrylan $version"
     "--style=Fusion -reverse --help|0|Użycie: obrylan"
     "--projector --version|0|obrylan $version"
+    "--function x^2-2 --interval -3,3 --version|0|obrylan $version"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r args status start <<<"$case"
@@ -63,6 +64,27 @@ for case in "${rejected[@]}"; do
     [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $args: standard error is not one line: $(cat "$err")"
     grep -qF -- "„$word”" "$err" || fail "obrylan $args: message does not name '$word': $(cat "$err")"
     grep -qF -- "--help" "$err" || fail "obrylan $args: message does not point to --help"
+done
+
+# A function of one's own that cannot be read: status 2 and the model's message, one line,
+# naming the option and where the text fails.
+# ARGS | what the message must hold
+functions=(
+    "--function x^2+|Znak 5"
+    "--function foo(x)|„foo”"
+    "--function x --interval 3,1|a < b"
+    "--function x --interval 1|przedział"
+    "--interval 1,2|--function"
+)
+for case in "${functions[@]}"; do
+    IFS='|' read -r args word <<<"$case"
+    # shellcheck disable=SC2086
+    run $args
+    got=$?
+    [ "$got" -eq 2 ] || fail "obrylan $args: status $got, expected 2"
+    [ ! -s "$out" ] || fail "obrylan $args: wrote to standard output: $(cat "$out")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $args: standard error is not one line: $(cat "$err")"
+    grep -qF -- "$word" "$err" || fail "obrylan $args: message does not hold '$word': $(cat "$err")"
 done
 
 # Output that cannot be written: one line on standard error, status 1.
