@@ -134,7 +134,8 @@ int ParseCommandLine(int argc, char *argv[])
         return 2;
     }
     if (IntervalText && !FunctionText) {
-        std::fprintf(stderr, "obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.\n");
+        std::fprintf(stderr,
+                     "obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.\n");
         return 2;
     }
     if (FunctionText) {
@@ -144,8 +145,7 @@ int ParseCommandLine(int argc, char *argv[])
             std::string why = read.error;
             if (!why.empty() && why.back() == '.')
                 why.pop_back();
-            std::fprintf(stderr, "obrylan: --function: %s; zobacz „obrylan --help”.\n",
-                         why.c_str());
+            std::fprintf(stderr, "obrylan: --function: %s; zobacz „obrylan --help”.\n", why.c_str());
             return 2;
         }
         StartFunction = std::move(read.own);
