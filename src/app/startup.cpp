@@ -200,6 +200,10 @@ void AfterStartMessage(QtMsgType type, const QMessageLogContext &context, const 
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
         _exit(1);
     }
+    // A request limit of 0 is what a dead connection reports (a window icon set after the
+    // server went away): the loss's own line follows, so this one says nothing new.
+    if (text.contains(QLatin1String("maximum xcb request length 0.")))
+        return;
     if (PassedOn)
         PassedOn(type, context, text);
     else
