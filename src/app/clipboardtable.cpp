@@ -28,7 +28,7 @@ QString WithDecimalPoint(QString number, const QString &decimalPoint)
 
 QString TableCaption(const ResultsTable &table)
 {
-    QStringList parts{table.method};
+    QStringList parts{table.method, table.function};
     if (!table.zero.isEmpty())
         parts.append(QStringLiteral("wartość dokładna: %1").arg(table.zero));
     if (!table.x0.isEmpty())

@@ -22,6 +22,9 @@ struct ResultsTable {
     QString x0, x1; // the starting points; an empty one is left out
     QStringList headings;
     TextTable rows;
+    // A function of one's own with its interval ("f(x) = x^2 - 2 na przedziale [-3, 3]");
+    // empty for the program's polynomial.
+    QString function;
 };
 
 // The line a copy begins with: "Metoda siecznych; wartość dokładna: -2.0; x0 = -2.07222222;

@@ -2,6 +2,10 @@
 // The function every window works on, and its change.
 #include "currentfunction.h"
 
+#include "numeric/format.h"
+
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace obrylan {
@@ -48,6 +52,17 @@ void CurrentFunction::setProgramPolynomial()
         return;
     const std::shared_ptr<const OwnProblem> before = std::exchange(m_own, nullptr);
     emit changed();
+}
+
+QString CurrentFunctionCaption()
+{
+    const OwnProblem *own = CurrentFunction::own();
+    if (!own)
+        return {};
+    const auto number = [](double v) { return QString::fromStdString(FormatGeneral(v, '.')); };
+    return QCoreApplication::translate("CurrentFunction", "f(x) = %1 na przedziale [%2, %3]")
+        .arg(QString::fromStdString(own->text), number(own->problem.left),
+             number(own->problem.right));
 }
 
 ZeroIndex CurrentZeroIndex(int counter)

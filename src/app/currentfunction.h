@@ -40,6 +40,10 @@ private:
     std::shared_ptr<const OwnProblem> m_own;
 };
 
+// The caption of a copy or a page of a function of one's own: "f(x) = x^2 - 2 na przedziale
+// [-3, 3]"; empty for the program's polynomial.
+QString CurrentFunctionCaption();
+
 // The catalogue index a window's zero counter stands for: the polynomial's rule for the
 // program's polynomial, the counter itself for one's own.
 ZeroIndex CurrentZeroIndex(int counter);

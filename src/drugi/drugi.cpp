@@ -580,7 +580,13 @@ void TForm2::Kopiujdlaarkusza2Click()
 
 obrylan::ResultsTable TForm2::CopiedResults() const
 {
-    obrylan::ResultsTable table{windowTitle(), ui->MaskEdit1->text(), {}, {}, {}, StepRows()};
+    obrylan::ResultsTable table{windowTitle(),
+                                ui->MaskEdit1->text(),
+                                {},
+                                {},
+                                {},
+                                StepRows(),
+                                obrylan::CurrentFunctionCaption()};
     if (ZeroChosen) {
         table.x0 = Fixed(Zero().x0, 8);
         table.x1 = Fixed(Zero().x1, 8);

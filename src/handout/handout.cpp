@@ -390,7 +390,8 @@ void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageU
 void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const PageUnits &u)
 {
     TextLine(painter, area, PageFont(16, true), Utf8(HandoutTitle), 1.5 * u.mm);
-    TextLine(painter, area, PageFont(11), Utf8(PolynomialText), 3 * u.mm);
+    TextLine(painter, area, PageFont(11), r.function.isEmpty() ? Utf8(PolynomialText) : r.function,
+             3 * u.mm);
     if (!r.method.isEmpty())
         TextLine(painter, area, PageFont(12, true), r.method, 1 * u.mm);
     QStringList facts;

@@ -118,7 +118,13 @@ QList<QStringList> TForm1::ResultsTableCells() const
 ResultsTable TForm1::CopiedResults() const
 {
     QList<QStringList> cells = ResultsTableCells();
-    ResultsTable table{Written[1], Written[2], Written[3], Written[4], cells.takeFirst(), cells};
+    ResultsTable table{Written[1],
+                       Written[2],
+                       Written[3],
+                       Written[4],
+                       cells.takeFirst(),
+                       cells,
+                       CurrentFunctionCaption()};
     return table;
 }
 

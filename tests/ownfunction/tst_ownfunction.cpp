@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -151,6 +152,14 @@ void TestOwnFunction::chosenThroughTheMenu()
     QVERIFY(f.form->chart()->title().contains(QStringLiteral("cos(x) - x")));
     QCOMPARE(f.layer(3)->count(), 1);
     QVERIFY(std::fabs(f.layer(3)->points().front().x - 0.739085133215160641) < 1e-15);
+
+    // A copy of a step says whose digits these are.
+    f.form->findChild<QAction *>(QStringLiteral("Metodasiecznych1"))->trigger();
+    f.press(1);
+    f.form->findChild<QAction *>(QStringLiteral("Kopiujtabelwynikw1"))->trigger();
+    const QString caption = QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(caption.contains(QStringLiteral("f(x) = cos(x) - x na przedziale [-2.1, 2.1]")),
+             qPrintable(caption));
 }
 
 void TestOwnFunction::windowsFollowTheModel_data()
