@@ -4,6 +4,7 @@
 #include "curve.h"
 
 #include "curvecache.h"
+#include "plot/chartwidget.h"
 #include "plot/layer.h"
 
 #include <algorithm>
@@ -35,16 +36,18 @@ namespace {
 // curve's shape.
 constexpr double BandFactor = 8.0;
 
-std::vector<LayerPoint> OwnCurve(const Objective &f, double start, double bound)
+// `band` 0: taken from these samples; the finer samples of a zoom keep the whole curve's.
+std::vector<LayerPoint> OwnCurve(const Objective &f, double start, double bound,
+                                 int samples = OwnCurveSamples, double *band = nullptr)
 {
     std::vector<LayerPoint> points;
-    if (!(start < bound))
+    if (!(start < bound) || samples < 1)
         return points;
-    points.reserve(OwnCurveSamples + 1);
-    const double step = (bound - start) / OwnCurveSamples;
+    points.reserve(std::size_t(samples) + 1);
+    const double step = (bound - start) / samples;
     std::vector<double> heights;
-    for (int i = 0; i <= OwnCurveSamples; ++i) {
-        const double x = i == OwnCurveSamples ? bound : start + i * step;
+    for (int i = 0; i <= samples; ++i) {
+        const double x = i == samples ? bound : start + i * step;
         const Evaluation y = f.Value(x);
         points.push_back({x, y.defined() ? y.value : 0.0, SeriesColour, !y.defined()});
         if (y.defined())
@@ -52,17 +55,22 @@ std::vector<LayerPoint> OwnCurve(const Objective &f, double start, double bound)
     }
     if (heights.empty())
         return points;
-    const auto at = heights.begin() + std::ptrdiff_t(heights.size() * 9 / 10);
-    std::nth_element(heights.begin(), at, heights.end());
-    const double band = std::max(*at * BandFactor, 1.0);
+    double limit = band ? *band : 0.0;
+    if (limit <= 0.0) {
+        const auto at = heights.begin() + std::ptrdiff_t(heights.size() * 9 / 10);
+        std::nth_element(heights.begin(), at, heights.end());
+        limit = std::max(*at * BandFactor, 1.0);
+        if (band)
+            *band = limit;
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         LayerPoint &p = points[i];
         if (p.isNull)
             continue;
         // Far beyond the band, or across a change of sign between two steep neighbours.
-        const bool far = std::fabs(p.y) > band;
+        const bool far = std::fabs(p.y) > limit;
         const bool jump = i > 0 && !points[i - 1].isNull && (p.y > 0) != (points[i - 1].y > 0)
-                          && std::fabs(p.y - points[i - 1].y) > band;
+                          && std::fabs(p.y - points[i - 1].y) > limit;
         if (far || jump) {
             p.isNull = true;
             p.y = 0.0;
@@ -71,13 +79,98 @@ std::vector<LayerPoint> OwnCurve(const Objective &f, double start, double bound)
     return points;
 }
 
+// A curve of one's own follows the chart's zoom: the whole interval's samples always, and
+// inside a zoomed range as many more as its device pixel columns ask for, so that a deep
+// zoom still draws the function, not the chords between far samples. It keeps the function
+// alive for as long as the layer may need it.
+class OwnCurveFollower : public QObject
+{
+public:
+    static constexpr const char *Name = "OwnCurveFollower";
+
+    OwnCurveFollower(Layer &layer, ChartWidget *chart)
+        : QObject(&layer), m_layer(layer), m_chart(chart)
+    {
+        setObjectName(QLatin1String(Name));
+        connect(chart, &ChartWidget::zoomChanged, this, [this] { Resample(); });
+    }
+
+    void Follow(std::shared_ptr<const Objective> f, double start, double bound)
+    {
+        m_f = std::move(f);
+        m_start = start;
+        m_bound = bound;
+        m_band = 0.0;
+        m_base = OwnCurve(*m_f, start, bound, OwnCurveSamples, &m_band);
+    }
+    void Stop() { m_f.reset(); }
+    const std::vector<LayerPoint> &base() const { return m_base; }
+
+private:
+    void Resample()
+    {
+        if (!m_f || m_layer.count() == 0)
+            return;
+        std::vector<LayerPoint> points;
+        if (m_chart->isZoomed()) {
+            const QRectF view = m_chart->visibleRange();
+            const double left = std::max(m_start, view.left());
+            const double right = std::min(m_bound, view.right());
+            const double columns = std::max(1.0, m_chart->plotArea().width()
+                                                     * m_chart->devicePixelRatioF());
+            std::vector<LayerPoint> fine;
+            if (left < right)
+                fine = OwnCurve(*m_f, left, right, static_cast<int>(2 * columns), &m_band);
+            points.reserve(m_base.size() + fine.size());
+            std::size_t i = 0;
+            for (; i < m_base.size() && m_base[i].x < left; ++i)
+                points.push_back(m_base[i]);
+            points.insert(points.end(), fine.begin(), fine.end());
+            for (; i < m_base.size(); ++i)
+                if (m_base[i].x > right)
+                    points.push_back(m_base[i]);
+        } else {
+            points = m_base;
+        }
+        m_layer.ClearSeries();
+        m_layer.append(points);
+    }
+
+    Layer &m_layer;
+    ChartWidget *m_chart;
+    std::shared_ptr<const Objective> m_f;
+    double m_start = 0.0;
+    double m_bound = 0.0;
+    double m_band = 0.0;
+    std::vector<LayerPoint> m_base;
+};
+
+OwnCurveFollower *FollowerOf(Layer &layer, bool make)
+{
+    auto *follower = static_cast<OwnCurveFollower *>(
+        layer.findChild<QObject *>(QLatin1String(OwnCurveFollower::Name), Qt::FindDirectChildrenOnly));
+    auto *chart = qobject_cast<ChartWidget *>(layer.parent());
+    if (!follower && make && chart)
+        follower = new OwnCurveFollower(layer, chart);
+    return follower;
+}
+
 } // namespace
 
 std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, double bound)
 {
-    if (problem.IsProgramPolynomial())
+    if (problem.IsProgramPolynomial()) {
+        if (OwnCurveFollower *follower = FollowerOf(layer, false))
+            follower->Stop();
         return SampleCurve(layer, start, bound);
-    const std::vector<LayerPoint> points = OwnCurve(*problem.f, start, bound);
+    }
+    std::vector<LayerPoint> points;
+    if (OwnCurveFollower *follower = FollowerOf(layer, true)) {
+        follower->Follow(problem.f, start, bound);
+        points = follower->base();
+    } else {
+        points = OwnCurve(*problem.f, start, bound);
+    }
     layer.append(points);
     return points.size();
 }

@@ -29,7 +29,8 @@ std::size_t SampleCurveAround(Layer &layer, double x0, double x1);
 // The curve of a problem: the program's polynomial exactly as above; a function of one's own
 // at OwnCurveSamples points over [start, bound], with a gap where it has no value and where
 // it leaves the band of its typical heights (a pole), so that neither joins +inf to -inf
-// nor flattens the picture.
+// nor flattens the picture. A zoom of the chart adds, inside its range, two samples per
+// device pixel column; its end gives back the whole interval's samples.
 inline constexpr int OwnCurveSamples = 2400;
 std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, double bound);
 std::size_t SampleCurveAround(Layer &layer, const Problem &problem, double x0, double x1);

@@ -5,6 +5,7 @@
 // the way back to the program's polynomial.
 #include "app/currentfunction.h"
 #include "convergence/trzeci.h"
+#include "drawings/curve.h"
 #include "drugi/drugi.h"
 #include "function/examples.h"
 #include "numeric/comparison.h"
@@ -64,6 +65,7 @@ private slots:
     void windowsFollowTheModel_data();
     void windowsFollowTheModel();
     void backToTheProgramsPolynomial();
+    void curveFollowsTheZoom();
 
 private:
     FormFixture f;
@@ -258,6 +260,39 @@ void TestOwnFunction::backToTheProgramsPolynomial()
     QCOMPARE(f.picture(), fresh.picture());
     QCOMPARE(f.form->chart()->title(), QStringLiteral("Wykres wielomianu"));
     fresh.tearDown();
+}
+
+// A curve of one's own, zoomed by its keys: as many samples in the view as its pixel
+// columns ask for, and a gap at the pole of 1/(x - 1) rather than a line across it; undone,
+// the whole interval's samples again.
+void TestOwnFunction::curveFollowsTheZoom()
+{
+    CurrentFunction::instance().setOwn(Own(FunctionExamples[9])); // 1/(x - 1) on [-1, 3]
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    ChartWidget *chart = f.form->chart();
+    const Layer *curve = f.layer(1);
+    QCOMPARE(curve->count(), OwnCurveSamples + 1);
+    const auto inView = [&] {
+        const QRectF view = chart->visibleRange();
+        int n = 0;
+        for (const LayerPoint &p : curve->points())
+            n += p.x >= view.left() && p.x <= view.right();
+        return n;
+    };
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(chart->isZoomed());
+    QVERIFY2(inView() >= 2 * int(chart->plotArea().width()), qPrintable(QString::number(inView())));
+    bool gapAtThePole = false;
+    const auto &points = curve->points();
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i - 1].x < 1.0 && points[i].x >= 1.0)
+            gapAtThePole = points[i - 1].isNull || points[i].isNull;
+    QVERIFY(gapAtThePole);
+    QTest::keyClick(f.form.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(!chart->isZoomed());
+    QCOMPARE(curve->count(), OwnCurveSamples + 1);
 }
 
 QTEST_MAIN(TestOwnFunction)
