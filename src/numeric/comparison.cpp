@@ -29,10 +29,14 @@ ComparisonStepShown ComparisonStep(ComparisonState &s)
     const double e = s.problem->Zero(s.ZeroCounter).exact;
     s.previous = s.methods;
     for (std::size_t m = 0; m < std::size_t(MethodCount); ++m) {
-        const MethodStep step = Methods[m].step(*s.problem->f, k, s.methods[m]);
+        const MethodStep step = s.stopped[m] != StepStop::None
+                                    ? MethodStep{s.methods[m].a, s.methods[m], s.stopped[m]}
+                                    : Methods[m].step(*s.problem->f, k, s.methods[m]);
         shown.steps[m] = step;
-        if (step.stop != StepStop::None)
+        if (step.stop != StepStop::None) {
+            s.stopped[m] = step.stop;
             continue;
+        }
         shown.errors[m] = ApproxError(e, step.x);
         s.methods[m] = step.next;
     }

@@ -27,6 +27,8 @@ struct ComparisonState {
     // its state, so that its later steps stop for the same reason.
     std::array<MethodState, MethodCount> methods{};
     std::array<MethodState, MethodCount> previous{};
+    // Why a method's step could not be taken: from then on the method stays where it stopped.
+    std::array<StepStop, MethodCount> stopped{};
 
     const MethodState &operator[](Method m) const { return methods[std::size_t(m)]; }
     // The window's names of the three methods' iterates.

@@ -67,6 +67,9 @@ void TestOwnProblem::examples()
         ComparisonState state = StartComparison(zero, p);
         for (int k = 1; k <= ComparisonStepCount; ++k) {
             const ComparisonStepShown shown = ComparisonStep(state);
+            // Without a change of sign bisection never starts, however often it is asked.
+            if (!p.Zero(zero).signChange)
+                QCOMPARE(int(shown[Method::Bisection].stop), int(StepStop::NoSignChange));
             for (std::size_t m = 0; m < std::size_t(MethodCount); ++m) {
                 QVERIFY(std::isfinite(shown.steps[m].x) && std::isfinite(shown.errors[m]));
                 if (shown.steps[m].stop != StepStop::None)
