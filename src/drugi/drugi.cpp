@@ -235,11 +235,11 @@ void TForm2::ShowZeroSetUp()
 }
 
 // The exact zero as "Wartość dokładna:" shows it: the catalogue's with one decimal, one's own
-// with the digits it has.
+// with five, as many as the field designed for "-0.0" has room for.
 QString TForm2::ZeroText() const
 {
     return Comparison.problem->IsProgramPolynomial() ? Fixed(Zero().exact, 1)
-                                                     : Fixed(Zero().exact, 8);
+                                                     : Fixed(Zero().exact, 5);
 }
 
 const obrylan::CatalogueZero &TForm2::Zero() const
