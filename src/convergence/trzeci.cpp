@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -217,7 +218,11 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QStringLiteral("Kopiuj wykres"),
                                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                              &TForm3::Kopiujwykres1Click);
+    Kopiujdlaarkusza3 = obrylan::AddWindowAction(this, "Kopiujdlaarkusza3", tr("Kopiuj dla &arkusza"),
+                                                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
+                                                 &TForm3::Kopiujdlaarkusza3Click);
     ui->Chart1->addMenuAction(Kopiujtabele1);
+    ui->Chart1->addMenuAction(Kopiujdlaarkusza3);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
@@ -691,9 +696,33 @@ void TForm3::Button1Click()
     close();
 }
 
+obrylan::ResultsTable TForm3::CopiedResults() const
+{
+    const QList<QStringList> cells = TableCells();
+    obrylan::ResultsTable table;
+    table.method = windowTitle();
+    table.function = obrylan::CurrentFunctionCaption();
+    table.headings = cells.front();
+    table.rows = cells.mid(1);
+    if (m_comparison && !m_zeroChosen)
+        return table;
+    table.zero = ZeroShown();
+    int steps = 0;
+    for (const MethodRecord &method : Methods)
+        steps = std::max(steps, shownSteps(method.method));
+    table.shown = steps == 0 ? tr("bez kroków") : tr("kroki 1–%1").arg(steps);
+    return table;
+}
+
 void TForm3::Kopiujtabele1Click()
 {
-    obrylan::CopyTable(TableCells(), 1);
+    obrylan::CopyTable(CopiedResults());
+}
+
+// As the other windows' worksheet copies: every number with the user's decimal separator.
+void TForm3::Kopiujdlaarkusza3Click()
+{
+    obrylan::CopyTable(obrylan::ForWorksheet(CopiedResults(), QLocale().decimalPoint()));
 }
 
 void TForm3::Kopiujwykres1Click()
@@ -705,6 +734,7 @@ QMenu *TForm3::CreateCopyMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujtabele1);
+    menu->addAction(Kopiujdlaarkusza3);
     menu->addAction(Kopiujwykres1);
     return menu;
 }

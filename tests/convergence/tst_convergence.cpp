@@ -625,11 +625,29 @@ void TestConvergence::copies()
     QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasHtml());
-    QCOMPARE(data->text(), TabSeparatedText(form->TableCells()));
+    QCOMPARE(data->text(), TabSeparatedText(form->CopiedResults()));
     const QStringList lines = data->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines[0].section(QLatin1Char('\t'), 0, 1),
+    // First what the table belongs to: the zero and the steps shown.
+    int longest = 0;
+    for (const MethodRecord &method : Methods)
+        longest = std::max(longest, form->shownSteps(method.method));
+    QCOMPARE(lines[0],
+             QStringLiteral("Zbieżność metod; wartość dokładna: %1; kroki 1–%2")
+                 .arg(form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText())
+                 .arg(longest));
+    QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1),
              QStringLiteral("k\tbłąd (metoda połowienia)"));
-    QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2.667e-02"));
+    QCOMPARE(lines[2].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2.667e-02"));
+    QCOMPARE(lines.mid(1), TabSeparatedText(form->TableCells()).split(QLatin1Char('\n')));
+    // For a worksheet: the same with the user's decimal separator, digits unchanged.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    form->findChild<QAction *>(QStringLiteral("Kopiujdlaarkusza3"))->trigger();
+    QLocale::setDefault(before);
+    const QStringList sheet = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(sheet[0], QString(lines[0]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    QCOMPARE(sheet[2].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2,667e-02"));
+    QCOMPARE(sheet.size(), lines.size());
 
     auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
     QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
