@@ -99,6 +99,7 @@ private:
     QString ZeroShown() const;
     void SetUpChart();
     void SetUpTable();
+    void MarkHeadings();
     void SetUpSummaries();
     void Refresh();
     void ShowChart();

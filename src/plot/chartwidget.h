@@ -219,6 +219,7 @@ private:
     QFont fontOn(const QPainter &painter, QFont font) const;
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
+    void drawDashedLine(QPainter &painter, const Layout &layout, const Layer &layer) const;
     bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
     void strokeScratchRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
