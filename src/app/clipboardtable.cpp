@@ -15,7 +15,7 @@ namespace {
 
 const QRegularExpression &NumberPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?$"));
     return pattern;
 }
 
@@ -35,6 +35,7 @@ QString TableCaption(const ResultsTable &table)
         parts.append(QStringLiteral("x0 = %1").arg(table.x0));
     if (!table.x1.isEmpty())
         parts.append(QStringLiteral("x1 = %1").arg(table.x1));
+    parts.append(table.shown);
     parts.removeAll(QString());
     return parts.join(QStringLiteral("; "));
 }

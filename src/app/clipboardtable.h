@@ -25,6 +25,8 @@ struct ResultsTable {
     // A function of one's own with its interval ("f(x) = x^2 - 2 na przedziale [-3, 3]");
     // empty for the program's polynomial.
     QString function;
+    // What else the caption says of the rows, last ("kroki 1–9"); empty where nothing.
+    QString shown = {};
 };
 
 // The line a copy begins with: "Metoda siecznych; wartość dokładna: -2.0; x0 = -2.07222222;
@@ -47,8 +49,8 @@ QString HtmlTable(const TextTable &rows, int headingRows);
 QMimeData *TableMimeData(const TextTable &rows, int headingRows);
 void CopyTable(const TextTable &rows, int headingRows);
 
-// Whether a text is a number as the windows print one: an optional minus, digits, and a
-// decimal point with digits.
+// Whether a text is a number as the windows print one: an optional minus, digits, a
+// decimal point with digits, and an exponent ("2.667e-02").
 bool IsNumberText(const QString &text);
 // The same table for a spreadsheet: every number, in the cells and in the caption, with
 // `decimalPoint` in place of the point and its digits unchanged, so that a spreadsheet of

@@ -63,7 +63,15 @@ void ConvergenceDecoration::PaintLegend(QPainter &painter, const ChartWidget &ch
         const Entry &e = entries[i];
         const double y = std::floor(box.top() + 4 + row * double(i) + row / 2) + 0.5;
         const double x0 = box.left() + 6;
-        painter.setPen(QPen(e.colour, LineWidth));
+        QPen pen(e.colour, LineWidth, Qt::SolidLine, Qt::FlatCap);
+        if (!e.dashes.empty()) {
+            // As the chart's dashed layers: the pattern in pen widths.
+            QList<qreal> pattern;
+            for (const double length : e.dashes)
+                pattern.append(length / LineWidth);
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
         painter.drawLine(QPointF(x0, y), QPointF(x0 + sample, y));
         if (e.marker)
             PaintMarker(painter, QPointF(x0 + sample / 2, y), e.colour, e.shape);

@@ -30,6 +30,7 @@ public:
         QColor colour;
         MarkerShape shape;
         bool marker;
+        std::vector<double> dashes; // as the line's layer: empty is solid
     };
     std::vector<Entry> entries;
     bool band = true;

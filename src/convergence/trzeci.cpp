@@ -27,8 +27,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -90,7 +93,18 @@ QString MarksName(std::size_t m)
     return QStringLiteral("Series%1").arg(3 + 2 * m);
 }
 
-const QColor HalfWidthColour(128, 192, 128);
+// As clear as the methods' lines: dark, as wide, dotted.
+const QColor HalfWidthColour(40, 96, 40);
+const std::vector<double> HalfWidthDashes{2, 3};
+
+std::vector<double> DashesOf(const MethodRecord &method)
+{
+    std::vector<double> dashes;
+    for (const std::uint8_t length : method.dash)
+        if (length > 0)
+            dashes.push_back(length);
+    return dashes;
+}
 
 QString Text(const char *utf8)
 {
@@ -207,6 +221,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     ui->CheckBox1->setText(Text("&Do końca (do %1 kroków)").arg(obrylan::ConvergenceStepLimit));
     SetUpChart();
     SetUpTable();
+    MarkHeadings();
     SetUpSummaries();
     connect(&obrylan::CurrentFunction::instance(), &obrylan::CurrentFunction::changed, this,
             &TForm3::CurrentFunctionChanged);
@@ -217,7 +232,11 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
     Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QStringLiteral("Kopiuj wykres"),
                                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                              &TForm3::Kopiujwykres1Click);
+    Kopiujdlaarkusza3 = obrylan::AddWindowAction(this, "Kopiujdlaarkusza3", tr("Kopiuj dla &arkusza"),
+                                                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
+                                                 &TForm3::Kopiujdlaarkusza3Click);
     ui->Chart1->addMenuAction(Kopiujtabele1);
+    ui->Chart1->addMenuAction(Kopiujdlaarkusza3);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
@@ -265,11 +284,13 @@ void TForm3::SetUpChart()
     });
     Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
                               HalfWidthColour);
-    Series1->setLineWidth(1);
+    Series1->setLineWidth(LineWidth);
+    Series1->setDashPattern(HalfWidthDashes);
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const QColor colour = ColourOf(Methods[m]);
         Lines[m] = chart->addLayer(LineName(m), LayerKind::Line, XOrder::Ascending, colour);
         Lines[m]->setLineWidth(LineWidth);
+        Lines[m]->setDashPattern(DashesOf(Methods[m]));
         Marks[m] = chart->addLayer(MarksName(m), LayerKind::Point, XOrder::Ascending, colour);
         Marks[m]->setMarker(ShapeOf(Methods[m]), MarkerSize, colour);
     }
@@ -323,6 +344,41 @@ void TForm3::SetUpTable()
     // table's paint.
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
+}
+
+// Each method's error heading carries its marker, as the chart and the legend draw it, so
+// that the columns are matched to the lines without colour; the error columns widen by it.
+void TForm3::MarkHeadings()
+{
+    QTableWidget *grid = ui->StringGrid1;
+    const int side = QFontMetrics(grid->horizontalHeader()->font()).height();
+    grid->horizontalHeader()->setIconSize(QSize(side, side));
+    int added = 0;
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const int column = 1 + 2 * int(m);
+        QTableWidgetItem *heading = grid->horizontalHeaderItem(column);
+        if (!heading)
+            continue;
+        const qreal ratio = devicePixelRatioF();
+        QPixmap icon(QSize(side, side) * ratio);
+        icon.setDevicePixelRatio(ratio);
+        icon.fill(Qt::transparent);
+        {
+            QPainter painter(&icon);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            obrylan::ConvergenceDecoration::PaintMarker(painter, QPointF(side / 2.0, side / 2.0),
+                                                        ColourOf(Methods[m]), ShapeOf(Methods[m]));
+        }
+        heading->setIcon(QIcon(icon));
+        grid->setColumnWidth(column, grid->columnWidth(column) + side + 4);
+        added += side + 4;
+        if (Methods[m].halfWidthBound)
+            if (QTableWidgetItem *order = grid->horizontalHeaderItem(column + 1))
+                order->setToolTip(tr("%1: q z połowy przedziału, która maleje dokładnie "
+                                     "o połowę w każdym kroku (iloraz 0,5, q = 1)")
+                                      .arg(Text(Methods[m].name)));
+    }
+    grid->setMinimumWidth(grid->minimumWidth() + added);
 }
 
 // One summary below the table per method.
@@ -457,11 +513,9 @@ double TForm3::DrawSeries(bool residuals)
             const double v = values[static_cast<std::size_t>(k - 1)];
             const double y = AxisHeight(v);
             highest = std::max(highest, y);
-            // log 0 has no height: the line breaks there, the marker sits on the zero line.
-            if (v == 0.0)
-                Lines[m]->AddNullPoint(k, y);
-            else
-                Lines[m]->AddPoint(k, y);
+            // log 0 has no height: the marker sits on the zero line, joined to the step
+            // before, so that the line reads on to the zero reached.
+            Lines[m]->AddPoint(k, y);
             Marks[m]->AddPoint(k, y);
         }
         // The half-width beside |f|: one line, of the first method that keeps it.
@@ -483,10 +537,10 @@ void TForm3::ShowLegend(bool residuals)
     for (const MethodRecord &method : Methods)
         m_decoration->entries.push_back(
             {residuals ? Text("|f(xₖ)|: %1").arg(Text(method.inSentence)) : Text(method.name),
-             ColourOf(method), ShapeOf(method), true});
+             ColourOf(method), ShapeOf(method), true, DashesOf(method)});
     if (residuals)
-        m_decoration->entries.push_back(
-            {QStringLiteral("połowa przedziału"), HalfWidthColour, MarkerShape::None, false});
+        m_decoration->entries.push_back({QStringLiteral("połowa przedziału"), HalfWidthColour,
+                                         MarkerShape::None, false, HalfWidthDashes});
     ui->Chart1->decorationChanged();
 }
 
@@ -691,9 +745,33 @@ void TForm3::Button1Click()
     close();
 }
 
+obrylan::ResultsTable TForm3::CopiedResults() const
+{
+    const QList<QStringList> cells = TableCells();
+    obrylan::ResultsTable table;
+    table.method = windowTitle();
+    table.function = obrylan::CurrentFunctionCaption();
+    table.headings = cells.front();
+    table.rows = cells.mid(1);
+    if (m_comparison && !m_zeroChosen)
+        return table;
+    table.zero = ZeroShown();
+    int steps = 0;
+    for (const MethodRecord &method : Methods)
+        steps = std::max(steps, shownSteps(method.method));
+    table.shown = steps == 0 ? tr("bez kroków") : tr("kroki 1–%1").arg(steps);
+    return table;
+}
+
 void TForm3::Kopiujtabele1Click()
 {
-    obrylan::CopyTable(TableCells(), 1);
+    obrylan::CopyTable(CopiedResults());
+}
+
+// As the other windows' worksheet copies: every number with the user's decimal separator.
+void TForm3::Kopiujdlaarkusza3Click()
+{
+    obrylan::CopyTable(obrylan::ForWorksheet(CopiedResults(), QLocale().decimalPoint()));
 }
 
 void TForm3::Kopiujwykres1Click()
@@ -705,6 +783,7 @@ QMenu *TForm3::CreateCopyMenu()
 {
     auto *menu = new QMenu(this);
     menu->addAction(Kopiujtabele1);
+    menu->addAction(Kopiujdlaarkusza3);
     menu->addAction(Kopiujwykres1);
     return menu;
 }

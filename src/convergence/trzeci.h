@@ -4,11 +4,13 @@
 // it changes nothing in the window that opens it.
 #pragma once
 
+#include "app/clipboardtable.h"
 #include "numeric/errorseries.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+
 #include <QWidget>
 
 #include <array>
@@ -65,18 +67,21 @@ public:
     const obrylan::ConvergenceSeries &series() const { return m_series; }
     // The table with its heading row and the methods' summaries, as copied.
     QList<QStringList> TableCells() const;
+    // The same below a caption line: the window, the function, the zero and the steps shown.
+    obrylan::ResultsTable CopiedResults() const;
 
 public slots:
     // The followed window's zero or steps changed; with no zero chosen ("Zakończ") this one
     // closes too.
     void FollowedChanged();
 
-    void ComboBox1Change();    // "Zero:"
-    void CheckBox1Click();     // "Do końca (do ConvergenceStepLimit kroków)"
-    void ComboBox2Change();    // "Wykres:"
-    void Button1Click();       // "Zamknij", Esc
-    void Kopiujtabele1Click(); // "Kopiuj tabelę", Ctrl+C
-    void Kopiujwykres1Click(); // "Kopiuj wykres", Ctrl+Shift+C
+    void ComboBox1Change();        // "Zero:"
+    void CheckBox1Click();         // "Do końca (do ConvergenceStepLimit kroków)"
+    void ComboBox2Change();        // "Wykres:"
+    void Button1Click();           // "Zamknij", Esc
+    void Kopiujtabele1Click();     // "Kopiuj tabelę", Ctrl+C
+    void Kopiujwykres1Click();     // "Kopiuj wykres", Ctrl+Shift+C
+    void Kopiujdlaarkusza3Click(); // "Kopiuj dla arkusza", Ctrl+Alt+C
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +99,7 @@ private:
     QString ZeroShown() const;
     void SetUpChart();
     void SetUpTable();
+    void MarkHeadings();
     void SetUpSummaries();
     void Refresh();
     void ShowChart();
@@ -131,4 +137,5 @@ private:
 
     QAction *Kopiujtabele1 = nullptr;
     QAction *Kopiujwykres1 = nullptr;
+    QAction *Kopiujdlaarkusza3 = nullptr;
 };

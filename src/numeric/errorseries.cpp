@@ -93,6 +93,11 @@ std::optional<double> OrderAtStep(const MethodSeries &series, int k, int shown)
     if (k < 2 || k + 1 > shown)
         return std::nullopt;
     const auto i = static_cast<std::size_t>(k - 1);
+    // A method whose half-width bounds its error converges as the half-width does: its
+    // error itself jumps about as the midpoint passes the zero, which q would only echo.
+    if (series.halfWidths.size() > i + 1)
+        return MeasuredOrder(series.halfWidths[i - 1], series.halfWidths[i],
+                             series.halfWidths[i + 1]);
     return MeasuredOrder(series.errors[i - 1], series.errors[i], series.errors[i + 1]);
 }
 

@@ -42,6 +42,10 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 enum class MethodMarker { TriangleDown, TriangleUp, Square, Diamond };
+// A line's dashes and gaps in turn, in pixels at the designed size; all zero: solid. With
+// the marker it tells the lines apart in greyscale and to a reader who sees no colour.
+using DashPattern = std::array<std::uint8_t, 4>;
+inline constexpr DashPattern SolidLine{0, 0, 0, 0};
 
 struct MethodRecord {
     Method method;
@@ -50,6 +54,7 @@ struct MethodRecord {
     const char *column;     // a table's short heading: "Połowienie"
     Rgb colour;
     MethodMarker marker;
+    DashPattern dash;
     // The half-width of the interval before each step bounds the error of the step's
     // approximation (the error series keeps it).
     bool halfWidthBound;
@@ -65,7 +70,8 @@ MethodStep SecantRule(const Objective &f, int k, const MethodState &state);
 MethodStep NewtonRule(const Objective &f, int k, const MethodState &state);
 
 // Bisection keeps the green of its interval in the comparison window; the other two, drawn
-// there in the same grey, get colours of their own and every method a marker of its own.
+// there in the same grey, get colours of their own and every method a marker and a dash
+// pattern of its own (long dashes, dash and dot, solid).
 inline constexpr auto Methods = std::to_array<MethodRecord>({
     {Method::Bisection,
      "Metoda połowienia",
@@ -73,6 +79,7 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
      "Połowienie",
      {0, 128, 0},
      MethodMarker::TriangleDown,
+     {9, 4, 0, 0},
      true,
      1,
      0,
@@ -83,6 +90,7 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
      "Sieczne",
      {0, 80, 208},
      MethodMarker::TriangleUp,
+     {6, 3, 2, 3},
      false,
      1,
      0,
@@ -93,6 +101,7 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
      "Newton",
      {192, 48, 0},
      MethodMarker::Square,
+     SolidLine,
      false,
      1,
      1,

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double OuterMargin = 4.0;
 constexpr double LabelGap = 3.0;
+// The share of the chart's width the left axis's labels may take.
+constexpr double LabelRoomShare = 0.25;
 
 } // namespace
 
@@ -121,6 +123,9 @@ ChartWidget::Layout ChartWidget::computeLayout() const
             l.range.top(), l.range.bottom(), std::abs(l.sy), lineHeight * 0.6, lineHeight,
             [&](const QString &) { return lineHeight; }, signs);
     ApplyTickFormatter(l.yTicks, m_yTickFormatter);
+    // A label that would take more than its room of the width is left out, never the plot.
+    std::erase_if(l.yTicks,
+                  [&](const AxisTick &t) { return labelWidth(fm, t.label) > w * LabelRoomShare; });
     double widest = 0.0;
     for (const AxisTick &t : l.yTicks)
         widest = std::max(widest, labelWidth(fm, t.label));

@@ -245,8 +245,60 @@ void ChartWidget::drawLabel(QPainter &painter, const QRectF &rect, Qt::Alignment
 // in one tight pass (only the points over the plot), a line along one row filled, and
 // coloured or broken lines cut into runs. Each branch shares the clip, the scale and the
 // store's cache, which a split would hand from call to call.
+// A dashed line is stroked as one polyline per unbroken run, cut at the plot's edge, so that
+// its pattern runs on across the points; in the layer's own colour. Never thinned or kept:
+// the layers with dashes are short.
+void ChartWidget::drawDashedLine(QPainter &painter, const Layout &l, const Layer &layer) const
+{
+    const int width = pixels(layer.lineWidth());
+    const QRectF clip = l.plot.adjusted(-width - 2, -width - 2, width + 3, width + 3);
+    // The pen counts its pattern in pen widths.
+    QList<qreal> pattern;
+    for (const double length : layer.dashPattern())
+        pattern.append(std::max(0.1, length * m_drawingScale / width));
+    if (pattern.size() % 2 != 0)
+        pattern.append(pattern.back());
+    QPen pen(layer.colour(), width, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern(pattern);
+    painter.setPen(pen);
+    std::vector<QPointF> run;
+    const auto flush = [&] {
+        if (run.size() >= 2)
+            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    std::optional<QPointF> previous;
+    for (const LayerPoint &p : layer.points()) {
+        if (!IsDrawable(p)) {
+            flush(); // a null point breaks the line
+            previous.reset();
+            continue;
+        }
+        const QPointF q = l.toPixel(p.x, p.y);
+        if (previous) {
+            QPointF a = *previous;
+            QPointF b = q;
+            if (ClipSegment(a, b, clip)) {
+                if (run.empty() || run.back() != a) {
+                    flush();
+                    run.push_back(a);
+                }
+                run.push_back(b);
+            } else {
+                flush();
+            }
+        }
+        previous = q;
+    }
+    flush();
+}
+
 void ChartWidget::drawLineLayer(QPainter &painter, const Layout &l, const Layer &layer)
 {
+    if (!layer.dashPattern().empty()) {
+        drawDashedLine(painter, l, layer);
+        return;
+    }
     const int width = pixels(layer.lineWidth());
     // Segments that leave the plot are cut at its edge (with room for the pen), so a
     // deep zoom never hands the painter coordinates far outside the image.

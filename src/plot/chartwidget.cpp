@@ -142,9 +142,25 @@ QRectF ChartWidget::autoRange() const
                 continue;
             x0 = std::min(x0, b.x0);
             x1 = std::max(x1, b.x1);
-            y0 = std::min(y0, b.y0);
-            y1 = std::max(y1, b.y1);
+            if (!m_limitX || (b.x0 >= m_limitLeft && b.x1 <= m_limitRight)) {
+                y0 = std::min(y0, b.y0);
+                y1 = std::max(y1, b.y1);
+                continue;
+            }
+            // The height follows what is shown: a tangent to an iterate far beyond the
+            // limit would otherwise squash the curve into the axis.
+            for (const LayerPoint &p : layer->points())
+                if (IsDrawable(p) && p.x >= m_limitLeft && p.x <= m_limitRight) {
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
         }
+        if (m_limitX && y0 > y1) // nothing within the limit: the points' own height
+            for (const Layer *layer : m_layers)
+                if (const PointStore::Bounds &b = layer->store().bounds(); b.any) {
+                    y0 = std::min(y0, b.y0);
+                    y1 = std::max(y1, b.y1);
+                }
         if (m_limitX) {
             // Points beyond the limit are clipped, not followed.
             x0 = std::max(x0, m_limitLeft);

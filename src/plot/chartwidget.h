@@ -169,7 +169,8 @@ public:
     void setZoomAnchor(ZoomAnchor anchor);
     // The range a key zoom by `factor` heads for from the range shown now (before a shrink to
     // the automatic scale ends the zoom instead, and at the pointer before the shift that
-    // keeps its point under it).
+    // keeps its point under it); under an abscissa limit with the height of the points in
+    // its abscissae.
     QRectF keyZoomTarget(double factor) const;
     // The outline of every marker on the screen over a plot of `background`.
     static QColor MarkerOutline(const QColor &background);
@@ -218,6 +219,7 @@ private:
     QFont fontOn(const QPainter &painter, QFont font) const;
     void drawAxes(QPainter &painter, const Layout &layout, const QColor &text) const;
     void drawLineLayer(QPainter &painter, const Layout &layout, const Layer &layer);
+    void drawDashedLine(QPainter &painter, const Layout &layout, const Layer &layer) const;
     bool drawGridDots(QPainter &painter, const Layout &l, const QColor &colour) const;
     void strokeScratchRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
     void strokeRun(QPainter &painter, const QRectF &clip, const QColor &colour, int width);
@@ -276,6 +278,10 @@ private:
     void zoomAround(const QPointF &fixed, double factor, bool animated);
     void zoomToward(const QRectF &target, double factor, bool animated);
     void keyZoom(double factor);
+    // keyZoomTarget before the height is fitted.
+    QRectF keyZoomRange(double factor) const;
+    // `target` with the height of the points within its abscissae (and the limit's).
+    QRectF fittedHeight(const QRectF &target) const;
     void zoomStateChanged();
     QList<QPointer<QAction>> m_menuActions;
 
@@ -287,8 +293,9 @@ public:
     // A decoration's picture has changed: schedules one repaint.
     void decorationChanged();
 
-    // The automatic scale follows the points only between these abscissae; lines beyond
-    // are cut at the edge and marks beyond are not drawn.
+    // The automatic scale follows the points only between these abscissae, its height too
+    // (the points within them); lines beyond are cut at the edge and marks beyond are not
+    // drawn. The zoom keys then also fit the height to those points in the new abscissae.
     void setAutoRangeLimitX(double left, double right);
     void clearAutoRangeLimitX();
     bool hasAutoRangeLimitX() const { return m_limitX; }

@@ -8,7 +8,9 @@
 #include <QAccessible>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace obrylan {
 
@@ -140,6 +142,14 @@ void ChartWidget::setZoomAnchor(ZoomAnchor anchor)
 
 QRectF ChartWidget::keyZoomTarget(double factor) const
 {
+    const QRectF target = keyZoomRange(factor);
+    // Under an abscissa limit (a start of one's own, whose curve may span orders of
+    // magnitude) the height follows the points in the new abscissae.
+    return m_limitX ? fittedHeight(target) : target;
+}
+
+QRectF ChartWidget::keyZoomRange(double factor) const
+{
     const QRectF shown = displayedRange();
     // Where the user points: that point stays under the pointer (the zoom then shifts the
     // range by what the new labels move the plot, as the wheel's does).
@@ -155,11 +165,38 @@ QRectF ChartWidget::keyZoomTarget(double factor) const
     return QRectF(QPointF(*anchor - size.width() / 2, y - size.height() / 2), size);
 }
 
+QRectF ChartWidget::fittedHeight(const QRectF &target) const
+{
+    const double left = std::max(target.left(), m_limitLeft);
+    const double right = std::min(target.right(), m_limitRight);
+    double y0 = std::numeric_limits<double>::infinity();
+    double y1 = -y0;
+    for (const Layer *layer : m_layers)
+        for (const LayerPoint &p : layer->points())
+            if (IsDrawable(p) && p.x >= left && p.x <= right) {
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+    if (!(y0 <= y1))
+        return target;
+    const QRectF full = Widened(autoRange());
+    // The whole width again: the automatic scale's own height, so that the zoom ends there.
+    if (target.width() >= full.width() * (1.0 - 1e-9))
+        return QRectF(QPointF(target.left(), full.top()), QPointF(target.right(), full.bottom()));
+    const QRectF fitted = Widened(QRectF(QPointF(left, y0), QPointF(right, y1)));
+    return QRectF(QPointF(target.left(), fitted.top()), QPointF(target.right(), fitted.bottom()));
+}
+
 void ChartWidget::keyZoom(double factor)
 {
     finishZoomAnimation();
     if (!hasScale())
         return;
+    // The height fitted to the points: no point to keep under the pointer.
+    if (m_limitX) {
+        zoomToward(keyZoomTarget(factor), factor, true);
+        return;
+    }
     // At the pointer as the wheel zooms, at once, so that the point stays under it.
     if (m_pointer && plotArea().contains(*m_pointer)) {
         zoomAtPixel(*m_pointer, factor);

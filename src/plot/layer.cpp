@@ -3,6 +3,8 @@
 // data only; the chart widget paints it.
 #include "layer.h"
 
+#include <utility>
+
 #include "chartwidget.h"
 
 #include <algorithm>
@@ -20,6 +22,12 @@ Layer::Layer(const QString &name, LayerKind kind, XOrder order, const QColor &co
 void Layer::setLineWidth(int width)
 {
     m_lineWidth = width;
+    changed();
+}
+
+void Layer::setDashPattern(std::vector<double> dashes)
+{
+    m_dashes = std::move(dashes);
     changed();
 }
 

@@ -137,6 +137,10 @@ public:
 
     int lineWidth() const { return m_lineWidth; }
     void setLineWidth(int width);
+    // A line layer's dashes and gaps in turn, in pixels at the designed size (the chart's
+    // drawing scale applies); empty: solid, as every layer is unless set.
+    const std::vector<double> &dashPattern() const { return m_dashes; }
+    void setDashPattern(std::vector<double> dashes);
 
     MarkerShape marker() const { return m_marker; }
     int markerSize() const { return m_markerSize; }
@@ -172,6 +176,7 @@ private:
     XOrder m_order;
     QColor m_colour;
     int m_lineWidth = 1;
+    std::vector<double> m_dashes;
     MarkerShape m_marker = MarkerShape::None;
     int m_markerSize = 0;
     QColor m_markerFill;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace obrylan {
@@ -29,9 +30,21 @@ struct NumberSigns {
 // (3 * 0.1 as 3 / 10, not 0.30000000000000004).
 double TickValue(double k, int mantissa, int exponent);
 
+// An axis whose values reach this far from zero, or stay this close to it, is labelled with
+// powers of ten ("1,3·10³³", "5·10⁻⁷"): written out, its labels would run to dozens of digits.
+inline constexpr double ScientificFrom = 1e6;
+inline constexpr double ScientificBelow = 1e-4;
+// However fine the step, a label keeps at most this many decimals.
+inline constexpr int MostTickDecimals = 15;
+bool ScientificAxis(double lo, double hi);
+
 // A tick value on a scale of step m * 10^exponent: as many decimals as the step has, no
-// trailing zeros, the locale's decimal point and minus sign.
-QString TickLabel(double value, int exponent, const NumberSigns &signs);
+// trailing zeros, the locale's decimal point and minus sign; on a scientific axis as a
+// mantissa with those decimals times its power of ten.
+QString TickLabel(double value, int exponent, const NumberSigns &signs, bool scientific = false);
+
+// The value a label written by TickLabel stands for, or nothing where it is none.
+std::optional<double> TickLabelValue(QString label, const NumberSigns &signs);
 
 // The ticks of one axis over [lo, hi]: the multiples of the smallest step 1, 2 or 5 x 10^n
 // whose labels, each `extent` long on screen (at least `shortest`), stay `gap` apart. An

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -400,15 +401,15 @@ void TestConvergence::order_data()
     QTest::newRow("-1.2 secant k=9, next below 1e-13") << 2 << int(Method::Secant) << 9 << "";
     QTest::newRow("-1.2 secant k=8")
         << 2 << int(Method::Secant) << 8 << "1.62"; // 7.587e-06 1.559e-08 6.730e-13
-    QTest::newRow("2 bisection k=2, error 0 before") << 0 << int(Method::Bisection) << 2 << "";
-    QTest::newRow("2 bisection k=3, halving")
-        << 0 << int(Method::Bisection) << 3 << "1.00"; // 4.889e-02 2.444e-02 1.222e-02
+    // Bisection's q from its half-widths, which halve exactly: 1, whatever its error does.
+    QTest::newRow("2 bisection k=2, error 0 before") << 0 << int(Method::Bisection) << 2 << "1.00";
+    QTest::newRow("2 bisection k=3, halving") << 0 << int(Method::Bisection) << 3 << "1.00";
     QTest::newRow("-2 bisection k=5, no monotone error")
-        << 1 << int(Method::Bisection) << 5 << "21.26"; // 3.646e-03 3.212e-03 2.170e-04
+        << 1 << int(Method::Bisection) << 5 << "1.00"; // errors 3.646e-03 3.212e-03 2.170e-04
 }
 
-// The column q_k = log(e_{k+1}/e_k) / log(e_k/e_{k-1}) with two decimals, blank where an
-// error is 0 or below 1e-13.
+// The column q_k = log(e_{k+1}/e_k) / log(e_k/e_{k-1}) with two decimals (bisection's from
+// its half-widths), blank where an error is 0 or below 1e-13.
 void TestConvergence::order()
 {
     QFETCH(int, zero);
@@ -497,12 +498,72 @@ void TestConvergence::looksPerMethod()
         QCOMPARE(grid->horizontalHeaderItem(column)->text(), QString::fromUtf8(method.column));
         QCOMPARE(grid->horizontalHeaderItem(column)->foreground().color(), colour);
         QCOMPARE(grid->horizontalHeaderItem(column + 1)->foreground().color(), colour);
+        QVERIFY2(!grid->horizontalHeaderItem(column)->icon().isNull(), method.name);
+        std::vector<double> dashes;
+        for (const auto length : method.dash)
+            if (length > 0)
+                dashes.push_back(length);
+        QCOMPARE(line->dashPattern(), dashes);
     }
-    // The methods differ in colour and in marker.
+    // The methods differ in colour, in marker and in dash pattern.
     for (std::size_t i = 0; i < Methods.size(); ++i)
         for (std::size_t j = i + 1; j < Methods.size(); ++j)
             QVERIFY(!(Methods[i].colour == Methods[j].colour)
-                    && Methods[i].marker != Methods[j].marker);
+                    && Methods[i].marker != Methods[j].marker && Methods[i].dash != Methods[j].dash);
+
+    // In greyscale: along each line's longest segment, away from its markers, the runs of
+    // ink differ from method to method (solid, long dashes, dash and dot).
+    auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
+    chart->setAntialiasing(false);
+    // Three times the chart's size, so that a dash spans pixels enough at every scale.
+    constexpr int Enlarged = 3;
+    QImage picture(chart->size() * Enlarged, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        chart->paintChart(painter, QRectF(picture.rect()), ChartWidget::Look::Window);
+    }
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<std::vector<int>> runs;
+    for (const MethodRecord &method : Methods) {
+        const std::vector<LayerPoint> &points = Line(form, method.method)->points();
+        QPointF a, b;
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            const QPointF p = chart->mapToPixel({points[k - 1].x, points[k - 1].y}) * Enlarged;
+            const QPointF q = chart->mapToPixel({points[k].x, points[k].y}) * Enlarged;
+            if (QLineF(p, q).length() > QLineF(a, b).length())
+                a = p, b = q;
+        }
+        const double length = QLineF(a, b).length();
+        QVERIFY2(length > 120, qPrintable(QStringLiteral("%1: %2").arg(method.name).arg(length)));
+        std::vector<int> ink;
+        int run = 0;
+        for (double t = 30; t < length - 30; t += 1) {
+            const QPointF at = a + (b - a) * (t / length);
+            // The darkest pixel across the line's width.
+            int darkest = 255;
+            for (int d = -2; d <= 2; ++d)
+                darkest = std::min(darkest, qGray(grey.pixel(int(at.x()), int(at.y()) + d)));
+            if (darkest < 200) {
+                ++run;
+            } else if (run > 0) {
+                ink.push_back(run);
+                run = 0;
+            }
+        }
+        if (run > 0)
+            ink.push_back(run);
+        std::sort(ink.begin(), ink.end());
+        runs.push_back(ink);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t j = i + 1; j < runs.size(); ++j)
+            QVERIFY2(runs[i].size() != runs[j].size() || runs[i] != runs[j],
+                     qPrintable(QStringLiteral("%1 and %2 look alike in grey")
+                                    .arg(Methods[i].name, Methods[j].name)));
+    // Solid is one run; dashes many.
+    QCOMPARE(runs[std::size_t(Method::Newton)].size(), std::size_t(1));
+    QVERIFY(runs[std::size_t(Method::Bisection)].size() > 2);
+    QVERIFY(runs[std::size_t(Method::Secant)].size() > 2);
 }
 
 void TestConvergence::target_data()
@@ -625,11 +686,29 @@ void TestConvergence::copies()
     QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasHtml());
-    QCOMPARE(data->text(), TabSeparatedText(form->TableCells()));
+    QCOMPARE(data->text(), TabSeparatedText(form->CopiedResults()));
     const QStringList lines = data->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines[0].section(QLatin1Char('\t'), 0, 1),
+    // First what the table belongs to: the zero and the steps shown.
+    int longest = 0;
+    for (const MethodRecord &method : Methods)
+        longest = std::max(longest, form->shownSteps(method.method));
+    QCOMPARE(lines[0],
+             QStringLiteral("Zbieżność metod; wartość dokładna: %1; kroki 1–%2")
+                 .arg(form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText())
+                 .arg(longest));
+    QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1),
              QStringLiteral("k\tbłąd (metoda połowienia)"));
-    QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2.667e-02"));
+    QCOMPARE(lines[2].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2.667e-02"));
+    QCOMPARE(lines.mid(1), TabSeparatedText(form->TableCells()).split(QLatin1Char('\n')));
+    // For a worksheet: the same with the user's decimal separator, digits unchanged.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    form->findChild<QAction *>(QStringLiteral("Kopiujdlaarkusza3"))->trigger();
+    QLocale::setDefault(before);
+    const QStringList sheet = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(sheet[0], QString(lines[0]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    QCOMPARE(sheet[2].section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t2,667e-02"));
+    QCOMPARE(sheet.size(), lines.size());
 
     auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
     QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

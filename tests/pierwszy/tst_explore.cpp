@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,7 @@ private slots:
     void modelFailures_data();
     void modelFailures();
     void farIterateAtTheEdge();
+    void flatStartReadable();
     void catalogueReturns();
 
 private:
@@ -458,6 +460,75 @@ void TestExplore::farIterateAtTheEdge()
         QVERIFY2(!f.text(n).contains(QStringLiteral("nan"), Qt::CaseInsensitive)
                      && !f.text(n).contains(QStringLiteral("inf"), Qt::CaseInsensitive),
                  qPrintable(f.text(n)));
+}
+
+// Newton's method from near a flat point: the next iterate lies far beyond the view and the
+// tangent runs to its ordinate there. The vertical range follows the curve over the interval
+// shown, and every label stays short and inside the chart.
+void TestExplore::flatStartReadable()
+{
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->MetodaNewtona1Click();
+    WithDialog([&] { f.form->Wlasnystart1Click(); },
+               [](QDialog *dialog) {
+                   dialog->findChild<QLineEdit *>("EditX0")->setText(QStringLiteral("-0,2398"));
+                   dialog->accept();
+               });
+    f.press(3);
+    ChartWidget *chart = f.form->chart();
+    const QRectF range = chart->displayedRange();
+    // The curve over [-10, 0] reaches f(-10), about 1.1e8; the tangent's 1.3e32 is not shown.
+    QVERIFY2(range.bottom() < 2e8 && range.bottom() > 1e8,
+             qPrintable(QString::number(range.bottom())));
+    const auto digits = [](const QString &label) {
+        const QString mantissa = label.section(QChar(u'·'), 0, 0);
+        return std::count_if(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); });
+    };
+    for (const Qt::Orientation axis : {Qt::Vertical, Qt::Horizontal}) {
+        const std::vector<AxisTick> ticks = chart->ticks(axis);
+        QVERIFY(ticks.size() >= 3);
+        for (const AxisTick &t : ticks) {
+            QVERIFY2(digits(t.label) <= 6, qPrintable(t.label));
+            QVERIFY(QRectF(chart->rect()).contains(t.labelRect));
+            QVERIFY2(t.labelRect.width() <= chart->width() / 4.0, qPrintable(t.label));
+        }
+    }
+    // The same chart on paper: its labels as the screen's, the curve drawn on the page.
+    QImage paper(chart->size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        chart->paintChart(painter, QRectF(paper.rect()));
+    }
+    const QRectF plot = chart->plotArea().adjusted(2, 2, -2, -2);
+    int inked = 0;
+    for (int y = int(plot.top()); y < int(plot.bottom()); ++y)
+        inked += paper.pixelColor(int(plot.center().x()), y) != Qt::white;
+    QVERIFY(inked > 0);
+
+    // Ctrl++ on a wide bracket: the height follows the curve in the new abscissae.
+    f.form->Metodabisekcji1Click();
+    WithDialog([&] { f.form->Wlasnystart1Click(); },
+               [](QDialog *dialog) {
+                   dialog->findChild<QLineEdit *>("EditX0")->setText(QStringLiteral("-10"));
+                   dialog->findChild<QLineEdit *>("EditX1")->setText(QStringLiteral("0"));
+                   dialog->accept();
+               });
+    const QRectF wide = chart->displayedRange();
+    chart->zoomIn();
+    chart->finishZoomAnimation();
+    chart->zoomIn();
+    chart->finishZoomAnimation();
+    const QRectF zoomed = chart->visibleRange();
+    QVERIFY2(zoomed.width() < wide.width() / 3 && zoomed.height() < wide.height() / 20,
+             qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
+    chart->zoomOut();
+    chart->finishZoomAnimation();
+    chart->zoomOut();
+    chart->finishZoomAnimation();
+    QVERIFY(!chart->isZoomed());
+    QCOMPARE(chart->displayedRange(), wide);
 }
 
 // "Następne zero" and a method item return to the catalogue as they always did.

@@ -377,6 +377,11 @@ void TestPlot::tickLabels_data()
                                  << QSize(400, 300);
     QTest::newRow("tiny span") << QList<QPointF>{{1e-9, 2}, {3e-9, 2.000001}} << QSize(400, 300);
     QTest::newRow("large") << QList<QPointF>{{-12345, 1e7}, {-12000, 3e7}} << QSize(400, 300);
+    QTest::newRow("huge") << QList<QPointF>{{-10, 0}, {-9000, 1.3e33}} << QSize(400, 300);
+    QTest::newRow("huge both ways")
+        << QList<QPointF>{{-3e20, -2e15}, {4e20, 7e15}} << QSize(400, 300);
+    QTest::newRow("minute") << QList<QPointF>{{1e-12, -3e-30}, {5e-12, 4e-30}} << QSize(400, 300);
+    QTest::newRow("just large") << QList<QPointF>{{0, 0}, {1e6, 2.5e6}} << QSize(400, 300);
     QTest::newRow("one point") << QList<QPointF>{{1, 1}} << QSize(400, 300);
     QTest::newRow("one point at zero") << QList<QPointF>{{0, 0}} << QSize(400, 300);
     QTest::newRow("flat") << QList<QPointF>{{-1, 3}, {1, 3}} << QSize(400, 300);
@@ -386,6 +391,7 @@ void TestPlot::tickLabels_data()
 
 void TestPlot::tickLabels()
 {
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
     QFETCH(QList<QPointF>, points);
     QFETCH(QSize, size);
     ChartWidget chart;
@@ -418,13 +424,21 @@ void TestPlot::tickLabels()
             QVERIFY2(!t.label.contains('e', Qt::CaseInsensitive), qPrintable(t.label));
             const double slack = (hi - lo) * 1e-9;
             QVERIFY(t.value >= lo - slack && t.value <= hi + slack);
-            bool ok = false;
-            const double read = t.label.toDouble(&ok);
-            QVERIFY2(ok, qPrintable(t.label));
+            const std::optional<double> read =
+                TickLabelValue(t.label, NumberSigns{QStringLiteral("."), QStringLiteral("-")});
+            QVERIFY2(read, qPrintable(t.label));
             if (t.value == 0.0)
                 QCOMPARE(t.label, QString("0"));
             else
-                QVERIFY2(std::abs(read - t.value) <= std::abs(t.value) * 1e-9, qPrintable(t.label));
+                QVERIFY2(std::abs(*read - t.value) <= std::abs(t.value) * 1e-9, qPrintable(t.label));
+            // Short enough to read: a power of ten rather than dozens of digits, and never
+            // more than a quarter of the chart.
+            const QString mantissa = t.label.section(QChar(u'·'), 0, 0);
+            QVERIFY2(std::count_if(mantissa.begin(), mantissa.end(),
+                                   [](QChar c) { return c.isDigit(); })
+                         <= (row == QLatin1String("tiny span") ? 8 : 6),
+                     qPrintable(t.label));
+            QVERIFY2(t.labelRect.width() <= chart.width() / 4.0, qPrintable(t.label));
             if (i > 0)
                 QVERIFY((*axis)[i - 1].value < t.value);
             QVERIFY(QRectF(chart.rect()).contains(t.labelRect));

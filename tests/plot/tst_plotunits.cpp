@@ -116,6 +116,17 @@ void TestPlotUnits::niceTicks_data()
     QTest::newRow("decimal steps stay exact")
         << 0.25 << 0.65 << 500.0 << QStringList{"0,3", "0,4", "0,5", "0,6"};
     QTest::newRow("empty range") << 1.0 << 1.0 << 100.0 << QStringList{};
+    // Far from 1, powers of ten: with the decimals the step needs and the real minus.
+    QTest::newRow("huge") << 0.0 << 3e33 << 100 / 1e33
+                          << QStringList{"0", "1·10³³", "2·10³³", "3·10³³"};
+    QTest::newRow("huge, finer") << 1.2e33 << 1.5e33 << 1000 / 1e33
+                                 << QStringList{"1,2·10³³", "1,3·10³³", "1,4·10³³", "1,5·10³³"};
+    QTest::newRow("minute") << -2e-7 << 2e-7 << 100 / 1e-7
+                            << QStringList{"-2·10⁻⁷", "-1·10⁻⁷", "0", "1·10⁻⁷", "2·10⁻⁷"};
+    QTest::newRow("across a power")
+        << 0.0 << 1.5e7 << 100 / 5e6 << QStringList{"0", "5·10⁶", "1·10⁷", "1,5·10⁷"};
+    QTest::newRow("below a million, plain")
+        << 0.0 << 6e5 << 100 / 2e5 << QStringList{"0", "200000", "400000", "600000"};
 }
 
 void TestPlotUnits::niceTicks()
@@ -129,8 +140,12 @@ void TestPlotUnits::niceTicks()
         lo, hi, pixelsPerUnit, 10.0, 10.0, [](const QString &s) { return 10.0 * s.size(); },
         NumberSigns{QStringLiteral(","), QStringLiteral("-")});
     QStringList shown;
-    for (const AxisTick &t : ticks)
+    for (const AxisTick &t : ticks) {
         shown << t.label;
+        const std::optional<double> read =
+            TickLabelValue(t.label, NumberSigns{QStringLiteral(","), QStringLiteral("-")});
+        QVERIFY2(read && std::abs(*read - t.value) <= std::abs(t.value) * 1e-12, qPrintable(t.label));
+    }
     QCOMPARE(shown, labels);
 }
 

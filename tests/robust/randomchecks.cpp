@@ -123,11 +123,10 @@ void RandomSession::checkChart(const ChartWidget *chart, const QString &name)
     const QRectF shown = chart->displayedRange();
     for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         for (const AxisTick &tick : chart->ticks(axis)) {
-            QString t = tick.label;
-            t.replace(locale.decimalPoint(), QStringLiteral("."));
-            t.replace(locale.negativeSign(), QStringLiteral("-"));
-            bool ok = false;
-            const double v = t.toDouble(&ok);
+            const std::optional<double> read =
+                TickLabelValue(tick.label, NumberSigns{locale.decimalPoint(), locale.negativeSign()});
+            const bool ok = read.has_value();
+            const double v = read.value_or(0.0);
             const double lo = axis == Qt::Horizontal ? shown.left() : shown.top();
             const double hi = axis == Qt::Horizontal ? shown.right() : shown.bottom();
             const double slack = (hi - lo) * 1e-6;
