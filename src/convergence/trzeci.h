@@ -94,6 +94,7 @@ private:
     QString ZeroShown() const;
     void SetUpChart();
     void SetUpTable();
+    void FitTableToFont();
     void SetUpSummaries();
     void Refresh();
     void ShowChart();
