@@ -48,11 +48,15 @@ void ConvergenceDecoration::PaintLegend(QPainter &painter, const ChartWidget &ch
     const QRectF plot = chart.plotArea();
     const QColor text = chart.palette().color(QPalette::WindowText);
     const QFontMetricsF fm(chart.font());
+    // Measured also on the painter's device, where the texts are laid out: a page's fonts
+    // are not hinted as the screen's, and their words are wider there.
+    const QFontMetricsF onDevice(painter.font(), painter.device());
     const double sample = 28.0;
-    const double row = std::ceil(fm.height() + 2);
+    const double row = std::ceil(std::max(fm.height(), onDevice.height()) + 2);
     double widest = 0.0;
     for (const Entry &e : entries)
-        widest = std::max(widest, fm.horizontalAdvance(e.text));
+        widest = std::max({widest, fm.horizontalAdvance(e.text), onDevice.horizontalAdvance(e.text)});
+    widest = std::ceil(widest + fm.averageCharWidth() / 2);
     const QRectF box(plot.right() - 8 - (sample + 18 + widest), plot.top() + 8,
                      sample + 18 + widest, row * double(entries.size()) + 8);
     painter.setPen(QPen(QColor(160, 160, 160), 1));

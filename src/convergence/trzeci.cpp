@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -297,24 +298,12 @@ void TForm3::SetUpChart()
     chart->addDecoration(m_decoration.get());
 }
 
-// The step, then the error and the order of each method, every column as wide as its widest
-// text.
+// The step, then the error and the order of each method.
 void TForm3::SetUpTable()
 {
     QTableWidget *grid = ui->StringGrid1;
     grid->setColumnCount(1 + 2 * obrylan::MethodCount);
     grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
-    const QFontMetrics fm(grid->font());
-    const QFontMetrics headerFm(grid->horizontalHeader()->font());
-    const int pad = fm.horizontalAdvance(QLatin1Char('0')) + 6;
-    auto widthOf = [&](const QStringList &texts, const QString &heading) {
-        int w = headerFm.horizontalAdvance(heading) + pad;
-        for (const QString &t : texts)
-            w = std::max(w, fm.horizontalAdvance(t) + pad);
-        return w;
-    };
-    int total = widthOf({QString::number(obrylan::ConvergenceStepLimit)}, QStringLiteral("k"));
-    grid->setColumnWidth(0, total);
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const int column = 1 + 2 * int(m);
         auto *error = new QTableWidgetItem(Text(Methods[m].column));
@@ -325,25 +314,68 @@ void TForm3::SetUpTable()
         }
         grid->setHorizontalHeaderItem(column, error);
         grid->setHorizontalHeaderItem(column + 1, order);
-        const int e = widthOf({QStringLiteral("0.000e-00"), QStringLiteral("zatrzymana"),
-                               QStringLiteral("bez zmian")},
-                              Text(Methods[m].column));
-        const int q = widthOf({QStringLiteral("-000.00")}, QStringLiteral("q"));
-        grid->setColumnWidth(column, e);
-        grid->setColumnWidth(column + 1, q);
-        total += e + q;
     }
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setStretchLastSection(false);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-    grid->setMinimumWidth(total + 2 * grid->frameWidth()
-                          + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     grid->setContextMenuPolicy(Qt::DefaultContextMenu);
     // Every cell fits its column: no wrapping or eliding to lay out, which is most of the
     // table's paint.
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
+    FitTableToFont();
+    // The projector mode sets the window's font larger and back: the columns follow it.
+    grid->installEventFilter(this);
+}
+
+// Every column as wide as its widest text (the words where a line ends in italics) and its
+// heading, every row as high as the font, in the font the table has now.
+void TForm3::FitTableToFont()
+{
+    QTableWidget *grid = ui->StringGrid1;
+    QFont italic = grid->font();
+    italic.setItalic(true);
+    const QFontMetrics fm(grid->font());
+    const QFontMetrics italicFm(italic);
+    const QFontMetrics headerFm(grid->horizontalHeader()->font());
+    const QStyle *style = grid->style();
+    // The margins the view draws a cell's and a heading's text within, and a digit's room.
+    const int cellPad = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1)
+                        + fm.horizontalAdvance(QLatin1Char('0'));
+    const int headerPad = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
+                          + headerFm.horizontalAdvance(QLatin1Char('0'));
+    // The error headings carry their method's marker as an icon of the heading's height.
+    const int icon = headerFm.height();
+    grid->horizontalHeader()->setIconSize(QSize(icon, icon));
+    auto widthOf = [&](const QStringList &texts, const QStringList &words, const QString &heading) {
+        int w = headerFm.horizontalAdvance(heading) + headerPad;
+        for (const QString &t : texts)
+            w = std::max(w, fm.horizontalAdvance(t) + cellPad);
+        for (const QString &t : words)
+            w = std::max(w, italicFm.horizontalAdvance(t) + cellPad);
+        return w;
+    };
+    int total = widthOf({QString::number(obrylan::ConvergenceStepLimit)}, {}, QStringLiteral("k"));
+    grid->setColumnWidth(0, total);
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const int column = 1 + 2 * int(m);
+        const int e = widthOf({QStringLiteral("0.000e-00")},
+                              {QStringLiteral("zatrzymana"), QStringLiteral("bez zmian")},
+                              Text(Methods[m].column))
+                      + icon + 4;
+        const int q = widthOf({QStringLiteral("-000.00")}, {}, QStringLiteral("q"));
+        grid->setColumnWidth(column, e);
+        grid->setColumnWidth(column + 1, q);
+        total += e + q;
+    }
+    grid->verticalHeader()->setDefaultSectionSize(std::max(fm.height(), italicFm.height()) + 6);
+    grid->setMinimumWidth(total + 2 * grid->frameWidth()
+                          + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) + 2);
+    // The italic words keep a font of their own: the table's, as it is now.
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem *item = grid->item(r, c); item && item->data(Qt::FontRole).isValid())
+                item->setFont(italic);
 }
 
 // Each method's error heading carries its marker, as the chart and the legend draw it, so
@@ -352,8 +384,6 @@ void TForm3::MarkHeadings()
 {
     QTableWidget *grid = ui->StringGrid1;
     const int side = QFontMetrics(grid->horizontalHeader()->font()).height();
-    grid->horizontalHeader()->setIconSize(QSize(side, side));
-    int added = 0;
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const int column = 1 + 2 * int(m);
         QTableWidgetItem *heading = grid->horizontalHeaderItem(column);
@@ -370,15 +400,13 @@ void TForm3::MarkHeadings()
                                                         ColourOf(Methods[m]), ShapeOf(Methods[m]));
         }
         heading->setIcon(QIcon(icon));
-        grid->setColumnWidth(column, grid->columnWidth(column) + side + 4);
-        added += side + 4;
         if (Methods[m].halfWidthBound)
             if (QTableWidgetItem *order = grid->horizontalHeaderItem(column + 1))
                 order->setToolTip(tr("%1: q z połowy przedziału, która maleje dokładnie "
                                      "o połowę w każdym kroku (iloraz 0,5, q = 1)")
                                       .arg(Text(Methods[m].name)));
     }
-    grid->setMinimumWidth(grid->minimumWidth() + added);
+    FitTableToFont();
 }
 
 // One summary below the table per method.
@@ -401,6 +429,8 @@ TForm3::~TForm3()
 // The comparison window hidden in any way takes this one with it.
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->StringGrid1 && event->type() == QEvent::FontChange)
+        FitTableToFont();
     // Compared as a QObject: a window being destroyed sends its last events as a QWidget.
     if (watched == m_watched && event->type() == QEvent::Hide && isVisible())
         close();

@@ -100,6 +100,7 @@ private:
     void SetUpChart();
     void SetUpTable();
     void MarkHeadings();
+    void FitTableToFont();
     void SetUpSummaries();
     void Refresh();
     void ShowChart();

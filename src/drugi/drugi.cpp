@@ -543,6 +543,7 @@ void TForm2::SetUpCopyAndZoom()
          &TForm2::Zbieznoscmetod2Click},
         {ZapiszPDF2, "ZapiszPDF2", "&Zapisz jako PDF…",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::ZapiszPDF2Click},
+        {Drukuj2, "Drukuj2", "&Drukuj…", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm2::Drukuj2Click},
         {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", "&Kopiuj dla arkusza", QKeySequence(),
          &TForm2::Kopiujdlaarkusza2Click},
         // Each chart also copies from its own menu; these reach the three from the keyboard.
@@ -554,8 +555,8 @@ void TForm2::SetUpCopyAndZoom()
          &TForm2::Kopiujwykres23Click},
     };
     for (const auto &tool : tools)
-        tool.action = obrylan::AddWindowAction(this, tool.name, QString::fromUtf8(tool.caption),
-                                               {tool.key}, tool.handler);
+        tool.action = obrylan::AddWindowAction(this, tool.name, tr(tool.caption), {tool.key},
+                                               tool.handler);
 }
 
 // The convergence window, beside this one, following its steps.
@@ -571,6 +572,11 @@ void TForm2::Zbieznoscmetod2Click()
 void TForm2::ZapiszPDF2Click()
 {
     obrylan::SaveHandoutAsPdf(this, PageContents());
+}
+
+void TForm2::Drukuj2Click()
+{
+    obrylan::PrintHandout(this, PageContents());
 }
 
 void TForm2::Kopiujdlaarkusza2Click()
@@ -665,6 +671,7 @@ QMenu *TForm2::CreateResultsMenu()
     menu->addAction(Poprzednikrok2);
     menu->addAction(Zbieznoscmetod2);
     menu->addAction(ZapiszPDF2);
+    menu->addAction(Drukuj2);
     return menu;
 }
 

@@ -95,6 +95,7 @@ public slots:
     void Poprzednikrok2Click();    // "Poprzedni krok"
     void Zbieznoscmetod2Click();   // "Zbieżność metod"
     void ZapiszPDF2Click();        // "Zapisz jako PDF…"
+    void Drukuj2Click();           // "Drukuj…", Ctrl+P
     void Kopiujdlaarkusza2Click(); // "Kopiuj dla arkusza"
     void Kopiujwykres21Click();    // "Kopiuj wykres metody połowienia"
     void Kopiujwykres22Click();    // "Kopiuj wykres metody siecznych"
@@ -163,6 +164,7 @@ private:
     QAction *Poprzednikrok2 = nullptr;
     QAction *Zbieznoscmetod2 = nullptr;
     QAction *ZapiszPDF2 = nullptr;
+    QAction *Drukuj2 = nullptr;
     QAction *Kopiujdlaarkusza2 = nullptr;
     QAction *Kopiujwykres21 = nullptr;
     QAction *Kopiujwykres22 = nullptr;

@@ -21,6 +21,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -50,7 +51,11 @@ const char *const SaveCaption = "Zapisz jako PDF";
 const QString UnwritableSettingsPath = QStringLiteral("/dev/null/obrylan");
 const QMarginsF PageMargins(15, 15, 15, 15); // millimetres
 const QColor HeadingShade(232, 232, 232);
-constexpr double SmallestTablePoints = 5.5;
+// No text on the page is smaller: below it a class no longer reads a printed label.
+constexpr double SmallestPaperPoints = 8.0;
+constexpr double SmallestTablePoints = SmallestPaperPoints;
+// A chart's own texts go down to 0.9 of its font (the band of round-off), its font no lower.
+constexpr double SmallestChartFontPoints = SmallestPaperPoints / 0.9;
 
 QString Utf8(const char *text)
 {
@@ -412,7 +417,8 @@ void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const 
 struct RulesBlock {
     QList<Method> rules;
     QFont labelFont = PageFont(10, true);
-    QFont formulaFont = PageFont(11);
+    // Its subscripts are 0.7 of it.
+    QFont formulaFont = PageFont(std::ceil(SmallestPaperPoints / 0.7));
 
     double height(const QPaintDevice *device, const PageUnits &u) const
     {
@@ -436,6 +442,60 @@ struct RulesBlock {
             area.setTop(area.top() + FormulaSize(formula, formulaFont, device).height() + 2 * u.mm);
         }
     }
+};
+
+// The chart's font in points.
+double FontPoints(const ChartWidget *chart)
+{
+    const QFont font = chart->font();
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / chart->logicalDpiY();
+}
+
+// While it lives, a chart painted at `scale` onto the page has its texts, pens, marks and
+// margins large enough that no text is below SmallestChartFontPoints there: the chart laid
+// out with a larger font and drawing scale, as the projector mode draws it, then given back
+// exactly. The chart hears of no font change meanwhile, nor does a window's recorder of it.
+class PaperLook : public QObject
+{
+public:
+    PaperLook(ChartWidget *chart, double scale)
+        : Chart(chart), Font(chart->font()), OwnFont(chart->testAttribute(Qt::WA_SetFont)),
+          DrawingScale(chart->drawingScale())
+    {
+        const double points = FontPoints(chart) * scale;
+        if (!(points > 0) || points >= SmallestChartFontPoints)
+            return;
+        const double by = SmallestChartFontPoints / points;
+        Enlarged = true;
+        chart->installEventFilter(this);
+        QFont larger = Font;
+        larger.setPointSizeF(FontPoints(chart) * by);
+        chart->setFont(larger);
+        chart->setDrawingScale(DrawingScale * by);
+    }
+    ~PaperLook() override
+    {
+        if (!Enlarged || !Chart)
+            return;
+        Chart->setFont(OwnFont ? Font : QFont());
+        Chart->setDrawingScale(DrawingScale);
+        Chart->removeEventFilter(this);
+    }
+    PaperLook(const PaperLook &) = delete;
+    PaperLook &operator=(const PaperLook &) = delete;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::FontChange;
+    }
+
+private:
+    QPointer<ChartWidget> Chart;
+    QFont Font;
+    bool OwnFont;
+    double DrawingScale;
+    bool Enlarged = false;
 };
 
 // The columns of charts side by side at the top of `area`, as tall as one another and at most
@@ -476,6 +536,7 @@ void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget 
         for (ChartWidget *chart : charts[i]) {
             const double h = w * AspectOf(chart);
             chart->finishZoomAnimation();
+            const PaperLook look(chart, chart->width() > 0 ? w / chart->width() : 1.0);
             chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
             y += h + gap;
         }
@@ -540,8 +601,16 @@ QString DefaultPdfName(const ResultsTable &results)
     const QString method = FileNamePart(results.method);
     if (!method.isEmpty())
         parts.append(method);
-    if (IsNumberText(results.zero))
-        parts.append(QStringLiteral("zero") + results.zero);
+    // The zero a part of its own, its sign a word: "zero-1.0" and "zero-minus-1.0".
+    if (IsNumberText(results.zero)) {
+        parts.append(QStringLiteral("zero"));
+        QString zero = results.zero;
+        if (zero.startsWith(QLatin1Char('-'))) {
+            parts.append(QStringLiteral("minus"));
+            zero.remove(0, 1);
+        }
+        parts.append(zero);
+    }
     return parts.join(QLatin1Char('-')) + QStringLiteral(".pdf");
 }
 

@@ -39,8 +39,8 @@ inline constexpr const char *PolynomialText =
 // (a printer's, a PDF's or an image's); the charts as vectors.
 void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout);
 
-// "obrylan-metoda-newtona-zero-2.0.pdf": from the method and the zero as shown, letters
-// without diacritics, spaces as hyphens.
+// "obrylan-metoda-newtona-zero-minus-2.0.pdf", "obrylan-metoda-newtona-zero-1.0.pdf": from
+// the method and the zero as shown, letters without diacritics, spaces as hyphens.
 QString DefaultPdfName(const ResultsTable &results);
 // The user's documents folder, the home folder where there is none.
 QString DefaultPdfFolder();

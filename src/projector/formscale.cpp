@@ -147,7 +147,7 @@ QFont FormScale::ShownFont(const WidgetRecord &record) const
     return record.placed ? FitAgain(record.widget, scaled) : scaled;
 }
 
-void FormScale::ApplyTo(const WidgetRecord &record)
+void FormScale::ApplyGeometry(const WidgetRecord &record)
 {
     QWidget *widget = record.widget;
     // A window with a layout takes its limits from the layout.
@@ -157,6 +157,11 @@ void FormScale::ApplyTo(const WidgetRecord &record)
     }
     if (record.placed)
         widget->setGeometry(ScaledRect(record.geometry, Factor));
+}
+
+void FormScale::ApplyFont(const WidgetRecord &record)
+{
+    QWidget *widget = record.widget;
     if (record.ownFont || widget == Window)
         widget->setFont(ShownFont(record));
     if (record.showsAll) {
@@ -179,11 +184,16 @@ void FormScale::apply(double factor)
     Factor = factor;
     IsScaled = true;
     Applying = true;
-    // In the order recorded, parents first: a font set on a parent reaches the children
-    // that have none of their own before those that have one get theirs.
+    // The lengths first, then the fonts: a widget that sizes itself to its texts when its
+    // font changes (a table's columns) has the last word. The fonts in the order recorded,
+    // parents first: a font set on a parent reaches the children that have none of their
+    // own before those that have one get theirs.
     for (const WidgetRecord &record : Widgets)
         if (record.widget)
-            ApplyTo(record);
+            ApplyGeometry(record);
+    for (const WidgetRecord &record : Widgets)
+        if (record.widget)
+            ApplyFont(record);
     for (const LayoutRecord &record : Layouts) {
         QLayout *layout = record.layout;
         if (!layout)
@@ -210,6 +220,18 @@ void FormScale::restore()
     if (!Window)
         return;
     Applying = true;
+    // As in apply: the lengths, then the fonts.
+    for (const WidgetRecord &record : Widgets) {
+        QWidget *widget = record.widget;
+        if (!widget)
+            continue;
+        if (widget != Window || !widget->layout()) {
+            widget->setMinimumSize(record.minimum);
+            widget->setMaximumSize(record.maximum);
+        }
+        if (record.placed)
+            widget->setGeometry(record.geometry);
+    }
     for (const WidgetRecord &record : Widgets) {
         QWidget *widget = record.widget;
         if (!widget)
@@ -218,12 +240,6 @@ void FormScale::restore()
             widget->setFont(record.font);
         else if (widget == Window)
             widget->setFont(QFont()); // inherited again, as before
-        if (widget != Window || !widget->layout()) {
-            widget->setMinimumSize(record.minimum);
-            widget->setMaximumSize(record.maximum);
-        }
-        if (record.placed)
-            widget->setGeometry(record.geometry);
         if (auto *chart = qobject_cast<ChartWidget *>(widget))
             chart->setDrawingScale(1.0);
         if (record.showsAll) {

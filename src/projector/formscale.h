@@ -83,7 +83,8 @@ private:
     void Collect(QWidget *widget, bool placed);
     void CollectLayout(QLayout *layout);
     QFont ShownFont(const WidgetRecord &record) const;
-    void ApplyTo(const WidgetRecord &record);
+    void ApplyGeometry(const WidgetRecord &record);
+    void ApplyFont(const WidgetRecord &record);
     void ActivateLayouts();
 
     QPointer<QWidget> Window;

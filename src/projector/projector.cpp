@@ -108,6 +108,7 @@ void Projector::setActive(bool active)
         DesignedClient = QSize(Main->width(), Main->height() - DesignedMenuHeight);
         MainForm = std::make_unique<FormScale>(Main);
         Active = true;
+        FullScreenRequests = 0;
         qApp->installEventFilter(this);
         // Shown: at once; not yet shown (the command line): when it is shown.
         Main->setWindowState(MainStates | Qt::WindowFullScreen);
@@ -297,6 +298,13 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
     if (widget == Main) {
         if (type == QEvent::Resize)
             LayOutMain();
+        // The window manager may answer the request for the full screen late, or not at all
+        // on a display it has just started managing: look again while it settles.
+        if (type == QEvent::Show)
+            for (const int ms : {0, 300, 1000, 2500})
+                KeepFullScreenLater(ms);
+        else if (!CoversScreen())
+            KeepFullScreenLater(100);
         return false;
     }
     if (!Scalable(widget))
@@ -316,6 +324,27 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
             RefitLater(widget, 0, false);
     }
     return false;
+}
+
+bool Projector::CoversScreen() const
+{
+    const QScreen *screen = Main->screen();
+    return !screen || Main->geometry() == screen->geometry();
+}
+
+void Projector::KeepFullScreenLater(int ms)
+{
+    QTimer::singleShot(ms, this, [this] {
+        if (!Active || !Main->isVisible() || CoversScreen()
+            || FullScreenRequests >= MaxFullScreenRequests)
+            return;
+        ++FullScreenRequests;
+        // Qt may take the window for full screen while the window manager left it as it was:
+        // the request is made anew, which the same state again would not.
+        const Qt::WindowStates states = Main->windowState();
+        Main->setWindowState(states & ~Qt::WindowFullScreen);
+        Main->setWindowState(states | Qt::WindowFullScreen);
+    });
 }
 
 void Projector::RefitLater(QWidget *widget, int ms, bool settled)

@@ -61,6 +61,10 @@ private:
     // the window manager is done placing it.
     void RefitLater(QWidget *window, int ms, bool settled);
     FormScale *FormOf(const QWidget *window) const;
+    // Whether the main window lies on its whole screen, as the mode wants it.
+    bool CoversScreen() const;
+    // Asks for the full screen again after ms where the main window does not cover it.
+    void KeepFullScreenLater(int ms);
 
     QMainWindow *Main;
     QAction *Toggle;
@@ -68,6 +72,10 @@ private:
     bool Active = false;
     double Factor = 1.0;
     bool LayingOut = false;
+    // Requests for the full screen made again since the mode began: a window manager that
+    // never grants one is not asked for ever.
+    int FullScreenRequests = 0;
+    static constexpr int MaxFullScreenRequests = 6;
 
     std::unique_ptr<FormScale> MainForm;
     QRect MainGeometry;

@@ -132,7 +132,7 @@ void TestComparisonCopy::contextMenus()
     QCOMPARE(items,
              (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Kopiuj wykres metody połowienia",
                           "Kopiuj wykres metody siecznych", "Kopiuj wykres metody Newtona",
-                          "Poprzedni krok", "Zbieżność metod", "Zapisz jako PDF…"}));
+                          "Poprzedni krok", "Zbieżność metod", "Zapisz jako PDF…", "Drukuj…"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
         QStringLiteral("Porównanie metod; wartość dokładna: -1.2;")));
 

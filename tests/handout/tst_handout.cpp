@@ -23,6 +23,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -201,6 +202,7 @@ private slots:
     void namesAsTyped();
     void worksheetCopy_data();
     void worksheetCopy();
+    void printFromTheComparison();
 
 private:
     FormFixture f;
@@ -237,13 +239,13 @@ void TestHandout::pdfPage_data()
     // conversion.
     QTest::newRow("bisection, every step on 1.2")
         << int(TForm1::DemoBisection) << 5 << DemoStepCount << false << QString()
-        << "obrylan-metoda-polowienia-zero1.2.pdf";
+        << "obrylan-metoda-polowienia-zero-1.2.pdf";
     QTest::newRow("secant, three steps, zoomed")
         << int(TForm1::DemoSecant) << 1 << 3 << true << QString()
-        << "obrylan-metoda-siecznych-zero-2.0.pdf";
+        << "obrylan-metoda-siecznych-zero-minus-2.0.pdf";
     QTest::newRow("Newton, every step on -1")
         << int(TForm1::DemoNewton) << 3 << DemoStepCount << false << QString()
-        << "obrylan-metoda-newtona-zero-1.0.pdf";
+        << "obrylan-metoda-newtona-zero-minus-1.0.pdf";
     QTest::newRow("Newton from one's own start")
         << int(TForm1::DemoNewton) << 1 << 4 << false << "0.5"
         << "obrylan-metoda-newtona-wlasny-start.pdf";
@@ -251,9 +253,9 @@ void TestHandout::pdfPage_data()
                                             << QString() << "obrylan-prezentacja-wielomianu.pdf";
     QTest::newRow("comparison, every step on 2")
         << -1 << 0 << ComparisonStepCount << false << QString()
-        << "obrylan-porownanie-metod-zero2.0.pdf";
+        << "obrylan-porownanie-metod-zero-2.0.pdf";
     QTest::newRow("comparison and its convergence, four steps on -1.2")
-        << -2 << 2 << 4 << false << QString() << "obrylan-porownanie-metod-zero-1.2.pdf";
+        << -2 << 2 << 4 << false << QString() << "obrylan-porownanie-metod-zero-minus-1.2.pdf";
 }
 
 void TestHandout::pdfPage()
@@ -308,13 +310,17 @@ void TestHandout::pdfPage()
             shown += row;
         QCOMPARE(comparison->StepRows().size(), steps);
     }
-    // The charts at the window's scale, zoom included: their tick labels.
+    // The charts at the window's scale, zoom included: their tick labels. A chart smaller on
+    // the page than on the screen has larger texts there, and so may label fewer ticks.
+    QList<QStringList> tickLabels;
     for (const QList<ChartWidget *> &row : page.charts)
         for (const ChartWidget *chart : row)
             for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
                 QVERIFY(!chart->ticks(axis).empty());
+                tickLabels.append(QStringList());
                 for (const AxisTick &tick : chart->ticks(axis))
-                    shown.append(tick.label);
+                    if (!tick.label.isEmpty())
+                        tickLabels.last().append(tick.label);
             }
     shown.removeAll(QString());
     page.date = QDate(2026, 3, 2);
@@ -344,8 +350,40 @@ void TestHandout::pdfPage()
                                               : flat.contains(cell.simplified());
         QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" is not on the page:\n%2").arg(cell, text)));
     }
+    for (const QStringList &labels : tickLabels) {
+        const qsizetype onPage = std::count_if(labels.begin(), labels.end(),
+                                               [&](const QString &label) {
+                                                   return words.contains(label);
+                                               });
+        QVERIFY2(onPage >= std::min<qsizetype>(2, labels.size()),
+                 qPrintable(labels.join(QLatin1Char(' ')) + QStringLiteral(" on the page:\n") + text));
+    }
     for (const char *always : {HandoutTitle, "Data: 2 marca 2026"})
         QVERIFY2(flat.contains(QString::fromUtf8(always)), qPrintable(text));
+
+    // No text smaller than the footer's 8 points: every word's height against "Data:" (the
+    // page's faces differ by a few per cent in the height of their boxes at one size).
+    const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    double footer = 0, smallest = 1e9;
+    QString smallestWord;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+        const double height = m.captured(4).toDouble() - m.captured(2).toDouble();
+        if (m.captured(5) == QLatin1String("Data:"))
+            footer = height;
+        if (height < smallest) {
+            smallest = height;
+            smallestWord = m.captured(5);
+        }
+    }
+    QVERIFY2(footer > 0, qPrintable(boxes.left(2000)));
+    QVERIFY2(smallest >= footer * 0.95,
+             qPrintable(QStringLiteral("\"%1\" is %2 high, the 8-point footer %3")
+                            .arg(smallestWord)
+                            .arg(smallest)
+                            .arg(footer)));
 }
 
 void TestHandout::unwritableFolder()
@@ -435,7 +473,7 @@ void TestHandout::saveThroughTheFileDialog()
     // name; ".pdf" is added to a name typed without it.
     save({QStringLiteral("lekcja")});
     QCOMPARE(folders.value(0), QDir(home.path()).absolutePath());
-    QCOMPARE(proposed.value(0), QStringLiteral("obrylan-metoda-newtona-zero-2.0.pdf"));
+    QCOMPARE(proposed.value(0), QStringLiteral("obrylan-metoda-newtona-zero-minus-2.0.pdf"));
     const QString path = home.filePath(QStringLiteral("lekcja.pdf"));
     QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("lekcja.pdf")});
     QFile written(path);
@@ -708,6 +746,26 @@ void TestHandout::worksheetCopy()
         }
         QVERIFY2(numbers > 20, c.what);
     }
+}
+
+// Ctrl+P in the comparison window: the print preview of its page.
+void TestHandout::printFromTheComparison()
+{
+    TForm2 comparison;
+    comparison.show();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    QTest::keyClick(&comparison, Qt::Key_Z, Qt::AltModifier);
+    QTest::keyClick(&comparison, Qt::Key_K, Qt::AltModifier);
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        title = preview->objectName();
+        preview->reject();
+    });
+    QTest::keyClick(&comparison, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("PodgladWydruku"));
 }
 
 QTEST_MAIN(TestHandout)

@@ -4,7 +4,8 @@
 # sizes of common projectors: the main window full screen with its form filling most of
 # the screen, centred; the comparison window, the convergence window and the exit question
 # wholly on the screen, frame included; leaving the mode gives every window back its exact
-# geometry. Starts and ends its own processes.
+# geometry; --projector on a display never used before goes full screen at once and stays
+# there (1024 x 768 and 1280 x 800). Starts and ends its own processes.
 #
 # Usage: projector_desktop.sh PROGRAM
 # Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
@@ -188,6 +189,44 @@ run_case() {
     stop_all
     return 0
 }
+
+# --projector on a display the program has never used, at once: full screen however late the
+# window manager's frame comes, and still full screen a while later; F11 leaves the mode.
+run_fresh() {
+    local screen=$1
+    case_name="$screen, --projector on a fresh display"
+    width=${screen%x*}
+    height=${screen#*x}
+    echo "case: $case_name"
+    start_display "$screen" || return
+    start_openbox || return
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
+    pids+=($!)
+    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
+    local main
+    main=$(windows Obrylan)
+    within 10 is_full_screen "$main" || { fail "the main window is at $(client "$main"), not full screen"; return; }
+    sleep 2
+    is_full_screen "$main" || { fail "the main window left the full screen for $(client "$main")"; return; }
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    # A demonstration on the screen, whose texts span the form: the method's view and two steps.
+    xdotool key alt+m Return
+    sleep 0.3
+    xdotool key alt+k alt+k
+    sleep 1
+    check_picture
+    xdotool key F11
+    not_full_screen() { ! is_full_screen "$main"; }
+    within 10 not_full_screen || fail "F11 did not leave the full screen"
+    stop_all
+    return 0
+}
+
+for screen in 1024x768 1280x800; do
+    before=$failures
+    run_fresh "$screen"
+    ((failures == before)) && echo "PASS [$case_name]"
+done
 
 # The screens of common projectors and laptops, and the ways in and out of the mode.
 cases=(

@@ -3,6 +3,7 @@
 // other windows at the same factor within the screen, and the way back to the normal
 // form, exact to the pixel and the font.
 #include "app/messageseam.h"
+#include "convergence/trzeci.h"
 #include "drugi/drugi.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +88,40 @@ bool WithinScreen(const QWidget *window)
     return window->screen()->availableGeometry().contains(window->frameGeometry());
 }
 
+QTableWidget *ConvergenceTable(const QWidget *window)
+{
+    return window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+}
+
+// The first heading or cell of the convergence table wider than its column, with the
+// margins the view draws it within; empty where every text fits.
+QString TextBeyondItsCell(const QTableWidget *grid)
+{
+    const QStyle *style = grid->style();
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        const QString text = grid->horizontalHeaderItem(c)->text();
+        if (heading.horizontalAdvance(text) + headingMargins > width)
+            return QStringLiteral("heading \"%1\" in %2 pixels").arg(text).arg(width);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem *item = grid->item(r, c);
+            if (!item)
+                continue;
+            const QVariant font = item->data(Qt::FontRole);
+            const QFontMetrics cell(font.isValid() ? font.value<QFont>() : grid->font());
+            if (cell.horizontalAdvance(item->text()) + cellMargins > width)
+                return QStringLiteral("row %1: \"%2\" in %3 pixels").arg(r + 1).arg(item->text()).arg(width);
+        }
+    }
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    if (QFontMetrics(grid->font()).height() > rowHeight)
+        return QStringLiteral("rows %1 pixels high").arg(rowHeight);
+    return {};
+}
+
 } // namespace
 
 class TestProjector : public QObject
@@ -99,6 +137,7 @@ private slots:
     void factorFillsTheScreen();
     void otherWindowsAtTheFactorWithinTheScreen();
     void fontSetWhileScaledIsKept();
+    void convergenceTableFitsItsTexts();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -273,18 +312,113 @@ void TestProjector::fontSetWhileScaledIsKept()
     QCOMPARE(field->font().pixelSize(), 20);
 }
 
-// The offscreen platform on a projector's screen of 1280 x 800, whoever runs the test (CTest,
-// memcheck, by hand): the test names its own screen rather than relying on the caller's.
+// The convergence window's table in and out of the mode: every heading and cell within its
+// column, at the factor and at the normal size again; a window opened after the mode, or
+// made in it, has the normal fonts outside it.
+void TestProjector::convergenceTableFitsItsTexts()
+{
+    const auto open = [this]() -> TForm3 * {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+        auto *convergence = form->findChild<TForm3 *>();
+        return convergence && convergence->isVisible() ? convergence : nullptr;
+    };
+    const auto fits = [](const TForm3 *window, const char *when) {
+        const QString beyond = TextBeyondItsCell(ConvergenceTable(window));
+        return beyond.isEmpty() ? QString() : QString::fromUtf8(when) + QStringLiteral(": ") + beyond;
+    };
+    TForm3 *convergence = open();
+    QVERIFY(convergence);
+    const QFont normal = ConvergenceTable(convergence)->font();
+    QString fault = fits(convergence, "before the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(projector()->isActive());
+    QTRY_COMPARE(form->size(), form->screen()->geometry().size());
+    QVERIFY(projector()->factorOf(convergence) != 1.0);
+    QVERIFY(ConvergenceTable(convergence)->font() != normal);
+    fault = fits(convergence, "in the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // One made while the mode is on.
+    delete convergence;
+    convergence = open();
+    QVERIFY(convergence);
+    fault = fits(convergence, "made in the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(!projector()->isActive());
+    QCOMPARE(ConvergenceTable(convergence)->font(), normal);
+    fault = fits(convergence, "after the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    delete convergence;
+    convergence = open();
+    QVERIFY(convergence);
+    QCOMPARE(ConvergenceTable(convergence)->font(), normal);
+    fault = fits(convergence, "opened after the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    delete convergence;
+
+    // Beside the comparison window: made in the mode, shown again after it.
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::keyClick(form2.get(), Qt::Key_Z, Qt::AltModifier);
+    QTest::keyClick(form2.get(), Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
+    convergence = form2->findChild<TForm3 *>();
+    QVERIFY(convergence && convergence->isVisible());
+    const QFont beside = ConvergenceTable(convergence)->font();
+    delete convergence;
+    form2->hide();
+    projector()->setActive(true);
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
+    convergence = form2->findChild<TForm3 *>();
+    QVERIFY(convergence && convergence->isVisible());
+    fault = fits(convergence, "beside the comparison in the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    form2->hide();
+    projector()->setActive(false);
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(convergence->isVisible());
+    QCOMPARE(ConvergenceTable(convergence)->font(), beside);
+    fault = fits(convergence, "beside the comparison after the mode");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    form2->hide();
+}
+
+// The offscreen platform on a projector's screen, 1280 x 800 unless OBRYLAN_TEST_SCREEN names
+// another ("1920x1080"), whoever runs the test (CTest, memcheck, by hand): the test names its
+// own screen rather than relying on the caller's.
 int main(int argc, char **argv)
 {
+    const QString size = qEnvironmentVariableIsSet("OBRYLAN_TEST_SCREEN")
+                             ? qEnvironmentVariable("OBRYLAN_TEST_SCREEN")
+                             : QStringLiteral("1280x800");
+    const QStringList sides = size.split(QLatin1Char('x'));
+    bool wide = false, high = false;
+    const int width = sides.value(0).toInt(&wide), height = sides.value(1).toInt(&high);
+    if (sides.size() != 2 || !wide || !high || width <= 0 || height <= 0)
+        qFatal("OBRYLAN_TEST_SCREEN is %s, not a size such as 1920x1080", qPrintable(size));
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen-1280x800.json"));
+    const QString config = dir.filePath(QStringLiteral("screen-%1.json").arg(size));
     QFile file(config);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(R"({ "screens": [ { "name": "screen-1280x800", "x": 0, "y": 0,
-            "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96,
+    const QByteArray screen = QStringLiteral(R"({ "screens": [ { "name": "screen-%1", "x": 0, "y": 0,
+            "width": %2, "height": %3, "logicalDpi": 96, "logicalBaseDpi": 96,
             "dpr": 1 } ] })")
-               < 0)
+                                  .arg(size)
+                                  .arg(width)
+                                  .arg(height)
+                                  .toUtf8();
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screen) < 0)
         qFatal("cannot write the screen's configuration %s", qPrintable(config));
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));

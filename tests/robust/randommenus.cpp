@@ -26,7 +26,8 @@ QStringList RandomSession::contextMenuItems(QWidget *target, const QPoint &at) c
                 QStringLiteral("Kopiuj wykres metody Newtona"),
                 QStringLiteral("Poprzedni krok"),
                 QStringLiteral("Zbieżność metod"),
-                QStringLiteral("Zapisz jako PDF…")};
+                QStringLiteral("Zapisz jako PDF…"),
+                QStringLiteral("Drukuj…")};
     // The main window: only over the results table (the disabled fields and the label
     // of the iterations' column).
     QRect table = m_form1->findChild<QWidget *>(QStringLiteral("StaticText3"))->geometry();
@@ -164,7 +165,8 @@ void RandomSession::contextMenuDone(QWidget *target, const QString &name)
     } else if (choice == QStringLiteral("Poprzedni krok")
                || choice == QStringLiteral("Baseny przyciągania")
                || choice == QStringLiteral("Zbieżność metod")
-               || choice == QStringLiteral("Zapisz jako PDF…")) {
+               || choice == QStringLiteral("Zapisz jako PDF…")
+               || choice == QStringLiteral("Drukuj…")) {
         // The tools' own work is checked by the invariants after every action.
     } else {
         fail(QStringLiteral("the context menu's item \"%1\" is unknown").arg(choice));

@@ -134,9 +134,11 @@ void RandomSession::respond()
         answerStartDialog(qobject_cast<QDialog *>(modal));
         return;
     }
-    // The PDF's file dialog ("Zapisz jako PDF…"): the user thinks better of it.
-    if (modal->objectName() == QLatin1String("PlikPDF")) {
-        m_trail.push_back(QStringLiteral("   (file dialog: Esc)"));
+    // The PDF's file dialog ("Zapisz jako PDF…") and the print preview ("Drukuj…"): the
+    // user thinks better of it.
+    if (modal->objectName() == QLatin1String("PlikPDF")
+        || modal->objectName() == QLatin1String("PodgladWydruku")) {
+        m_trail.push_back(QStringLiteral("   (%1: Esc)").arg(modal->objectName()));
         QTest::keyClick(modal, Qt::Key_Escape);
         return;
     }
