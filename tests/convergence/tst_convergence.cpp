@@ -518,6 +518,8 @@ void TestConvergence::looksPerMethod()
     // Three times the chart's size, so that a dash spans pixels enough at every scale.
     constexpr int Enlarged = 3;
     QImage picture(chart->size() * Enlarged, QImage::Format_RGB32);
+    // The chart may leave pixels unpainted (outside its frame): start from white.
+    picture.fill(Qt::white);
     {
         QPainter painter(&picture);
         chart->paintChart(painter, QRectF(picture.rect()), ChartWidget::Look::Window);
