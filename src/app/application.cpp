@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTimer>
@@ -40,6 +41,8 @@ QIcon ApplicationIcon()
 }
 
 namespace {
+
+constexpr int PixmapCacheKiB = 1024;
 
 // Gives the application its icon once the first window has painted: decoding the icon's seven
 // images takes some milliseconds that the first picture need not wait for.
@@ -133,6 +136,12 @@ void SetUpApplication(QApplication &application)
 #ifdef __GLIBC__
     application.installEventFilter(new GiveBackAfterClosing(&application));
 #endif
+    // Qt's style keeps each push button's face in the pixmap cache under the key of the
+    // button's own palette, and the buttons of every new dialog have new palettes: each
+    // opening of "Własny start" added its faces, about 12 KiB, until the cache's 10 MiB were
+    // full (the benchmark's growth per opening: 9.6 MiB from the 200th to the 1,000th, with
+    // this bound 0.4 MiB). A face dropped from the cache is only drawn again.
+    QPixmapCache::setCacheLimit(PixmapCacheKiB);
     // The light look holds for the windows' menus, context menus and message boxes too,
     // which are windows of their own, whatever the desktop's theme.
     QApplication::setPalette(LightPalette());

@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,6 +35,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -298,10 +300,53 @@ void TForm3::SetUpChart()
     chart->addDecoration(m_decoration.get());
 }
 
+namespace {
+
+// The table's headings in their methods' colours, each colour with one palette kept for every
+// paint. Qt's header copies its palette for each heading with a colour of its own on every
+// paint, and the style keeps the heading's background in Qt's pixmap cache under the palette's
+// key: a new copy is a new picture there, so each paint of the table added one until the
+// cache was full.
+class ColouredHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const QVariant foreground = model()->headerData(logicalIndex, orientation(),
+                                                        Qt::ForegroundRole);
+        if (!foreground.canConvert<QBrush>())
+            return;
+        if (KeptFrom != palette().cacheKey()) {
+            Kept.clear();
+            KeptFrom = palette().cacheKey();
+        }
+        const QRgb colour = foreground.value<QBrush>().color().rgba();
+        auto kept = Kept.find(colour);
+        if (kept == Kept.end())
+            kept = Kept.insert(colour, option->palette);
+        option->palette = *kept;
+    }
+
+private:
+    mutable QHash<QRgb, QPalette> Kept;
+    mutable qint64 KeptFrom = 0;
+};
+
+} // namespace
+
 // The step, then the error and the order of each method.
 void TForm3::SetUpTable()
 {
     QTableWidget *grid = ui->StringGrid1;
+    // As the table's own header: clickable, its sections highlighted with the selection.
+    auto *header = new ColouredHeader(Qt::Horizontal, grid);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    grid->setHorizontalHeader(header);
     grid->setColumnCount(1 + 2 * obrylan::MethodCount);
     grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
     for (std::size_t m = 0; m < Methods.size(); ++m) {
