@@ -501,7 +501,7 @@ void TForm3::FollowComparison()
     const obrylan::ZeroIndex zero = steps.zero;
     if (m_problem != &obrylan::CurrentFunction::problem())
         FillZeroChoice();
-    if (m_zeroChosen && (m_series.methods[0].steps() == 0 || zero != m_series.zero))
+    if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
         ComputeSeries(zero);
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero, m_problem->ZeroCount()) : -1);
@@ -792,6 +792,7 @@ void TForm3::ComputeSeries(obrylan::ZeroIndex zero)
 {
     m_series = m_problem->ZeroCount() > 0 ? obrylan::ComputeConvergence(*m_problem, zero)
                                           : obrylan::ConvergenceSeries{};
+    m_series.zero = zero;
 }
 
 // The window of its own takes the new function's first zero; a following one waits for the
