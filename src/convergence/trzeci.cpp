@@ -186,18 +186,21 @@ TForm3 *TForm3::ShowOwn(QWidget *opener)
         if (!child->following())
             form = child;
     if (!form)
-        form = new TForm3(opener, nullptr);
+        form = new TForm3(opener, nullptr, {});
     form->show();
     form->raise();
     form->activateWindow();
     return form;
 }
 
-TForm3 *TForm3::ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps)
+TForm3 *TForm3::ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps,
+                              FollowedKeys keys)
 {
     TForm3 *form = comparison->findChild<TForm3 *>(QString(), Qt::FindDirectChildrenOnly);
     if (!form)
-        form = new TForm3(comparison, std::move(steps));
+        form = new TForm3(comparison, std::move(steps), std::move(keys));
+    else if (!form->isVisible())
+        form->PlaceBesideFollowed();
     form->FollowComparison();
     form->show();
     form->raise();
@@ -205,10 +208,10 @@ TForm3 *TForm3::ShowFollowing(QWidget *comparison, std::function<FollowedSteps()
     return form;
 }
 
-TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
+TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKeys keys)
     : QWidget(opener, Qt::Window), ui(std::make_unique<Ui::TForm3>()),
       m_decoration(std::make_unique<obrylan::ConvergenceDecoration>()),
-      m_comparison(steps ? opener : nullptr), m_steps(std::move(steps)),
+      m_comparison(steps ? opener : nullptr), m_steps(std::move(steps)), m_keys(std::move(keys)),
       m_following(m_steps != nullptr)
 {
     // The superscripts of the powers of ten come from DejaVu Sans; digits of another face
@@ -240,6 +243,9 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
                                                  &TForm3::Kopiujdlaarkusza3Click);
     ui->Chart1->addMenuAction(Kopiujtabele1);
     ui->Chart1->addMenuAction(Kopiujdlaarkusza3);
+    // The chart's own menu shows the key of its copy (see eventFilter).
+    ui->Chart1->installEventFilter(this);
+    SetUpFollowedKeys();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
@@ -257,10 +263,90 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps)
         ComputeSeries(ZeroOfComboIndex(0, m_problem->ZeroCount()));
     }
     Refresh();
-    // Below the comparison window's buttons, so that its steps stay within reach.
-    const QPoint designed = m_comparison ? QPoint(60, 120) : QPoint(40, 80);
+    if (m_comparison) {
+        PlaceBesideFollowed();
+        return;
+    }
+    const QPoint designed(40, 80);
     FitToScreen(this, designed);
     obrylan::PlaceOnScreen(this, designed);
+}
+
+// The comparison's keys work here too, handed on to it; its "Zero:" is then not chosen here,
+// so Alt+Z is the comparison's alone.
+void TForm3::SetUpFollowedKeys()
+{
+    Nastepnykrok3 = obrylan::AddWindowAction(this, "Nastepnykrok3", tr("Następny krok"),
+                                             {QKeySequence(Qt::ALT | Qt::Key_K)},
+                                             &TForm3::Nastepnykrok3Click);
+    Poprzednikrok3 = obrylan::AddWindowAction(this, "Poprzednikrok3", tr("Poprzedni krok"),
+                                              {QKeySequence(Qt::Key_Backspace)},
+                                              &TForm3::Poprzednikrok3Click);
+    Nastepnezero3 = obrylan::AddWindowAction(this, "Nastepnezero3", tr("Następne zero"),
+                                             {QKeySequence(Qt::ALT | Qt::Key_Z)},
+                                             &TForm3::Nastepnezero3Click);
+    for (QAction *action : {Nastepnykrok3, Poprzednikrok3, Nastepnezero3})
+        action->setEnabled(m_following);
+    if (m_following)
+        ui->StaticText4->setText(ui->StaticText4->text().remove(QLatin1Char('&')));
+}
+
+void TForm3::Nastepnykrok3Click()
+{
+    if (m_keys.nextStep)
+        m_keys.nextStep();
+}
+
+void TForm3::Poprzednikrok3Click()
+{
+    if (m_keys.previousStep)
+        m_keys.previousStep();
+}
+
+void TForm3::Nastepnezero3Click()
+{
+    if (m_keys.nextZero)
+        m_keys.nextZero();
+}
+
+// Beside the comparison, right or left, where the screen has room for the window (narrowed
+// as far as its layout allows); otherwise in the largest space left of its fields and below
+// its buttons, so that the steps stay within reach and their numbers in view.
+void TForm3::PlaceBesideFollowed()
+{
+    const QRect followed = m_comparison->frameGeometry();
+    const QScreen *screen = m_comparison->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const QRect buttons = m_keys.buttons ? m_keys.buttons() : followed;
+    const QRect fields = m_keys.fields ? m_keys.fields() : followed;
+    const QRect spaces[] = {
+        QRect(QPoint(followed.right() + 1, available.top()), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(followed.left() - 1, available.bottom())),
+        QRect(QPoint(available.left(), buttons.bottom() + 1),
+              QPoint(fields.left() - 1, available.bottom())),
+    };
+    const QSize designed = size();
+    for (const QRect &space : spaces) {
+        const QSize room = space.size() - FrameAllowance;
+        if (room.width() < least.width() || room.height() < least.height())
+            continue;
+        resize(designed.boundedTo(room));
+        // Level with the followed window where that leaves it whole on the screen.
+        const int top = space == spaces[2]
+                            ? space.top()
+                            : std::clamp(followed.top(), space.top(),
+                                         space.bottom() + 1 - height() - FrameAllowance.height());
+        const int left = space == spaces[1] ? space.right() + 1 - width() - FrameAllowance.width()
+                                            : space.left();
+        obrylan::PlaceOnScreen(this, QPoint(left, top));
+        return;
+    }
+    const QPoint fallback(followed.left(), buttons.bottom() + 1);
+    FitToScreen(this, fallback);
+    obrylan::PlaceOnScreen(this, fallback);
 }
 
 // Fixed axes, powers of ten on the left, whole steps below; the half-width's line, then a
@@ -479,6 +565,20 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     // Compared as a QObject: a window being destroyed sends its last events as a QWidget.
     if (watched == m_watched && event->type() == QEvent::Hide && isVisible())
         close();
+    // A click there raises the comparison: this window comes back above it, the focus staying
+    // where it went. (A tool window would stay above by itself, but it would share the
+    // comparison's keys, and Ctrl+C would copy neither table.)
+    if (watched == m_watched && event->type() == QEvent::WindowActivate && isVisible())
+        raise();
+    // The chart's menu as the chart makes it, its "Kopiuj wykres" showing this window's key.
+    if (watched == ui->Chart1 && event->type() == QEvent::ContextMenu) {
+        const std::unique_ptr<QMenu> menu(ui->Chart1->createContextMenu());
+        for (QAction *action : menu->actions())
+            if (action->text() == Kopiujwykres1->text())
+                action->setShortcut(Kopiujwykres1->shortcut());
+        menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -489,6 +589,9 @@ void TForm3::FollowedChanged()
     if (!m_steps().zeroChosen)
         close(); // "Zakończ"
     FollowComparison();
+    // A step there never hides this window behind it.
+    if (isVisible())
+        raise();
 }
 
 void TForm3::FollowComparison()
@@ -505,6 +608,8 @@ void TForm3::FollowComparison()
         ComputeSeries(zero);
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero, m_problem->ZeroCount()) : -1);
+    // As the comparison's own: nothing to take back, nothing done.
+    Poprzednikrok3->setEnabled(m_zeroChosen && m_stepsTaken > 0);
     Refresh();
 }
 

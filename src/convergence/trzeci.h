@@ -8,6 +8,7 @@
 #include "numeric/errorseries.h"
 
 #include <QList>
+#include <QRect>
 #include <QPointer>
 #include <QStringList>
 
@@ -43,6 +44,16 @@ struct FollowedSteps {
     int stepsTaken = 0;
 };
 
+// What a followed window lets this one do with its keys, and what of it must stay in view.
+struct FollowedKeys {
+    std::function<void()> nextStep;     // "Następny krok", Alt+K
+    std::function<void()> previousStep; // "Poprzedni krok", Backspace
+    std::function<void()> nextZero;     // "Następne zero", Alt+Z
+    // The followed window's buttons and its fields, in global coordinates: kept in view.
+    std::function<QRect()> buttons;
+    std::function<QRect()> fields;
+};
+
 class TForm3 : public QWidget
 {
     Q_OBJECT
@@ -53,7 +64,10 @@ public:
     static TForm3 *ShowOwn(QWidget *opener);
     // Following: the window reads the steps through `steps` whenever FollowedChanged() is
     // called, and knows nothing else of the window it follows.
-    static TForm3 *ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps);
+    // Beside the comparison it stays above it, and its keys press the comparison's through
+    // `keys`.
+    static TForm3 *ShowFollowing(QWidget *comparison, std::function<FollowedSteps()> steps,
+                                 FollowedKeys keys = {});
 
     ~TForm3() override;
 
@@ -82,6 +96,10 @@ public slots:
     void Kopiujtabele1Click();     // "Kopiuj tabelę", Ctrl+C
     void Kopiujwykres1Click();     // "Kopiuj wykres", Ctrl+Shift+C
     void Kopiujdlaarkusza3Click(); // "Kopiuj dla arkusza", Ctrl+Alt+C
+    // The followed comparison's own buttons and step back, by their keys.
+    void Nastepnykrok3Click();  // "Następny krok"
+    void Poprzednikrok3Click(); // "Poprzedni krok"
+    void Nastepnezero3Click();  // "Następne zero"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,7 +107,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TForm3(QWidget *opener, std::function<FollowedSteps()> steps);
+    TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKeys keys);
+    // Beside the followed window where the screen has room, else clear of its controls.
+    void PlaceBesideFollowed();
+    void SetUpFollowedKeys();
 
     // After a change of the comparison window: its zero and the steps it has taken.
     void FollowComparison();
@@ -119,6 +140,7 @@ private:
     std::unique_ptr<obrylan::ConvergenceDecoration> m_decoration;
     QPointer<QWidget> m_comparison;
     std::function<FollowedSteps()> m_steps;
+    FollowedKeys m_keys;
     QPointer<QObject> m_watched;
     bool m_following = false;
     // The function whose zeros the choice lists; the current one.
@@ -139,4 +161,7 @@ private:
     QAction *Kopiujtabele1 = nullptr;
     QAction *Kopiujwykres1 = nullptr;
     QAction *Kopiujdlaarkusza3 = nullptr;
+    QAction *Nastepnykrok3 = nullptr;
+    QAction *Poprzednikrok3 = nullptr;
+    QAction *Nastepnezero3 = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "app/zoomkeys.h"
 #include "app/clipboardtable.h"
 #include "handout/handout.h"
+#include "playback/player.h"
 #include "app/palette.h"
 #include "app/placement.h"
 #include "plot/chartwidget.h"
@@ -39,6 +40,8 @@
 #include <QLocale>
 #include <QPalette>
 #include <QShowEvent>
+
+#include <algorithm>
 
 using obrylan::Layer;
 using obrylan::LayerKind;
@@ -231,7 +234,9 @@ void TForm2::ShowZeroSetUp()
         obrylan::SetFieldText(field, {});
     ShownSteps.clear();
     Comparison.StepCounter = 1;
+    AllStopped = false;
     SetUpCharts(Zero().x0, Zero().x1);
+    UpdateStepBack();
 }
 
 // The exact zero as "Wartość dokładna:" shows it: the catalogue's with one decimal, one's own
@@ -263,6 +268,7 @@ void TForm2::CurrentFunctionChanged()
     Comparison.ZeroCounter = problem.IsProgramPolynomial() ? 1 : 0;
     const QString own = obrylan::CurrentFunction::isOwn() ? tr(" – własna funkcja") : QString();
     ui->Chart1->setTitle(QStringLiteral("Metoda połowienia") + own);
+    UpdateStepBack();
     emit comparisonChanged();
 }
 
@@ -274,6 +280,7 @@ void TForm2::Button3Click()
         field->clear();
     ZeroChosen = false;
     ShownSteps.clear();
+    UpdateStepBack();
     emit comparisonChanged();
     close();
 }
@@ -390,6 +397,9 @@ void TForm2::TakeStep()
         errors << Fixed(shown.error(m), 14);
     }
     row << errors;
+    AllStopped = std::ranges::all_of(ShownMethods, [&shown](Method m) {
+        return shown[m].stop != obrylan::StepStop::None;
+    });
     QLineEdit *const fields[] = {ui->MaskEdit8,          approximationFields[0],
                                  approximationFields[1], approximationFields[2],
                                  errorFields[0],         errorFields[1],
@@ -398,6 +408,18 @@ void TForm2::TakeStep()
         obrylan::SetFieldText(fields[i], row[i]);
     ShownSteps.append(row);
     AdvanceMethods(shown);
+    UpdateStepBack();
+}
+
+void TForm2::UpdateStepBack()
+{
+    if (Poprzednikrok2) // made after the function of one's own is first taken in
+        Poprzednikrok2->setEnabled(ZeroChosen && Comparison.StepCounter > 1);
+}
+
+bool TForm2::CanStep() const
+{
+    return ZeroChosen && Comparison.StepCounter <= obrylan::ComparisonStepCount && !AllStopped;
 }
 
 // Back one step: the zero's set-up again, then the steps before the last one replayed
@@ -553,18 +575,88 @@ void TForm2::SetUpCopyAndZoom()
          &TForm2::Kopiujwykres22Click},
         {Kopiujwykres23, "Kopiujwykres23", "Kopiuj wykres metody &Newtona", QKeySequence(),
          &TForm2::Kopiujwykres23Click},
+        {Odtwarzaj2, "Odtwarzaj2", QT_TR_NOOP("Odtwa&rzaj"), QKeySequence(Qt::Key_F5),
+         &TForm2::Odtwarzaj2Click},
+        {Tempo[0], "Tempo05s2", QT_TR_NOOP("&0,5 s"), QKeySequence(), &TForm2::Tempo05s2Click},
+        {Tempo[1], "Tempo1s2", QT_TR_NOOP("&1 s"), QKeySequence(), &TForm2::Tempo1s2Click},
+        {Tempo[2], "Tempo2s2", QT_TR_NOOP("&2 s"), QKeySequence(), &TForm2::Tempo2s2Click},
+        {Tempo[3], "Tempo3s2", QT_TR_NOOP("&3 s"), QKeySequence(), &TForm2::Tempo3s2Click},
     };
     for (const auto &tool : tools)
         tool.action = obrylan::AddWindowAction(this, tool.name, tr(tool.caption), {tool.key},
                                                tool.handler);
+    UpdateStepBack();
+
+    // Stepping by itself, at the pace ticked in "Tempo".
+    Player = new obrylan::Player([this] { Button2Click(); }, [this] { return CanStep(); }, this);
+    connect(Player, &obrylan::Player::runningChanged, Odtwarzaj2,
+            [this, caption = Odtwarzaj2->text()](bool running) {
+                Odtwarzaj2->setText(running ? tr("Zat&rzymaj") : caption);
+            });
+    for (QAction *pace : Tempo)
+        pace->setCheckable(true);
+    SetPlaybackPace(obrylan::DefaultPlaybackPace);
+}
+
+void TForm2::Odtwarzaj2Click()
+{
+    Player->toggle();
+}
+
+void TForm2::Tempo05s2Click()
+{
+    SetPlaybackPace(obrylan::PlaybackPaces[0]);
+}
+
+void TForm2::Tempo1s2Click()
+{
+    SetPlaybackPace(obrylan::PlaybackPaces[1]);
+}
+
+void TForm2::Tempo2s2Click()
+{
+    SetPlaybackPace(obrylan::PlaybackPaces[2]);
+}
+
+void TForm2::Tempo3s2Click()
+{
+    SetPlaybackPace(obrylan::PlaybackPaces[3]);
+}
+
+void TForm2::SetPlaybackPace(int milliseconds)
+{
+    Player->setPace(milliseconds);
+    for (std::size_t i = 0; i < Tempo.size(); ++i)
+        Tempo[i]->setChecked(obrylan::PlaybackPaces[i] == milliseconds);
 }
 
 // The convergence window, beside this one, following its steps.
 void TForm2::Zbieznoscmetod2Click()
 {
-    TForm3 *form = TForm3::ShowFollowing(this, [this] {
-        return FollowedSteps{ZeroChosen, Comparison.ZeroCounter, Comparison.StepCounter - 1};
-    });
+    // In global coordinates, what the convergence window must leave in view.
+    const auto onScreen = [this](const QList<QWidget *> &widgets) {
+        QRect united;
+        for (const QWidget *widget : widgets)
+            united |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        return united;
+    };
+    FollowedKeys keys{[this] { Button2Click(); }, [this] { Poprzednikrok2Click(); },
+                      [this] { Button1Click(); },
+                      [this, onScreen] {
+                          return onScreen({ui->Button1, ui->Button2, ui->Button3});
+                      },
+                      [this, onScreen] {
+                          QList<QWidget *> fields;
+                          for (QLineEdit *field : findChildren<QLineEdit *>())
+                              fields << field;
+                          return onScreen(fields);
+                      }};
+    TForm3 *form = TForm3::ShowFollowing(
+        this,
+        [this] {
+            return FollowedSteps{ZeroChosen, Comparison.ZeroCounter, Comparison.StepCounter - 1};
+        },
+        std::move(keys));
     connect(this, &TForm2::comparisonChanged, form, &TForm3::FollowedChanged, Qt::UniqueConnection);
 }
 
@@ -669,6 +761,11 @@ QMenu *TForm2::CreateResultsMenu()
     menu->addAction(Kopiujwykres23);
     menu->addSeparator();
     menu->addAction(Poprzednikrok2);
+    menu->addAction(Odtwarzaj2);
+    QMenu *pace = menu->addMenu(tr("T&empo"));
+    pace->setObjectName(QStringLiteral("Tempo2"));
+    for (QAction *action : Tempo)
+        pace->addAction(action);
     menu->addAction(Zbieznoscmetod2);
     menu->addAction(ZapiszPDF2);
     menu->addAction(Drukuj2);

@@ -27,6 +27,7 @@ class ChartWidget;
 struct Handout;
 struct ResultsTable;
 class Layer;
+class Player;
 } // namespace obrylan
 
 // The comparison window: bisection, the secant method and Newton's method stepped
@@ -100,6 +101,11 @@ public slots:
     void Kopiujwykres21Click();    // "Kopiuj wykres metody połowienia"
     void Kopiujwykres22Click();    // "Kopiuj wykres metody siecznych"
     void Kopiujwykres23Click();    // "Kopiuj wykres metody Newtona"
+    void Odtwarzaj2Click();        // "Odtwarzaj", F5; "Zatrzymaj" while it plays
+    void Tempo05s2Click();         // "0,5 s"
+    void Tempo1s2Click();          // "1 s"
+    void Tempo2s2Click();          // "2 s"
+    void Tempo3s2Click();          // "3 s"
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -129,6 +135,12 @@ private:
     void DrawSecantToAxis(double a, double b);
     void DrawTangent(double a, double b);
 
+    // "Poprzedni krok" is enabled only with a step to take back.
+    void UpdateStepBack();
+    // Whether "Następny krok" would take a step of some method now: what "Odtwarzaj" asks.
+    bool CanStep() const;
+    void SetPlaybackPace(int milliseconds);
+
     // Copying the results.
     void SetUpCopyAndZoom();
     // The window's context menu as it opens now; the caller owns it.
@@ -157,6 +169,8 @@ private:
     // StepCounter, ZeroCounter and the iterates of the three methods.
     obrylan::ComparisonState Comparison;
     bool ZeroChosen = false;
+    // Every method's last step could not be taken: so would every later one.
+    bool AllStopped = false;
 
     QList<QStringList> ShownSteps;
 
@@ -169,4 +183,8 @@ private:
     QAction *Kopiujwykres21 = nullptr;
     QAction *Kopiujwykres22 = nullptr;
     QAction *Kopiujwykres23 = nullptr;
+    QAction *Odtwarzaj2 = nullptr;
+    std::array<QAction *, 4> Tempo{};
+    // Presses "Następny krok" by itself, by "Odtwarzaj".
+    obrylan::Player *Player = nullptr;
 };

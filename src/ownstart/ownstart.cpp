@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace obrylan {
 
@@ -67,8 +69,9 @@ TypedStart ReadStart(const QString &typed)
     return {read.value, QString()};
 }
 
-OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent)
-    : QDialog(parent), m_kind(kind)
+OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString &x1,
+                               QWidget *parent, StartRefusal refuse)
+    : QDialog(parent), m_kind(kind), m_refuse(std::move(refuse))
 {
     setObjectName(QStringLiteral("Wlasnystart"));
     setWindowTitle(QStringLiteral("Własny start"));
@@ -108,6 +111,7 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
         form->addRow(label, row);
         m_edit[i]->setAccessibleName(label->text().remove(QLatin1Char('&')));
         connect(m_edit[i], &QLineEdit::textChanged, this, &OwnStartDialog::check);
+        m_edit[i]->installEventFilter(this);
         if (i == 1 && kind == StartKind::Newton) {
             // Newton's method starts from x0 alone.
             label->hide();
@@ -116,6 +120,12 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
         }
     }
     layout->addLayout(form);
+    m_refused = new QLabel(this);
+    m_refused->setObjectName(QStringLiteral("WhyStart"));
+    m_refused->setPalette(m_why[0]->palette());
+    m_refused->setWordWrap(false);
+    m_refused->hide();
+    layout->addWidget(m_refused);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -129,8 +139,37 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     AddKeyboardAccess(this);
 }
 
+void OwnStartDialog::accept()
+{
+    const QString why = m_refuse ? m_refuse(x0(), x1()) : QString();
+    if (why.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    // The points stay as typed, with the reason beneath, to be corrected.
+    m_refused->setText(why);
+    m_refused->show();
+    m_edit[0]->setFocus();
+    m_edit[0]->selectAll();
+}
+
+bool OwnStartDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Ctrl+Alt is AltGr on some systems, which types letters of its own.
+        if (key->modifiers().testFlag(Qt::AltModifier)
+            && !key->modifiers().testFlag(Qt::ControlModifier) && !key->text().isEmpty())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void OwnStartDialog::check()
 {
+    // A reason given for the points before is no longer about the points typed now.
+    if (m_refused)
+        m_refused->hide();
     bool ok = true;
     for (int i = 0; i < 2; ++i) {
         if (m_edit[i]->isHidden())

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialogButtonBox;
@@ -53,17 +54,28 @@ private:
 // What the dialog asks for: Newton's method needs x0 alone, bisection the ends a and b.
 enum class StartKind { Newton, Secant, Bisection };
 
+// Why the points read cannot start the method (an empty text when they can).
+using StartRefusal = std::function<QString(double x0, double x1)>;
+
 // "Własny start": the fields EditX0 and EditX1 with OK and Anuluj. OK stays disabled while
-// a field does not hold a number, and a label beside the field says why.
+// a field does not hold a number, and a label beside the field says why. OK with points that
+// `refuse` refuses keeps the dialog open with them and its reason below (`WhyStart`).
 class OwnStartDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent = nullptr);
+    OwnStartDialog(StartKind kind, const QString &x0, const QString &x1, QWidget *parent = nullptr,
+                   StartRefusal refuse = {});
 
     double x0() const;
     double x1() const;
+
+    void accept() override;
+
+protected:
+    // Alt with a letter that is no access key of the dialog types nothing into a field.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void check();
@@ -71,6 +83,8 @@ private:
     StartKind m_kind;
     QLineEdit *m_edit[2] = {};
     QLabel *m_why[2] = {};
+    QLabel *m_refused = nullptr;
+    StartRefusal m_refuse;
     QDialogButtonBox *m_buttons = nullptr;
 };
 

@@ -23,6 +23,23 @@
 using namespace obrylan;
 using namespace form1;
 
+namespace {
+
+// Why bisection cannot start on [a, b] of the current function; empty when it can.
+QString NoSignChange(double a, double b)
+{
+    if (b < a)
+        std::swap(a, b);
+    if (HasSignChange(a, b, *CurrentFunction::problem().f))
+        return {};
+    return QStringLiteral("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
+                          "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
+                          "nie może się zacząć.\n\nWybierz inne końce przedziału.")
+        .arg(Fixed(a, 8), Fixed(b, 8));
+}
+
+} // namespace
+
 // Back one step: the starting view again, then every press before the last one replayed
 // through the forward path, so that back and forward can never disagree. The chart's zoom
 // stays as it is; only the final state is painted.
@@ -53,7 +70,9 @@ void TForm1::Wlasnystart1Click()
     const StartKind kind = DemoMode == DemoNewton   ? StartKind::Newton
                            : DemoMode == DemoSecant ? StartKind::Secant
                                                     : StartKind::Bisection;
-    OwnStartDialog dialog(kind, Fixed(Demo.x0, 8), Fixed(Demo.x1, 8), this);
+    // Bisection's interval is refused in the dialog, which keeps the ends typed.
+    OwnStartDialog dialog(kind, Fixed(Demo.x0, 8), Fixed(Demo.x1, 8), this,
+                          kind == StartKind::Bisection ? StartRefusal(NoSignChange) : StartRefusal());
     if (dialog.exec() == QDialog::Accepted)
         BeginOwnStart(dialog.x0(), dialog.x1());
 }
@@ -97,12 +116,9 @@ void TForm1::BeginOwnStart(double x0, double x1)
     if (DemoMode == DemoBisection) {
         if (x1 < x0)
             std::swap(x0, x1);
-        if (!HasSignChange(x0, x1, *CurrentFunction::problem().f)) {
-            ShowMessage(this, QStringLiteral("Własny start"),
-                        QStringLiteral("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
-                                       "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
-                                       "nie może się zacząć.\n\nWybierz inne końce przedziału.")
-                            .arg(Fixed(x0, 8), Fixed(x1, 8)));
+        // Two Ctrl+clicks: said in a box.
+        if (const QString why = NoSignChange(x0, x1); !why.isEmpty()) {
+            ShowMessage(this, QStringLiteral("Własny start"), why);
             UpdateChartDescription();
             return;
         }

@@ -23,6 +23,7 @@
 #include "app/fieldwrites.h"
 #include "app/messageseam.h"
 #include "basins/basinsband.h"
+#include "playback/player.h"
 #include "projector/projector.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
@@ -57,6 +58,12 @@ DemoMethod MethodOf(TForm1::TDemoMode mode)
                                         : DemoMethod::Bisection;
 }
 
+// A key as the menus show it.
+QString Native(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -84,6 +91,13 @@ TForm1::TForm1(QWidget *parent)
     Projector = new obrylan::Projector(this, MenuAction(this, "Trybrzutnika1"));
     Basins = new BasinsBand(ui->Chart1);
     ui->Chart1->addMenuAction(MenuAction(this, "Basenyprzyciagania1"));
+    Player = new obrylan::Player([this] { Button2Click(); }, [this] { return CanStep(); }, this);
+    QAction *play = MenuAction(this, "Odtwarzaj1");
+    connect(Player, &obrylan::Player::runningChanged, play,
+            [play, caption = play->text()](bool running) {
+                play->setText(running ? tr("Zat&rzymaj") : caption);
+            });
+    SetPlaybackPace(obrylan::DefaultPlaybackPace);
 
     DemoMode = DemoNone;
     Demo.StepCounter = 0;
@@ -111,6 +125,11 @@ void TForm1::SetUpChart()
 {
     ChartWidget *chart = ui->Chart1;
     chart->setTitle(QStringLiteral("Wykres wielomianu"));
+    // What the chart does beyond showing, for a teacher who meets it for the first time.
+    chart->setToolTip(tr("Ctrl + kliknięcie: własny punkt startowy metody.\n"
+                         "Prawy przycisk: menu wykresu (kopiowanie, skala, własny start,\n"
+                         "poprzedni krok, baseny przyciągania).\n"
+                         "Przeciąganie lub kółko myszy: powiększenie."));
     chart->setAnimatedZoom(true);
     for (ChartAxis *axis : {&chart->LeftAxis(), &chart->BottomAxis()}) {
         axis->SetStartPosition(AxisMargin);
@@ -321,11 +340,13 @@ void TForm1::ResetDemo()
     const Problem &problem = CurrentFunction::problem();
     if (problem.ZeroCount() == 0) {
         Demo = StartDemo(MethodOf(DemoMode), OwnX0, OwnX1, *problem.f);
+        UpdateStepBack();
         return;
     }
     const CatalogueZero &z = problem.Zero(CurrentZeroIndex(ZeroCounter));
     Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : z.x0, OwnStart ? OwnX1 : z.x1,
                      *problem.f);
+    UpdateStepBack();
 }
 
 // The methods' names, as the status field shows them.
@@ -342,6 +363,18 @@ void TForm1::UpdateToolActions()
 {
     for (const char *name : {"Wlasnystart1", "Zacznijstad1"})
         MenuAction(this, name)->setEnabled(IsMethod(DemoMode));
+    UpdateStepBack();
+}
+
+void TForm1::UpdateStepBack()
+{
+    MenuAction(this, "Poprzednikrok1")->setEnabled(IsMethod(DemoMode) && Demo.pressesCounted() > 0);
+}
+
+bool TForm1::CanStep() const
+{
+    return IsMethod(DemoMode) && Demo.StepCounter >= 1 && Demo.StepCounter <= DemoStepCount
+           && Demo.stop == StepStop::None;
 }
 
 void TForm1::Metodabisekcji1Click()
@@ -400,6 +433,7 @@ void TForm1::StepPress()
     if (row)
         ShowRow(*row);
     DrawCurrentStep(row && row->stop == StepStop::None);
+    UpdateStepBack();
 }
 
 void TForm1::ShowRow(const DemoRow &row)
@@ -649,6 +683,78 @@ void TForm1::Basenyprzyciagania1Click()
 void TForm1::Trybrzutnika1Click()
 {
     Projector->setActive(MenuAction(this, "Trybrzutnika1")->isChecked());
+}
+
+// Stepping by itself: the player presses "Następny krok" until the steps end or the user acts.
+void TForm1::Odtwarzaj1Click()
+{
+    Player->toggle();
+}
+
+void TForm1::Tempo05s1Click()
+{
+    SetPlaybackPace(PlaybackPaces[0]);
+}
+
+void TForm1::Tempo1s1Click()
+{
+    SetPlaybackPace(PlaybackPaces[1]);
+}
+
+void TForm1::Tempo2s1Click()
+{
+    SetPlaybackPace(PlaybackPaces[2]);
+}
+
+void TForm1::Tempo3s1Click()
+{
+    SetPlaybackPace(PlaybackPaces[3]);
+}
+
+// One pace ticked, the player's.
+void TForm1::SetPlaybackPace(int milliseconds)
+{
+    Player->setPace(milliseconds);
+    const char *names[] = {"Tempo05s1", "Tempo1s1", "Tempo2s1", "Tempo3s1"};
+    for (std::size_t i = 0; i < PlaybackPaces.size(); ++i)
+        MenuAction(this, names[i])->setChecked(PlaybackPaces[i] == milliseconds);
+}
+
+// Every tool of the program's own, where it is and its keys; the keys as the actions have them.
+void TForm1::Onarzedziach1Click()
+{
+    const auto key = [this](const char *name) {
+        return MenuAction(this, name)->shortcut().toString(QKeySequence::NativeText);
+    };
+    const QString text =
+        tr("Narzędzia programu: w menu „Narzędzia” i w menu prawego przycisku myszy\n"
+           "(Shift+F10 lub klawisz menu otwiera je z klawiatury).\n\n"
+           "W oknie głównym:\n"
+           "  Ctrl + kliknięcie wykresu – własny punkt startowy metody\n"
+           "      (także „Zacznij stąd” w menu wykresu i „Własny start…”)\n"
+           "  %1 – Poprzedni krok\n"
+           "  %2 – Odtwarzaj: kolejne kroki same, w tempie z „Tempo”;\n"
+           "      dowolny klawisz lub kliknięcie zatrzymuje\n"
+           "  %3, %4, %5 – powiększ, pomniejsz, przywróć skalę wykresu\n"
+           "      (także kółko myszy i przeciąganie prostokąta)\n"
+           "  %6 – Własna funkcja…\n"
+           "  %7 – Zbieżność metod\n"
+           "  %8 – Drukuj…,  %9 – Zapisz jako PDF…\n"
+           "  %10 – Kopiuj tabelę wyników; „Kopiuj dla arkusza” w „Narzędziach”\n"
+           "  %11 – Tryb rzutnika (Esc kończy go)\n"
+           "  „Baseny przyciągania” – w „Narzędziach” i w menu wykresu\n\n"
+           "W oknie „Porównanie metod” (menu prawego przycisku):\n"
+           "  Backspace – Poprzedni krok,  F5 – Odtwarzaj,  Ctrl+L – Zbieżność metod,\n"
+           "  Ctrl+C – Kopiuj wyniki,  Ctrl+Shift+S – Zapisz jako PDF…;\n"
+           "  klawisze powiększenia działają na trzech wykresach naraz\n\n"
+           "W oknie „Zbieżność metod”:\n"
+           "  Ctrl+C – Kopiuj tabelę,  Ctrl+Shift+C – Kopiuj wykres,  Esc – zamknij;\n"
+           "  za oknem „Porównanie metod” także Alt+K, Backspace i Alt+Z jak w nim")
+            .arg(key("Poprzednikrok1"), key("Odtwarzaj1"), Native(Qt::CTRL | Qt::Key_Plus),
+                 Native(Qt::CTRL | Qt::Key_Minus), Native(Qt::CTRL | Qt::Key_0),
+                 key("Wlasnafunkcja1"), key("Zbieznoscmetod1"), key("Drukuj1"), key("ZapiszPDF1"),
+                 key("Kopiujtabelwynikw1"), key("Trybrzutnika1"));
+    ShowMessage(this, tr("O narzędziach…"), text);
 }
 
 // The convergence window, beside this one, with a choice of zeros of its own.

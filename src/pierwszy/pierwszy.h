@@ -29,6 +29,7 @@ class TForm1;
 namespace obrylan {
 class BasinsBand;
 class ChartWidget;
+class Player;
 class Projector;
 struct ConstructionLayers;
 struct Handout;
@@ -121,6 +122,12 @@ public slots:
     void Kopiujdlaarkusza1Click();   // "Kopiuj dla arkusza"
     void Zacznijstad1Click();        // "Zacznij stąd", in the chart's menu
     void Trybrzutnika1Click();       // "Tryb rzutnika", F11
+    void Odtwarzaj1Click();          // "Odtwarzaj", F5; "Zatrzymaj" while it plays
+    void Tempo05s1Click();           // "0,5 s"
+    void Tempo1s1Click();            // "1 s"
+    void Tempo2s1Click();            // "2 s"
+    void Tempo3s1Click();            // "3 s"
+    void Onarzedziach1Click();       // "O narzędziach…"
 
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
     void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
@@ -157,6 +164,11 @@ private:
     void ShowStartView();
     void ResetDemo();
     void UpdateToolActions();
+    // "Poprzedni krok" is enabled only with a press to take back.
+    void UpdateStepBack();
+    // Whether "Następny krok" would take a step now: what "Odtwarzaj" asks.
+    bool CanStep() const;
+    void SetPlaybackPace(int milliseconds);
 
     // A start of one's own.
     void BeginOwnStart(double x0, double x1);
@@ -235,4 +247,6 @@ private:
     obrylan::BasinsBand *Basins = nullptr;
     // Every window drawn as large as the screen allows, by "Tryb rzutnika".
     obrylan::Projector *Projector = nullptr;
+    // Presses "Następny krok" by itself, by "Odtwarzaj".
+    obrylan::Player *Player = nullptr;
 };

@@ -129,10 +129,10 @@ void TestComparisonCopy::contextMenus()
     QGuiApplication::clipboard()->clear();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), field->mapToGlobal(QPoint(3, 3)));
     QCoreApplication::sendEvent(field, &event);
-    QCOMPARE(items,
-             (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza", "Kopiuj wykres metody połowienia",
-                          "Kopiuj wykres metody siecznych", "Kopiuj wykres metody Newtona",
-                          "Poprzedni krok", "Zbieżność metod", "Zapisz jako PDF…", "Drukuj…"}));
+    QCOMPARE(items, (QStringList{"Kopiuj wyniki", "Kopiuj dla arkusza",
+                                 "Kopiuj wykres metody połowienia", "Kopiuj wykres metody siecznych",
+                                 "Kopiuj wykres metody Newtona", "Poprzedni krok", "Odtwarzaj",
+                                 "Tempo", "Zbieżność metod", "Zapisz jako PDF…", "Drukuj…"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
         QStringLiteral("Porównanie metod; wartość dokładna: -1.2;")));
 

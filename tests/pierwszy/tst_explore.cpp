@@ -371,14 +371,31 @@ void TestExplore::failuresInWords()
     // The points lie outside the view of the zero -2: the menu offers no start there.
     f.form->Zacznijstad1Click();
     QVERIFY(!f.form->ownStart());
+    // Typed in the dialog, the interval is refused there: it stays open with the ends as typed
+    // and the reason beneath; Alt with a letter that is no access key types nothing.
     WithDialog([&] { f.form->Wlasnystart1Click(); },
                [](QDialog *dialog) {
-                   dialog->findChild<QLineEdit *>("EditX0")->setText(QStringLiteral("-0.5"));
-                   dialog->findChild<QLineEdit *>("EditX1")->setText(QStringLiteral("0.5"));
-                   dialog->accept();
+                   auto *x0 = dialog->findChild<QLineEdit *>("EditX0");
+                   auto *x1 = dialog->findChild<QLineEdit *>("EditX1");
+                   const QLabel *why = dialog->findChild<QLabel *>("WhyStart");
+                   QVERIFY(why);
+                   x0->selectAll();
+                   QTest::keyClicks(x0, QStringLiteral("-0.5"));
+                   QTest::keyClick(x0, Qt::Key_K, Qt::AltModifier);
+                   x1->selectAll();
+                   QTest::keyClicks(x1, QStringLiteral("0.5"));
+                   QTest::keyClick(x1, Qt::Key_Z, Qt::AltModifier);
+                   QTest::keyClick(x1, Qt::Key_Return);
+                   QVERIFY(dialog->isVisible());
+                   QCOMPARE(x0->text(), QStringLiteral("-0.5"));
+                   QCOMPARE(x1->text(), QStringLiteral("0.5"));
+                   QVERIFY(why->isVisible());
+                   QVERIFY(why->text().contains(QStringLiteral("zmiany znaku")));
+                   // Typing again takes the reason away; ends with a change of sign start.
+                   QTest::keyClick(x1, Qt::Key_Backspace);
+                   QVERIFY(!why->isVisible());
                });
-    QCOMPARE(f.messages.size(), 1);
-    QVERIFY(f.messages[0].text.contains(QStringLiteral("zmiany znaku")));
+    QVERIFY(f.messages.isEmpty());
     QVERIFY(!f.form->ownStart());
     QCOMPARE(f.picture(), catalogue);
 

@@ -214,7 +214,9 @@ void TestForm1::everyItemIsConnectedToItsHandler()
                  qPrintable(top->text() + QStringLiteral(" has no row in the menu table")));
         if (top->menu())
             for (const QAction *item : top->menu()->actions())
-                QVERIFY2(item->isSeparator() || rows.contains(item->objectName()),
+                QVERIFY2(item->isSeparator()
+                             || rows.contains(item->menu() ? item->menu()->objectName()
+                                                           : item->objectName()),
                          qPrintable(item->text() + QStringLiteral(" has no row in the menu table")));
     }
 }

@@ -9,12 +9,16 @@ void RandomSession::backStep()
 {
     const int before = m_form1->demo().pressesCounted();
     auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    if (pick(2) == 0 && !(focus && focus->window() == m_form1.get())) {
+    // With nothing to undo the item is disabled and its menu cannot choose it: the key then.
+    const bool disabled = !action("Poprzednikrok1")->isEnabled();
+    if ((disabled || pick(2) == 0) && !(focus && focus->window() == m_form1.get())) {
         begin(QStringLiteral("Backspace on the main window"));
         activate(m_form1.get());
         deliver([&] { QTest::keyClick(m_form1.get(), Qt::Key_Backspace); });
-    } else {
+    } else if (!disabled) {
         chooseItem("Poprzednikrok1");
+    } else {
+        return check(QString());
     }
     backDone(before);
 }
@@ -131,6 +135,16 @@ void RandomSession::answerStartDialog(QDialog *dialog)
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             QTest::keyClick(dialog, Qt::Key_Return);
+        // An interval bisection cannot start from is refused in the dialog, which stays
+        // open with its values and the reason.
+        if (dialog->isVisible()) {
+            m_dialogAccepted.reset();
+            auto *why = dialog->findChild<QLabel *>(QStringLiteral("WhyStart"));
+            if (m_form1->demoMode() != TForm1::DemoBisection || !why || why->text().isEmpty())
+                fail(QStringLiteral("the dialog stayed open after OK without a reason"));
+            m_trail.push_back(QStringLiteral("   (refused in the dialog, Esc)"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
     } else {
         m_trail.push_back(QStringLiteral("   (Własny start: \"%1\", Esc)").arg(typed.join(u' ')));
         QTest::keyClick(dialog, Qt::Key_Escape);

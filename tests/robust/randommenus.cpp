@@ -12,7 +12,7 @@ QStringList RandomSession::contextMenuItems(QWidget *target, const QPoint &at) c
                                                                ? QStringLiteral("Przywróć skalę")
                                                                : QStringLiteral("(Przywróć skalę)")};
         if (chart == m_form1->chart())
-            items << QStringLiteral("Kopiuj tabelę wyników") << QStringLiteral("Poprzedni krok")
+            items << QStringLiteral("Kopiuj tabelę wyników") << StepBackItem()
                   << Enabled(MethodMode(), QStringLiteral("Zacznij stąd"))
                   << Enabled(MethodMode(), QStringLiteral("Własny start…"))
                   << QStringLiteral("Baseny przyciągania");
@@ -24,7 +24,10 @@ QStringList RandomSession::contextMenuItems(QWidget *target, const QPoint &at) c
                 QStringLiteral("Kopiuj wykres metody połowienia"),
                 QStringLiteral("Kopiuj wykres metody siecznych"),
                 QStringLiteral("Kopiuj wykres metody Newtona"),
-                QStringLiteral("Poprzedni krok"),
+                Enabled(m_form2->zeroChosen() && m_form2->stepCounter() > 1,
+                        QStringLiteral("Poprzedni krok")),
+                QStringLiteral("Odtwarzaj"),
+                QStringLiteral("Tempo"),
                 QStringLiteral("Zbieżność metod"),
                 QStringLiteral("Zapisz jako PDF…"),
                 QStringLiteral("Drukuj…")};
@@ -35,9 +38,15 @@ QStringList RandomSession::contextMenuItems(QWidget *target, const QPoint &at) c
         table |= field(m_form1.get(), n)->geometry();
     if (table.contains(m_form1->centralWidget()->mapFrom(m_form1.get(), at)))
         return {QStringLiteral("Kopiuj tabelę wyników"), QStringLiteral("Kopiuj dla arkusza"),
-                QStringLiteral("Poprzedni krok"),
-                Enabled(MethodMode(), QStringLiteral("Własny start…"))};
+                StepBackItem(), Enabled(MethodMode(), QStringLiteral("Własny start…"))};
     return {};
+}
+
+// "Poprzedni krok" of the main window: enabled only with a press to undo.
+QString RandomSession::StepBackItem() const
+{
+    return Enabled(MethodMode() && m_form1->demo().pressesCounted() > 0,
+                   QStringLiteral("Poprzedni krok"));
 }
 
 QString RandomSession::Enabled(bool enabled, const QString &item)
@@ -70,7 +79,10 @@ void RandomSession::answerContextMenu(QMenu *menu)
             continue;
         const QString text = a->text().remove(QLatin1Char('&'));
         shown.append(a->isEnabled() ? text : QStringLiteral("(%1)").arg(text));
-        if (a->isEnabled())
+        // Playing by itself and its pace are tested on their own (tst_playback): a timer's
+        // steps would run past the sequence's checks.
+        const bool playback = a->menu() || text == QLatin1String("Odtwarzaj");
+        if (a->isEnabled() && !playback)
             enabled.append(a);
     }
     if (shown != m_menuItems)

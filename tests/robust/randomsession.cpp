@@ -391,7 +391,7 @@ void RandomSession::chooseItem(const char *name)
         });
     } else if (way <= 1) {
         int downs = 0;
-        while (menu->activeAction() != item && downs < 12) {
+        while (menu->activeAction() != item && downs < int(menu->actions().size())) {
             QTest::keyClick(menu, Qt::Key_Down);
             ++downs;
         }

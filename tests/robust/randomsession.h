@@ -158,6 +158,7 @@ private:
     // The items (a disabled one in parentheses) of the menu a right click at `at` on
     // `target` opens; empty where it opens none.
     QStringList contextMenuItems(QWidget *target, const QPoint &at) const;
+    QString StepBackItem() const;
     static QString Enabled(bool enabled, const QString &item);
     bool MethodMode() const;
     void expectContextMenu(QWidget *target, const QPoint &at);
