@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QAction;
+class QMainWindow;
 class QWidget;
 
 namespace bench {
@@ -115,6 +117,27 @@ Stats ViewFloorAt(QSize size, double devicePixelRatio, const QRectF &plot,
 // chart's size (854 x 416).
 double FloorMicros(int runs);
 
+// The main window's fields by number ("MaskEdit%1").
+QWidget *Field(QWidget *window, int n);
+
+// Opens the menu holding `item` with a click on the menu bar, untimed; the timed input is
+// then the item's own access key (ChooseByKey).
+void OpenMenuOf(QMainWindow &form, QAction *item);
+void ChooseByKey(QAction *item);
+
+// A menu closed by its access key in a bare window, to the end of its menu bar's repaint, and
+// that menu bar's repaint alone.
+struct BareMenu {
+    Stats close;
+    Stats barRepaint;
+};
+// The bare window: the form's menu bar titles, and the menu holding `item` with the same
+// texts, each item doing nothing.
+BareMenu BareMenuClose(int runs, QMainWindow &form, QAction *item);
+// A menu item's floor: the repaint of what it changed, plus a bare window's menu closed by the
+// same key, less that bare window's menu-bar repaint, which the repaint already holds.
+Stats MenuFloor(const Stats &repaint, const BareMenu &bare);
+
 // `bounded`: the ratio is one the program is held to, and may be the summary's worst; a row
 // reported against a yardstick only (the basins' Newton steps against one f per column) is not.
 void Row(const char *what, const Stats &measured, const Stats &floor, bool bounded = true);
@@ -127,6 +150,7 @@ void Numeric();
 void Function();
 void Plot();
 void Form1();
+void OwnFunction();
 void Form2();
 void Startup();
 void Memory();

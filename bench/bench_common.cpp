@@ -16,6 +16,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QPainter>
 #include <QWidget>
 
@@ -419,6 +423,78 @@ std::string WorstRow;
 double WorstRatio = 0.0;
 
 } // namespace
+
+QWidget *Field(QWidget *window, int n)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("MaskEdit%1").arg(n));
+}
+
+void OpenMenuOf(QMainWindow &form, QAction *item)
+{
+    for (QAction *top : form.menuBar()->actions())
+        if (QMenu *menu = top->menu(); menu && menu->actions().contains(item)) {
+            QTest::mouseClick(form.menuBar(), Qt::LeftButton, {},
+                              form.menuBar()->actionGeometry(top).center());
+            Settle();
+            return;
+        }
+}
+
+void ChooseByKey(QAction *item)
+{
+    const QString text = item->text();
+    const QChar key = text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
+    QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
+}
+
+Stats MenuFloor(const Stats &repaint, const BareMenu &bare)
+{
+    const double less = bare.barRepaint.median;
+    return {repaint.median + bare.close.median - less, repaint.low + bare.close.low - less,
+            repaint.high + bare.close.high - less};
+}
+
+BareMenu BareMenuClose(int runs, QMainWindow &form, QAction *item)
+{
+    QMainWindow bare;
+    QAction *twin = nullptr;
+    for (QAction *top : form.menuBar()->actions()) {
+        if (!top->menu()) {
+            bare.menuBar()->addAction(top->text());
+            continue;
+        }
+        QMenu *menu = bare.menuBar()->addMenu(top->text());
+        for (QAction *action : top->menu()->actions()) {
+            QAction *copy = menu->addAction(action->text());
+            copy->setSeparator(action->isSeparator());
+            if (action == item)
+                twin = copy;
+        }
+    }
+    bare.resize(form.size());
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare) || !twin)
+        std::fprintf(stderr, "benchmark: the bare window was not exposed\n");
+    Settle();
+    QAction *twinTop = nullptr;
+    for (QAction *top : bare.menuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(twin))
+            twinTop = top;
+    std::vector<double> times;
+    std::vector<double> repaints;
+    for (int i = 0; i < runs; ++i) {
+        QTest::mouseClick(bare.menuBar(), Qt::LeftButton, {},
+                          bare.menuBar()->actionGeometry(twinTop).center());
+        Settle();
+        times.push_back(TimeUntilPainted([&] { ChooseByKey(twin); }, {bare.menuBar()}));
+        Settle();
+        repaints.push_back(TimeUntilPainted([&] { bare.menuBar()->update(); }, {bare.menuBar()}));
+        Settle();
+    }
+    form.activateWindow();
+    Settle();
+    return {Summarise(std::move(times)), Summarise(std::move(repaints))};
+}
 
 void Heading(const char *what, const char *floorName, const char *unit)
 {

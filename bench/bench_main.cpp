@@ -30,6 +30,7 @@ void RunSections()
     run("basins", bench::Basins);
     run("plot", bench::Plot);
     run("form1", bench::Form1);
+    run("ownfunction", bench::OwnFunction);
     run("form2", bench::Form2);
     run("convergence", bench::Convergence);
     run("openings", bench::Openings);

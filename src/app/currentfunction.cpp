@@ -38,11 +38,17 @@ const OwnProblem *CurrentFunction::own()
     return instance().m_own.get();
 }
 
+quint64 CurrentFunction::generation()
+{
+    return instance().m_generation;
+}
+
 // The function before is kept until every window has moved to the new one.
 void CurrentFunction::setOwn(OwnProblem own)
 {
     const std::shared_ptr<const OwnProblem> before =
         std::exchange(m_own, std::make_shared<const OwnProblem>(std::move(own)));
+    ++m_generation;
     emit changed();
 }
 
@@ -51,6 +57,7 @@ void CurrentFunction::setProgramPolynomial()
     if (!m_own)
         return;
     const std::shared_ptr<const OwnProblem> before = std::exchange(m_own, nullptr);
+    ++m_generation;
     emit changed();
 }
 

@@ -27,6 +27,9 @@ public:
     // The function as typed ("" for the program's polynomial), and what its search found.
     static QString text();
     static const OwnProblem *own();
+    // Counts the changes: a window that missed one (hidden) knows by it, where the address
+    // of a new function might be an old one's.
+    static quint64 generation();
 
     // Makes `own` the current function, or brings back the program's polynomial.
     void setOwn(OwnProblem own);
@@ -38,6 +41,7 @@ signals:
 private:
     CurrentFunction() = default;
     std::shared_ptr<const OwnProblem> m_own;
+    quint64 m_generation = 0;
 };
 
 // The caption of a copy or a page of a function of one's own: "f(x) = x^2 - 2 na przedziale

@@ -602,9 +602,11 @@ void TForm3::FollowComparison()
     m_zeroChosen = steps.zeroChosen;
     m_stepsTaken = m_zeroChosen ? steps.stepsTaken : 0;
     const obrylan::ZeroIndex zero = steps.zero;
-    if (m_problem != &obrylan::CurrentFunction::problem())
+    // A function changed while this window was hidden: its zeros and series anew.
+    const bool newFunction = m_generation != obrylan::CurrentFunction::generation();
+    if (newFunction)
         FillZeroChoice();
-    if (m_series.methods[0].steps() == 0 || zero != m_series.zero)
+    if (newFunction || m_series.methods[0].steps() == 0 || zero != m_series.zero)
         ComputeSeries(zero);
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->setCurrentIndex(m_zeroChosen ? ComboIndexOf(zero, m_problem->ZeroCount()) : -1);
@@ -883,6 +885,7 @@ void TForm3::ComboBox1Change()
 void TForm3::FillZeroChoice()
 {
     m_problem = &obrylan::CurrentFunction::problem();
+    m_generation = obrylan::CurrentFunction::generation();
     const int count = m_problem->ZeroCount();
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->clear();

@@ -145,6 +145,7 @@ private:
     bool m_following = false;
     // The function whose zeros the choice lists; the current one.
     const obrylan::Problem *m_problem = nullptr;
+    quint64 m_generation = 0;
     obrylan::ConvergenceSeries m_series;
     int m_stepsTaken = 0;
     bool m_zeroChosen = true;

@@ -105,12 +105,29 @@ public:
     }
     void Stop() { m_f.reset(); }
     const std::vector<LayerPoint> &base() const { return m_base; }
+    // What the layer holds once the curve is written: a zoom resamples only while it still
+    // holds just that, never a layer that another drawing has emptied or refilled since.
+    void Written() { m_written = Signature(); }
 
 private:
+    struct Mark {
+        int count = -1;
+        double first = 0.0;
+        double last = 0.0;
+        bool operator==(const Mark &) const = default;
+    };
+    Mark Signature() const
+    {
+        const std::vector<LayerPoint> &p = m_layer.points();
+        return p.empty() ? Mark{0} : Mark{int(p.size()), p.front().x, p.back().x};
+    }
+
     void Resample()
     {
-        if (!m_f || m_layer.count() == 0)
+        if (!m_f || m_layer.count() == 0 || !(Signature() == m_written)) {
+            m_f.reset();
             return;
+        }
         std::vector<LayerPoint> points;
         if (m_chart->isZoomed()) {
             const QRectF view = m_chart->visibleRange();
@@ -120,7 +137,8 @@ private:
                                                      * m_chart->devicePixelRatioF());
             std::vector<LayerPoint> fine;
             if (left < right)
-                fine = OwnCurve(*m_f, left, right, static_cast<int>(2 * columns), &m_band);
+                fine = OwnCurve(*m_f, left, right,
+                                std::min(OwnZoomSamples, static_cast<int>(2 * columns)), &m_band);
             points.reserve(m_base.size() + fine.size());
             std::size_t i = 0;
             for (; i < m_base.size() && m_base[i].x < left; ++i)
@@ -134,6 +152,7 @@ private:
         }
         m_layer.ClearSeries();
         m_layer.append(points);
+        Written();
     }
 
     Layer &m_layer;
@@ -143,6 +162,7 @@ private:
     double m_bound = 0.0;
     double m_band = 0.0;
     std::vector<LayerPoint> m_base;
+    Mark m_written;
 };
 
 OwnCurveFollower *FollowerOf(Layer &layer, bool make)
@@ -157,6 +177,11 @@ OwnCurveFollower *FollowerOf(Layer &layer, bool make)
 
 } // namespace
 
+int OwnCurveMostPoints()
+{
+    return OwnCurveSamples + 1 + OwnZoomSamples + 1;
+}
+
 std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, double bound)
 {
     if (problem.IsProgramPolynomial()) {
@@ -165,13 +190,16 @@ std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, doub
         return SampleCurve(layer, start, bound);
     }
     std::vector<LayerPoint> points;
-    if (OwnCurveFollower *follower = FollowerOf(layer, true)) {
+    OwnCurveFollower *follower = FollowerOf(layer, true);
+    if (follower) {
         follower->Follow(problem.f, start, bound);
         points = follower->base();
     } else {
         points = OwnCurve(*problem.f, start, bound);
     }
     layer.append(points);
+    if (follower)
+        follower->Written();
     return points.size();
 }
 

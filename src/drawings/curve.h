@@ -33,6 +33,10 @@ std::size_t SampleCurveAround(Layer &layer, double x0, double x1);
 // device pixel column; its end gives back the whole interval's samples.
 inline constexpr int OwnCurveSamples = 2400;
 std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, double bound);
+// The samples a zoom adds at most, however many pixel columns the view has.
+inline constexpr int OwnZoomSamples = 4096;
+// The most points such a curve holds: the interval's samples and, zoomed, the view's.
+int OwnCurveMostPoints();
 std::size_t SampleCurveAround(Layer &layer, const Problem &problem, double x0, double x1);
 
 } // namespace obrylan

@@ -266,10 +266,22 @@ void TForm2::CurrentFunctionChanged()
     Comparison = obrylan::ComparisonState{};
     Comparison.problem = &problem;
     Comparison.ZeroCounter = problem.IsProgramPolynomial() ? 1 : 0;
-    const QString own = obrylan::CurrentFunction::isOwn() ? tr(" – własna funkcja") : QString();
-    ui->Chart1->setTitle(QStringLiteral("Metoda połowienia") + own);
+    ShowBisectionTitle();
     UpdateStepBack();
     emit comparisonChanged();
+}
+
+// "Metoda połowienia", with " – własna funkcja" for one's own; on its zero without a change of
+// sign, why bisection cannot start, instead of an empty chart.
+void TForm2::ShowBisectionTitle()
+{
+    const QString name = QString::fromUtf8(obrylan::Methods[std::size_t(Method::Bisection)].name);
+    if (Comparison.problem->IsProgramPolynomial())
+        ui->Chart1->setTitle(name);
+    else if (ZeroChosen && !Zero().signChange)
+        ui->Chart1->setTitle(name + tr(" – f nie zmienia znaku, metoda nie może się zacząć"));
+    else
+        ui->Chart1->setTitle(name + tr(" – własna funkcja"));
 }
 
 void TForm2::Button3Click()
@@ -281,6 +293,7 @@ void TForm2::Button3Click()
     ZeroChosen = false;
     ShownSteps.clear();
     UpdateStepBack();
+    ShowBisectionTitle();
     emit comparisonChanged();
     close();
 }
@@ -304,13 +317,7 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     ui->Chart1->setAccessibleDescription(
         QStringLiteral("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
             .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
-    if (!Comparison.problem->IsProgramPolynomial()) {
-        // A zero without a change of sign: the chart says why bisection cannot start.
-        ui->Chart1->setTitle(Zero().signChange
-                                 ? QStringLiteral("Metoda połowienia") + tr(" – własna funkcja")
-                                 : QStringLiteral("Metoda połowienia")
-                                       + tr(" – f nie zmienia znaku, metoda nie może się zacząć"));
-    }
+    ShowBisectionTitle();
 }
 
 void TForm2::SetUpSecantChart(double x0, double x1)
@@ -689,12 +696,13 @@ obrylan::ResultsTable TForm2::CopiedResults() const
         table.x0 = Fixed(Zero().x0, 8);
         table.x1 = Fixed(Zero().x1, 8);
     }
+    // The methods' names: a chart's title may say more (that bisection cannot start).
     const QString approximation = QStringLiteral("%1: przybliżenie");
     const QString error = QStringLiteral("%1: błąd");
     table.headings = QStringList{QStringLiteral("Iteracja")};
     for (const QString &label : {approximation, error})
-        for (const obrylan::ChartWidget *chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-            table.headings.append(label.arg(chart->title()));
+        for (const Method m : ShownMethods)
+            table.headings.append(label.arg(QString::fromUtf8(obrylan::Methods[std::size_t(m)].name)));
     return table;
 }
 

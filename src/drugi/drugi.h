@@ -117,6 +117,7 @@ private:
 
     void SetUpCharts(double x0, double x1);
     void SetUpBisectionChart(double x0, double x1);
+    void ShowBisectionTitle();
     void SetUpSecantChart(double x0, double x1);
     void SetUpNewtonChart(double x0, double x1);
     void DrawBracket(double a, double b);

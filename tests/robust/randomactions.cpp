@@ -15,13 +15,22 @@ void RandomSession::mainAction()
         SetMessageHandler(
             [this](QWidget *, const MessageRequest &request) { return answer(request); });
 
-    switch (weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 2, 1})) {
+    switch (
+        weighted({8, 5, 10, 20, 3, 2, 4, 3, 3, 6, 2, 3, 1, 3, 1, 2, 3, 2, 5, 3, 2, 2, 1, 4, 1})) {
     case 0: { // a method item
         const char *item = MethodItems[pick(int(MethodItems.size()))];
+        // A function without zeros refuses the methods in words, and nothing changes.
+        const bool none = Current().ZeroCount() == 0;
+        const QString before = mainSnapshot();
         chooseItem(item);
-        m_own.reset();
-        m_pendingStart.reset();
-        expectMessages(0, QString());
+        if (none) {
+            expectMessages(1, QStringLiteral("Własna funkcja"));
+            expectUnchanged(before, mainSnapshot());
+        } else {
+            m_own.reset();
+            m_pendingStart.reset();
+            expectMessages(0, QString());
+        }
         check(QString());
         break;
     }
@@ -150,6 +159,12 @@ void RandomSession::mainAction()
         break;
     case 21:
         convergenceAction(m_form1.get());
+        break;
+    case 23:
+        functionDialog();
+        break;
+    case 24:
+        programPolynomial();
         break;
     default:
         copyKey(m_form1.get(), QStringLiteral("the main window"));

@@ -150,6 +150,18 @@ void RandomSession::checkPoints(const Layer *l, const QString &name, bool curve)
                             .arg(i));
         if (!curve)
             continue;
+        if (CurrentFunction::isOwn()) {
+            // A function of one's own: its value where it has one, a gap where it has none or
+            // leaves the band of the picture; the abscissae grow.
+            const Evaluation y = Current().f->Value(p.x);
+            const bool ascending = i == 0 || p.x > points[i - 1].x;
+            if (!ascending || (!p.isNull && (!y.defined() || p.y != y.value)))
+                return fail(QStringLiteral("%1 holds %2 at %3, not a point of f(x) = %4")
+                                .arg(name, Describe(p))
+                                .arg(i)
+                                .arg(CurrentFunction::text()));
+            continue;
+        }
         // One's own start samples a wide view with a coarser step: its abscissae only grow.
         const bool accumulated =
             i == 0 || p.x == static_cast<double>(static_cast<Extended>(points[i - 1].x) + 0.0001)
@@ -170,7 +182,13 @@ void RandomSession::checkMain()
     const bool method = mode >= TForm1::DemoBisection && mode <= TForm1::DemoNewton;
     if (mode < 0 || mode > 4)
         return fail(QStringLiteral("DemoMode %1").arg(mode));
-    if (zero < 0 || zero >= ZeroCount)
+    const Problem &problem = Current();
+    const bool ownFunction = CurrentFunction::isOwn();
+    // A method stands on a zero of the current function; otherwise the counter may still be
+    // one of an earlier function's, which only "Następne zero" or a method item moves on.
+    const int zeros = method ? (ownFunction ? problem.ZeroCount() : ZeroCount)
+                             : std::max(ZeroCount, ZeroCountLimit);
+    if (zero < 0 || zero >= zeros)
         return fail(QStringLiteral("main ZeroCounter %1").arg(zero));
     if (step < 0 || step > DemoStepCount + 1 || (method && step < 1))
         return fail(QStringLiteral("main StepCounter %1 in mode %2").arg(step).arg(mode));
@@ -182,25 +200,42 @@ void RandomSession::checkMain()
     const bool own = method && m_own.has_value();
     if (f->ownStart() != own)
         fail(QStringLiteral("the window %1 from a start of its own").arg(own ? "is not" : "is"));
-    const QString statusText = QString::fromUtf8(status[mode])
-                               + (own ? QStringLiteral(" – własny start") : QString());
+    QString statusText = QString::fromUtf8(status[mode]);
+    if (ownFunction && method)
+        statusText += QStringLiteral(" – własna funkcja");
+    if (ownFunction && mode == TForm1::DemoPresentation)
+        statusText = QStringLiteral("Prezentacja własnej funkcji");
+    if (own)
+        statusText += QStringLiteral(" – własny start");
     if (text1(1) != statusText)
         fail(QStringLiteral("status field \"%1\" in mode %2").arg(text1(1)).arg(mode));
-    const double z = ExactZero(zero);
+    const QString title = ownFunction
+                              ? QStringLiteral("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
+                              : QStringLiteral("Wykres wielomianu");
+    if (f->chart()->title() != title)
+        fail(QStringLiteral("the chart's title is \"%1\"").arg(f->chart()->title()));
+    const ZeroIndex zi = CurrentZeroIndex(zero);
+    const double z = method ? problem.Zero(zi).exact : 0.0;
     const MainExpected expected = ReplayMain(mode, zero, step, own ? m_own : std::nullopt,
                                              f->demo().stop != StepStop::None);
     QString approached = QStringLiteral("—");
-    for (const double candidate : ZerosAscending)
-        if (std::fabs(expected.approximation - candidate) <= 1e-6)
-            approached = Fixed(candidate, 1);
+    if (ownFunction) {
+        if (const int near = ApproachedZero(expected.approximation, ApproachTolerance, problem);
+            near >= 0)
+            approached = ExactText(near);
+    } else {
+        for (const double candidate : ZerosAscending)
+            if (std::fabs(expected.approximation - candidate) <= 1e-6)
+                approached = Fixed(candidate, 1);
+    }
     const QString zeroFields[] = {own      ? approached
-                                  : method ? Fixed(z, 1)
+                                  : method ? ExactText(zi)
                                            : QString(),
                                   own      ? Fixed(m_own->x0, 8)
-                                  : method ? Fixed(StartX0(zero), 8)
+                                  : method ? Fixed(problem.Zero(zi).x0, 8)
                                            : QString(),
                                   own ? (mode == TForm1::DemoNewton ? QString() : Fixed(m_own->x1, 8))
-                                  : method ? Fixed(StartX1(zero), 8)
+                                  : method ? Fixed(problem.Zero(zi).x1, 8)
                                            : QString()};
     for (int n = 2; n <= 4; ++n)
         if (text1(n) != zeroFields[n - 2])
@@ -210,7 +245,12 @@ void RandomSession::checkMain()
                      .arg(mode)
                      .arg(zero));
 
-    const QStringList headings = ExpectedHeadings(mode);
+    // The presentation of one's own writes the headings of x and |f(x)| over its empty table,
+    // and "Następne zero" clears them with the table.
+    const QStringList headings = ExpectedHeadings(ownFunction && mode == TForm1::DemoPresentation
+                                                          && !text1(11).isEmpty()
+                                                      ? int(TForm1::DemoSecant)
+                                                      : mode);
     for (int n = 11; n <= 13; ++n)
         if (text1(n) != headings[n - 11])
             fail(QStringLiteral("heading MaskEdit%1 \"%2\" in mode %3").arg(n).arg(text1(n)).arg(mode));
@@ -245,8 +285,8 @@ void RandomSession::checkMain()
                  .arg(zero)
                  .arg(step));
 
-    // The bisection interval keeps the zero.
-    if (mode == TForm1::DemoBisection && step > 1 && !own
+    // The bisection interval keeps the zero (one without a change of sign never starts).
+    if (mode == TForm1::DemoBisection && step > 1 && !own && problem.Zero(zi).signChange
         && !(f->pointA() < f->pointB() && f->pointA() <= z && z <= f->pointB()))
         fail(QStringLiteral("the bisection interval [%1, %2] lost the zero %3")
                  .arg(f->pointA(), 0, 'g', 17)
@@ -272,18 +312,27 @@ void RandomSession::checkMain()
     };
     if (mode == TForm1::DemoNone && !empty)
         fail(QStringLiteral("the chart is not empty before a method is chosen"));
-    if (mode == TForm1::DemoPresentation && !empty
+    if (mode == TForm1::DemoPresentation && !ownFunction && !empty
         && !(counts[1] == 42000 && counts[2] == 0 && counts[3] == 7 && counts[4] == 0
              && counts[5] == 0 && counts[6] == 0 && counts[7] == 2))
         fail(QStringLiteral("the presentation shows layers of %1 points").arg(shown()));
+    // One's own: its curve over the interval, every zero found, the axis.
+    if (mode == TForm1::DemoPresentation && ownFunction && !empty
+        && !(counts[1] > 0 && counts[2] == 0 && counts[3] == problem.ZeroCount() && counts[4] == 0
+             && counts[5] == 0 && counts[6] == 0 && counts[7] == 2))
+        fail(QStringLiteral("the presentation of one's own shows layers of %1 points").arg(shown()));
     if (method) {
         const int k = std::min(step - 1, DemoStepCount); // steps done
         // One's own start marks the zero only once the iterates approach it; its curve
         // is thinned to a few thousand points however wide the view.
-        bool ok = counts[1] > 0 && counts[1] <= (own ? 4100 : 3914)
+        const int curveLimit = ownFunction ? OwnCurveMostPoints() : own ? 4100 : 3914;
+        bool ok = counts[1] > 0 && counts[1] <= curveLimit
                   && (own ? counts[3] <= 1 : counts[3] == 1) && counts[7] == 2;
+        // A first step refused (a zero without a change of sign) takes the bracket away.
+        const bool refusedFirst = k == 0 && f->demo().stop != StepStop::None;
         if (mode == TForm1::DemoBisection)
-            ok = ok && counts[2] == 2 && counts[4] == 0 && counts[5] == 0 && counts[6] == 0;
+            ok = ok && counts[2] == (refusedFirst ? 0 : 2) && counts[4] == 0 && counts[5] == 0
+                 && counts[6] == 0;
         else if (mode == TForm1::DemoSecant)
             ok = ok && counts[2] == 0 && counts[4] == 2 && counts[5] == (k > 0 ? 1 : 0)
                  && counts[6]
@@ -328,7 +377,9 @@ std::array<QString, 9> RandomSession::comparisonFields() const
         return out;
     const int zero = m_form2->zeroCounter();
     const int step = m_form2->stepCounter();
-    out[1] = Fixed(ExactZero(zero), 1);
+    // The comparison's field has room for five decimals of a zero of one's own.
+    out[1] = CurrentFunction::isOwn() ? Fixed(Current().Zero(zero).exact, 5)
+                                      : Fixed(ExactZero(zero), 1);
     out[8] = step > 1 ? QString::number(step - 1) : QString();
     const ComparisonExpected expected = ReplayComparison(zero, step - 1);
     for (int n = 2; n <= 7; ++n)
@@ -341,7 +392,9 @@ void RandomSession::checkComparison()
     TForm2 *f = m_form2;
     const int zero = f->zeroCounter();
     const int step = f->stepCounter();
-    if (zero < 0 || zero >= ZeroCount)
+    // A function of one's own counts its zeros from 0, before the first is chosen too.
+    const int zeros = CurrentFunction::isOwn() ? std::max(1, Current().ZeroCount()) : ZeroCount;
+    if (zero < 0 || zero >= zeros || (f->zeroChosen() && zero >= Current().ZeroCount()))
         return fail(QStringLiteral("comparison ZeroCounter %1").arg(zero));
     if (step < 1 || step > ComparisonStepCount + 1)
         return fail(QStringLiteral("comparison StepCounter %1").arg(step));
@@ -392,6 +445,16 @@ void RandomSession::checkComparison()
                      .arg(zero)
                      .arg(step - 1));
     }
+    // The bisection chart says when bisection cannot start on a zero of one's own.
+    const QString own = QStringLiteral("Metoda połowienia – własna funkcja");
+    const QString title = !CurrentFunction::isOwn() ? QStringLiteral("Metoda połowienia")
+                          : f->zeroChosen() && !Current().Zero(zero).signChange
+                              ? QStringLiteral("Metoda połowienia – f nie zmienia znaku, metoda nie "
+                                               "może się zacząć")
+                              : own;
+    const QString shownTitle = f->findChild<ChartWidget *>(QStringLiteral("Chart1"))->title();
+    if (shownTitle != title)
+        fail(QStringLiteral("the comparison's bisection chart is titled \"%1\"").arg(shownTitle));
     for (const char *name : {"Chart1", "Chart2", "Chart3"})
         checkChart(f->findChild<ChartWidget *>(QLatin1String(name)),
                    QStringLiteral("comparison %1").arg(QLatin1String(name)));
@@ -404,9 +467,14 @@ void RandomSession::checkConvergence()
             continue;
         const bool follows = form->following();
         const bool chosen = !follows || m_form2->zeroChosen();
-        if (follows && (!m_form2->isVisible() || form->zero() != m_form2->zeroCounter()))
+        // Before a zero is chosen a following window shows none.
+        if (follows
+            && (!m_form2->isVisible()
+                || (m_form2->zeroChosen() && form->zero() != m_form2->zeroCounter())))
             return fail(QStringLiteral("the convergence window does not follow the comparison"));
-        const ConvergenceSeries model = ComputeConvergence(form->zero());
+        const ConvergenceSeries model = Current().ZeroCount() > 0
+                                            ? ComputeConvergence(Current(), form->zero())
+                                            : ConvergenceSeries{};
         const bool all = form->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->isChecked();
         const int wanted = all       ? ConvergenceStepLimit
                            : follows ? m_form2->stepCounter() - 1

@@ -28,7 +28,10 @@ void RandomSession::backDone(int before)
     expectMessages(0, QString());
     if (!MethodMode())
         return check(QString());
-    m_pendingStart.reset();
+    // With nothing to undo "Poprzedni krok" is disabled and its key does nothing: a first
+    // point chosen stays chosen.
+    if (before > 0)
+        m_pendingStart.reset();
     m_backs += before > 0;
     const int after = m_form1->demo().pressesCounted();
     if (after != std::max(0, before - 1))
@@ -157,8 +160,11 @@ void RandomSession::ownStartChosen(double x0, double x1)
     if (m_form1->demoMode() == TForm1::DemoBisection) {
         if (x1 < x0)
             std::swap(x0, x1);
+        // The program's polynomial has a value everywhere; one's own may have none at an end.
         const double fa = PolyValue(x0), fb = PolyValue(x1);
-        if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) {
+        const bool refused = CurrentFunction::isOwn() ? !HasSignChange(x0, x1, *Current().f)
+                                                      : (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
+        if (refused) {
             expectMessages(1, QStringLiteral("Własny start"));
             return check(QString());
         }

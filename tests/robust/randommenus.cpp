@@ -213,6 +213,8 @@ QString RandomSession::expectedMainTable() const
     const QStringList headings = ExpectedHeadings(m_form1->demoMode());
     // The caption leaves out what the fields leave empty (x1 of one's own Newton start).
     QStringList caption{text1(1)};
+    if (CurrentFunction::isOwn())
+        caption.append(FunctionCaption());
     const std::pair<const char *, int> parts[] = {{"wartość dokładna: ", 2},
                                                   {"x0 = ", 3},
                                                   {"x1 = ", 4}};
@@ -239,9 +241,14 @@ QString RandomSession::expectedComparisonText() const
     const int steps = m_form2->zeroChosen() ? m_form2->stepCounter() - 1 : 0;
     if (steps < 1)
         return NothingCopied;
-    QStringList lines{QStringLiteral("Porównanie metod; wartość dokładna: %1; x0 = %2; x1 = %3")
-                          .arg(Fixed(ExactZero(zero), 1), Fixed(StartX0(zero), 8),
-                               Fixed(StartX1(zero), 8)),
+    const CatalogueZero &z = Current().Zero(zero);
+    QStringList caption{QStringLiteral("Porównanie metod")};
+    if (CurrentFunction::isOwn())
+        caption.append(FunctionCaption());
+    caption.append(QStringLiteral("wartość dokładna: %1; x0 = %2; x1 = %3")
+                       .arg(CurrentFunction::isOwn() ? Fixed(z.exact, 5) : Fixed(z.exact, 1),
+                            Fixed(z.x0, 8), Fixed(z.x1, 8)));
+    QStringList lines{caption.join(QStringLiteral("; ")),
                       QStringList{"Iteracja", "Metoda połowienia: przybliżenie",
                                   "Metoda siecznych: przybliżenie", "Metoda Newtona: przybliżenie",
                                   "Metoda połowienia: błąd", "Metoda siecznych: błąd",
@@ -477,8 +484,13 @@ void RandomSession::comparisonAction()
 
     switch (weighted({4, 12, 2, 3, 1, 1, 1, 2, 2, 1, 1, 3, 1, 1, 1})) {
     case 0: {
+        // A function without zeros has none to choose: the window says so and stays as it is.
+        const QString before = comparisonSnapshot();
+        const bool none = Current().ZeroCount() == 0;
         press(m_form2, "Button1", QStringLiteral("comparison: Następne zero"));
-        expectMessages(0, QString());
+        expectMessages(none ? 1 : 0, QStringLiteral("Własna funkcja"));
+        if (none)
+            expectUnchanged(before, comparisonSnapshot());
         check(QString());
         break;
     }

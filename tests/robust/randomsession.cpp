@@ -12,6 +12,8 @@ QString RandomSession::run()
     while (m_done < m_total && m_failure.isEmpty())
         mainAction();
     stop();
+    // The next program starts with the program's polynomial.
+    CurrentFunction::instance().setProgramPolynomial();
     SetMessageHandler({});
     return m_failure;
 }
@@ -42,6 +44,10 @@ void RandomSession::restart()
 {
     stop();
     ++m_restarts;
+    // The new program starts with the program's polynomial, or, as by --function, with the
+    // function of one's own that was current.
+    if (pick(2) == 0)
+        CurrentFunction::instance().setProgramPolynomial();
     start();
 }
 
@@ -132,6 +138,10 @@ void RandomSession::respond()
         return;
     if (modal->objectName() == QLatin1String("Wlasnystart")) {
         answerStartDialog(qobject_cast<QDialog *>(modal));
+        return;
+    }
+    if (modal->objectName() == QLatin1String("FunctionDialog")) {
+        answerFunctionDialog(qobject_cast<QDialog *>(modal));
         return;
     }
     // The PDF's file dialog ("Zapisz jako PDF…") and the print preview ("Drukuj…"): the

@@ -2,7 +2,7 @@
 // One random sequence over both windows: its actions, the real input that delivers them,
 // and the checks after every action. The members are defined by job in randomsession.cpp
 // (start, random choices, real input), randomactions.cpp, randomexplore.cpp,
-// randommenus.cpp and randomchecks.cpp.
+// randomfunction.cpp, randommenus.cpp and randomchecks.cpp.
 
 #pragma once
 
@@ -44,6 +44,8 @@ public:
     long copiesChecked() const { return m_copiesChecked; }
     long backs() const { return m_backs; }
     long ownStarts() const { return m_ownStarts; }
+    long functionsChosen() const { return m_functionsChosen; }
+    long functionsRefused() const { return m_functionsRefused; }
 
 private:
     // --- the program, as main() builds it -------------------------------------------------
@@ -153,6 +155,23 @@ private:
     // One's own start begins, except bisection on an interval without a change of sign.
     void ownStartChosen(double x0, double x1);
 
+    // --- a function of one's own ---------------------------------------------------------
+
+    // "Własna funkcja…" by its menu item or Ctrl+F. Inside the dialog's loop: a text typed
+    // or pasted (valid or not) with an interval of its own or another (valid or not), an
+    // example from the list by the keys or a click, "Wielomian programu", Tab through the
+    // fields, or Esc; OK must be enabled exactly for a function and an interval.
+    void functionDialog();
+    void answerFunctionDialog(QDialog *dialog);
+    // Types `text` into a field as a user does: over what it held, key by key or pasted.
+    void typeInto(QLineEdit *edit, const QString &text);
+    // "Wielomian programu" from the menu "Narzędzia".
+    void programPolynomial();
+
+    // After the dialog or the item: the current function is the one chosen, and each window
+    // shows it anew (a method from its first zero, or the presentation), or nothing changed.
+    void functionChosen(int modeBefore, bool wasOwn, const QString &before);
+
     // --- context menus, copying and the zoom keys -----------------------------------------
 
     // The items (a disabled one in parentheses) of the menu a right click at `at` on
@@ -249,6 +268,8 @@ private:
     long m_copiesChecked = 0;
     long m_backs = 0;
     long m_ownStarts = 0;
+    long m_functionsChosen = 0;
+    long m_functionsRefused = 0;
     // The context menu the action in progress means to open, with its items as expected.
     bool m_menuExpected = false;
     QStringList m_menuItems;
@@ -267,6 +288,8 @@ private:
     std::optional<double> m_pendingStart;
     std::optional<OwnPoints> m_dialogAccepted;
     bool m_dialogSeen = false;
+    // The answer given in the dialog "Własna funkcja".
+    FunctionAnswer m_function;
     int m_pressesBefore = 0;
     bool m_comparisonOpen = false;
     QList<MessageRequest> m_messages;

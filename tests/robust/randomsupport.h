@@ -11,8 +11,11 @@
 #include "numeric/errorseries.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
+#include "app/currentfunction.h"
 #include "app/messageseam.h"
 #include "basins/basinsband.h"
+#include "drawings/curve.h"
+#include "function/examples.h"
 #include "pierwszy/menutable.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
@@ -164,12 +167,23 @@ const QList<const char *> InformationItems = ItemsWhere(
 const QList<const char *> MethodItems = ItemsWhere(
     [](const form1::MenuItem &item) { return std::string_view(item.menu) == "Metodyiteracyjne1"; });
 
+// What every window works on now: the program's polynomial or a function of one's own.
+inline const Problem &Current()
+{
+    return CurrentFunction::problem();
+}
+
 // The most points a layer of the main chart can hold in any view or step.
 inline int MainLayerLimit(int series)
 {
     // Series3: the presentation's six zeros after the view's own; Series4: Newton's earlier
     // iterates, one per step.
     static constexpr int limits[] = {0, 42000, 2, ZeroCount + 1, DemoStepCount, 1, 8, 2};
+    // A function of one's own: its curve at its samples, every zero in the presentation.
+    if (CurrentFunction::isOwn() && series == 1)
+        return OwnCurveMostPoints();
+    if (CurrentFunction::isOwn() && series == 3)
+        return std::max(1, Current().ZeroCount());
     return limits[series];
 }
 
@@ -179,7 +193,29 @@ inline int ComparisonLayerLimit(int series)
     // Series11: Newton's earlier iterates, one per step.
     static constexpr int limits[] = {0, 3914, 2, 1, 3914, 1, 2, 1, 8, 3914, 1, ComparisonStepCount,
                                      1, 4,    2, 2, 2};
+    if (CurrentFunction::isOwn() && (series == 1 || series == 4 || series == 9))
+        return OwnCurveMostPoints();
     return limits[series];
+}
+
+// "Wartość dokładna:" of a zero of the current function: the catalogue's with one decimal,
+// one's own with the digits it has.
+inline QString ExactText(ZeroIndex i)
+{
+    return CurrentFunction::isOwn()
+               ? QString::fromStdString(FormatFixedWithin(Current().Zero(i).exact, 8, 1))
+               : Fixed(ExactZero(i), 1);
+}
+
+// What a copy names after the method: the function of one's own and its interval.
+inline QString FunctionCaption()
+{
+    const OwnProblem *own = CurrentFunction::own();
+    if (!own)
+        return {};
+    const auto end = [](double v) { return QString::fromStdString(FormatGeneral(v, '.')); };
+    return QStringLiteral("f(x) = %1 na przedziale [%2, %3]")
+        .arg(QString::fromStdString(own->text), end(own->problem.left), end(own->problem.right));
 }
 
 inline QString Describe(const LayerPoint &p)
@@ -214,6 +250,15 @@ struct OwnPoints {
     double x1 = 0.0;
 };
 
+// What the dialog "Własna funkcja" was answered with: nothing (Esc, Cancel), a function of
+// one's own with its interval, or the program's polynomial.
+struct FunctionAnswer {
+    enum Kind { None, Own, Polynomial } kind = None;
+    QString text;
+    double a = 0.0, b = 0.0;
+    bool seen = false;
+};
+
 // Far values keep their field's width in scientific notation; catalogue values never are.
 inline QString Within(double value, int decimals, int integerDigits = 1)
 {
@@ -233,12 +278,14 @@ inline MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter,
     const auto cell = [&out](int row, int column) -> QString & {
         return out.cells[firstOfColumn[column - 1] + row - 1];
     };
-    const int i = ZeroIndexOf(zeroCounter);
+    const Problem &problem = Current();
+    const int i = CurrentZeroIndex(zeroCounter);
     const DemoMethod method = mode == TForm1::DemoSecant   ? DemoMethod::Secant
                               : mode == TForm1::DemoNewton ? DemoMethod::Newton
                                                            : DemoMethod::Bisection;
     const bool bisection = method == DemoMethod::Bisection;
-    DemoState demo = StartDemo(method, own ? own->x0 : StartX0(i), own ? own->x1 : StartX1(i));
+    DemoState demo = StartDemo(method, own ? own->x0 : problem.Zero(i).x0,
+                               own ? own->x1 : problem.Zero(i).x1, *problem.f);
     out.approximation = bisection ? Midpoint(demo.x0, demo.x1) : demo.x0;
     out.pointA = demo.x0;
     out.pointB = demo.x1;
@@ -286,7 +333,7 @@ struct ComparisonExpected {
 inline ComparisonExpected ReplayComparison(int zero, int steps)
 {
     ComparisonExpected out{};
-    ComparisonState state = StartComparison(zero);
+    ComparisonState state = StartComparison(zero, Current());
     for (int k = 1; k <= steps; ++k) {
         const ComparisonStepShown shown = ComparisonStep(state);
         for (const Method m : TForm2::ShownMethods) {

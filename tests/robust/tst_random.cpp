@@ -76,12 +76,13 @@ void TestRandom::randomSequence()
           "running, %ld buttons pressed by Return, %ld unexpected "
           "popups or dialogs closed, %ld clicks on the menu bar ignored; %ld context menus "
           "(%ld items chosen), %ld zoom keys, %ld copies checked; %ld steps back, %ld starts "
-          "of one's own",
+          "of one's own; %ld functions of one's own chosen, %ld refused in the dialog",
           session.done(), double(timer.elapsed()) / 1000.0, session.mainEnds(),
           session.comparisonEnds(), session.restarts(), session.realBoxes(),
           session.leftAnimating(), session.returnPresses(), session.unexpected(),
           session.ignoredBarClicks(), session.contextMenus(), session.menuItemsChosen(),
-          session.zoomKeys(), session.copiesChecked(), session.backs(), session.ownStarts());
+          session.zoomKeys(), session.copiesChecked(), session.backs(), session.ownStarts(),
+          session.functionsChosen(), session.functionsRefused());
     // QtTest shortens long messages: the whole report, the last actions included, goes out
     // line by line first.
     for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
