@@ -79,6 +79,37 @@ std::vector<LayerPoint> OwnCurve(const Objective &f, double start, double bound,
     return points;
 }
 
+// The latest curves of one's own over their whole intervals, each kept with its function, so
+// that a view shown again (a method chosen anew, the next zero's view of the same interval)
+// samples nothing. An entry holds its objective: a new function is never taken for an old one
+// at the same address.
+struct KeptOwnCurve {
+    std::shared_ptr<const Objective> f;
+    double start;
+    double bound;
+    double band;
+    std::vector<LayerPoint> points;
+};
+
+const KeptOwnCurve &OwnCurveKept(const std::shared_ptr<const Objective> &f, double start, double bound)
+{
+    constexpr std::size_t Kept = 16;
+    static std::vector<KeptOwnCurve> kept;
+    const auto hit = std::find_if(kept.begin(), kept.end(), [&](const KeptOwnCurve &k) {
+        return k.f == f && k.start == start && k.bound == bound;
+    });
+    if (hit != kept.end()) {
+        std::rotate(hit, hit + 1, kept.end());
+        return kept.back();
+    }
+    if (kept.size() >= Kept)
+        kept.erase(kept.begin());
+    double band = 0.0;
+    std::vector<LayerPoint> points = OwnCurve(*f, start, bound, OwnCurveSamples, &band);
+    kept.push_back({f, start, bound, band, std::move(points)});
+    return kept.back();
+}
+
 // A curve of one's own follows the chart's zoom: the whole interval's samples always, and
 // inside a zoomed range as many more as its device pixel columns ask for, so that a deep
 // zoom still draws the function, not the chords between far samples. It keeps the function
@@ -100,8 +131,9 @@ public:
         m_f = std::move(f);
         m_start = start;
         m_bound = bound;
-        m_band = 0.0;
-        m_base = OwnCurve(*m_f, start, bound, OwnCurveSamples, &m_band);
+        const KeptOwnCurve &curve = OwnCurveKept(m_f, start, bound);
+        m_band = curve.band;
+        m_base = curve.points;
     }
     void Stop() { m_f.reset(); }
     const std::vector<LayerPoint> &base() const { return m_base; }
@@ -195,7 +227,7 @@ std::size_t SampleCurve(Layer &layer, const Problem &problem, double start, doub
         follower->Follow(problem.f, start, bound);
         points = follower->base();
     } else {
-        points = OwnCurve(*problem.f, start, bound);
+        points = OwnCurveKept(problem.f, start, bound).points;
     }
     layer.append(points);
     if (follower)
