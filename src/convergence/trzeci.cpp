@@ -617,7 +617,8 @@ void TForm3::FollowComparison()
 
 QString TForm3::ZeroShown() const
 {
-    if (m_problem->ZeroCount() == 0)
+    // No zero yet (a following window before the comparison's is known), or none at all.
+    if (m_series.zero < 0 || m_series.zero >= m_problem->ZeroCount())
         return QStringLiteral("—");
     const double zero = m_problem->Zero(m_series.zero).exact;
     return m_problem->IsProgramPolynomial() ? Fixed(zero, 1) : Fixed(zero, 6);
@@ -898,8 +899,8 @@ void TForm3::FillZeroChoice()
 // The series of one zero of the current function; none when it has no zeros.
 void TForm3::ComputeSeries(obrylan::ZeroIndex zero)
 {
-    m_series = m_problem->ZeroCount() > 0 ? obrylan::ComputeConvergence(*m_problem, zero)
-                                          : obrylan::ConvergenceSeries{};
+    const bool known = zero >= 0 && zero < m_problem->ZeroCount();
+    m_series = known ? obrylan::ComputeConvergence(*m_problem, zero) : obrylan::ConvergenceSeries{};
     m_series.zero = zero;
 }
 
