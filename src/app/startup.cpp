@@ -200,9 +200,11 @@ void AfterStartMessage(QtMsgType type, const QMessageLogContext &context, const 
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
         _exit(1);
     }
-    // A request limit of 0 is what a dead connection reports (a window icon set after the
-    // server went away): the loss's own line follows, so this one says nothing new.
-    if (text.contains(QLatin1String("maximum xcb request length 0.")))
+    // The program's icon is far below any live connection's request limit: a limit too small
+    // for it (0 or 1) is what a dead connection reports when the icon is set after the server
+    // went away. The loss's own line follows, so this one says nothing new.
+    if (text.startsWith(QLatin1String("Ignoring window icon"))
+        && text.contains(QLatin1String("exceeds maximum xcb request length")))
         return;
     if (PassedOn)
         PassedOn(type, context, text);
