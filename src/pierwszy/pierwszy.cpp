@@ -427,9 +427,11 @@ void TForm1::Button2Click()
 // The one step path: the model takes the step, the window shows its row and draws it.
 void TForm1::StepPress()
 {
-    if (DemoMode == DemoBisection)
-        Series2->ClearSeries();
     const std::optional<DemoRow> row = DemoStep(Demo);
+    // The interval is drawn anew from the last step taken; a first step refused (a zero without
+    // a change of sign) leaves the interval it refused drawn.
+    if (DemoMode == DemoBisection && !(Demo.stop != StepStop::None && Demo.StepCounter <= 1))
+        Series2->ClearSeries();
     if (row)
         ShowRow(*row);
     DrawCurrentStep(row && row->stop == StepStop::None);

@@ -66,6 +66,7 @@ private slots:
     void windowsFollowTheModel();
     void backToTheProgramsPolynomial();
     void curveFollowsTheZoom();
+    void doubleRootRefusedInWords();
 
 private:
     FormFixture f;
@@ -293,6 +294,26 @@ void TestOwnFunction::curveFollowsTheZoom()
     QTest::keyClick(f.form.get(), Qt::Key_0, Qt::ControlModifier);
     QVERIFY(!chart->isZoomed());
     QCOMPARE(curve->count(), OwnCurveSamples + 1);
+}
+
+// (x - 1)^2: bisection's first press says why it cannot start, in the row and on the
+// chart's interval, which stays drawn; later presses change nothing.
+void TestOwnFunction::doubleRootRefusedInWords()
+{
+    CurrentFunction::instance().setOwn(Own(FunctionExamples[2]));
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->findChild<QAction *>(QStringLiteral("Metodabisekcji1"))->trigger();
+    QCOMPARE(f.layer(2)->count(), 2);
+    QTest::mouseClick(f.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    QCOMPARE(f.text(14), QStringLiteral("—"));
+    QCOMPARE(f.text(28), Reason(StepStop::NoSignChange));
+    QCOMPARE(f.layer(2)->count(), 2);
+    const QStringList shown = f.picture().split(QLatin1Char('\n'));
+    QTest::mouseClick(f.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    const QStringList after = f.picture().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min(shown.size(), after.size()); ++i)
+        QCOMPARE(after[i], shown[i]);
 }
 
 QTEST_MAIN(TestOwnFunction)

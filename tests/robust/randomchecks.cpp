@@ -328,11 +328,9 @@ void RandomSession::checkMain()
         const int curveLimit = ownFunction ? OwnCurveMostPoints() : own ? 4100 : 3914;
         bool ok = counts[1] > 0 && counts[1] <= curveLimit
                   && (own ? counts[3] <= 1 : counts[3] == 1) && counts[7] == 2;
-        // A first step refused (a zero without a change of sign) takes the bracket away.
-        const bool refusedFirst = k == 0 && f->demo().stop != StepStop::None;
+        // A step refused (a zero without a change of sign) keeps the interval it refused.
         if (mode == TForm1::DemoBisection)
-            ok = ok && counts[2] == (refusedFirst ? 0 : 2) && counts[4] == 0 && counts[5] == 0
-                 && counts[6] == 0;
+            ok = ok && counts[2] == 2 && counts[4] == 0 && counts[5] == 0 && counts[6] == 0;
         else if (mode == TForm1::DemoSecant)
             ok = ok && counts[2] == 0 && counts[4] == 2 && counts[5] == (k > 0 ? 1 : 0)
                  && counts[6]
