@@ -17,6 +17,7 @@
 #include "app/placement.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
+#include "plot/ticks.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -127,14 +128,7 @@ QString Scientific(double value)
 // 10 with the exponent set as superscript digits: "10⁻¹⁰".
 QString PowerOfTen(int exponent)
 {
-    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString text = QStringLiteral("10");
-    if (exponent < 0)
-        text += QChar(u'⁻');
-    const QString magnitude = QString::number(std::abs(exponent));
-    for (const QChar c : magnitude)
-        text += QChar(digits[c.unicode() - u'0']);
-    return text;
+    return QStringLiteral("10") + obrylan::Superscript(exponent);
 }
 
 QString Steps(int n)

@@ -27,7 +27,8 @@ void ChopZeros(QString &text)
         text.chop(1);
 }
 
-// An exponent as superscript digits, its minus the superscript one.
+} // namespace
+
 QString Superscript(int exponent)
 {
     static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
@@ -36,8 +37,6 @@ QString Superscript(int exponent)
         text += QChar(digits[c.digitValue()]);
     return exponent < 0 ? QChar(u'⁻') + text : text;
 }
-
-} // namespace
 
 bool ScientificAxis(double lo, double hi)
 {

@@ -30,6 +30,9 @@ struct NumberSigns {
 // (3 * 0.1 as 3 / 10, not 0.30000000000000004).
 double TickValue(double k, int mantissa, int exponent);
 
+// An exponent as superscript digits, its minus the superscript one: "⁻¹⁰".
+QString Superscript(int exponent);
+
 // An axis whose values reach this far from zero, or stay this close to it, is labelled with
 // powers of ten ("1,3·10³³", "5·10⁻⁷"): written out, its labels would run to dozens of digits.
 inline constexpr double ScientificFrom = 1e6;
