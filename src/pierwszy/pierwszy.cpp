@@ -58,12 +58,6 @@ DemoMethod MethodOf(TForm1::TDemoMode mode)
                                         : DemoMethod::Bisection;
 }
 
-// A key as the menus show it.
-QString Native(QKeyCombination key)
-{
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -563,56 +557,6 @@ void TForm1::Prezentacjawielomianu1Click()
     UpdateChartDescription();
 }
 
-// The function of one's own over its interval, with every zero found.
-void TForm1::ShowOwnPresentation()
-{
-    const Problem &problem = CurrentFunction::problem();
-    SetField(1, tr("Prezentacja własnej funkcji"));
-    ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
-    SampleCurve(*Series1, problem, problem.left, problem.right);
-    obrylan::DrawAxisLine(*Series7, problem.left, problem.right);
-    for (int i = 0; i < problem.ZeroCount(); ++i)
-        Series3->AddPoint(problem.Zero(i).exact, 0.0);
-    for (int n : {2, 3, 4})
-        SetField(n, QString());
-    ClearResultsTable();
-    ShowTableHeader();
-    UpdateChartDescription();
-}
-
-// "Wartość dokładna:": the catalogue's zero as it was always printed, a zero of one's own
-// with the digits it has.
-QString TForm1::ZeroFieldText(int index) const
-{
-    if (!CurrentFunction::isOwn())
-        return ZeroText(index);
-    return Number(CurrentFunction::problem().Zero(index).exact, 8);
-}
-
-void TForm1::ShowNoZerosMessage()
-{
-    const OwnProblem *own = CurrentFunction::own();
-    const QString why = own && own->search.status != ZeroSearchStatus::Found
-                            ? QString::fromStdString(ZeroSearchMessage(own->search.status))
-                            : tr("Funkcja nie ma miejsc zerowych w tym przedziale.");
-    ShowMessage(this, tr("Własna funkcja"), why);
-}
-
-// A new function: what the window showed is shown again on it (a method from its first zero,
-// or the presentation); before a method is chosen, the new function's presentation.
-void TForm1::CurrentFunctionChanged()
-{
-    ui->Chart1->setTitle(CurrentFunction::isOwn()
-                             ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
-                             : QStringLiteral("Wykres wielomianu"));
-    if (IsMethod(DemoMode) && CurrentFunction::problem().ZeroCount() > 0) {
-        StartMethod(DemoMode);
-        return;
-    }
-    if (IsMethod(DemoMode) || DemoMode == DemoPresentation || CurrentFunction::isOwn())
-        Prezentacjawielomianu1Click();
-}
-
 void TForm1::Wasnociwielomianu1Click()
 {
     ShowMessage(this, QStringLiteral("Własności wielomianu"), Text(PropertiesText));
@@ -685,78 +629,6 @@ void TForm1::Basenyprzyciagania1Click()
 void TForm1::Trybrzutnika1Click()
 {
     Projector->setActive(MenuAction(this, "Trybrzutnika1")->isChecked());
-}
-
-// Stepping by itself: the player presses "Następny krok" until the steps end or the user acts.
-void TForm1::Odtwarzaj1Click()
-{
-    Player->toggle();
-}
-
-void TForm1::Tempo05s1Click()
-{
-    SetPlaybackPace(PlaybackPaces[0]);
-}
-
-void TForm1::Tempo1s1Click()
-{
-    SetPlaybackPace(PlaybackPaces[1]);
-}
-
-void TForm1::Tempo2s1Click()
-{
-    SetPlaybackPace(PlaybackPaces[2]);
-}
-
-void TForm1::Tempo3s1Click()
-{
-    SetPlaybackPace(PlaybackPaces[3]);
-}
-
-// One pace ticked, the player's.
-void TForm1::SetPlaybackPace(int milliseconds)
-{
-    Player->setPace(milliseconds);
-    const char *names[] = {"Tempo05s1", "Tempo1s1", "Tempo2s1", "Tempo3s1"};
-    for (std::size_t i = 0; i < PlaybackPaces.size(); ++i)
-        MenuAction(this, names[i])->setChecked(PlaybackPaces[i] == milliseconds);
-}
-
-// Every tool of the program's own, where it is and its keys; the keys as the actions have them.
-void TForm1::Onarzedziach1Click()
-{
-    const auto key = [this](const char *name) {
-        return MenuAction(this, name)->shortcut().toString(QKeySequence::NativeText);
-    };
-    const QString text =
-        tr("Narzędzia programu: w menu „Narzędzia” i w menu prawego przycisku myszy\n"
-           "(Shift+F10 lub klawisz menu otwiera je z klawiatury).\n\n"
-           "W oknie głównym:\n"
-           "  Ctrl + kliknięcie wykresu – własny punkt startowy metody\n"
-           "      (także „Zacznij stąd” w menu wykresu i „Własny start…”)\n"
-           "  %1 – Poprzedni krok\n"
-           "  %2 – Odtwarzaj: kolejne kroki same, w tempie z „Tempo”;\n"
-           "      dowolny klawisz lub kliknięcie zatrzymuje\n"
-           "  %3, %4, %5 – powiększ, pomniejsz, przywróć skalę wykresu\n"
-           "      (także kółko myszy i przeciąganie prostokąta)\n"
-           "  %6 – Własna funkcja…\n"
-           "  %7 – Zbieżność metod\n"
-           "  %8 – Drukuj…,  %9 – Zapisz jako PDF…\n"
-           "  %10 – Kopiuj tabelę wyników; „Kopiuj dla arkusza” w „Narzędziach”\n"
-           "  %11 – Tryb rzutnika (Esc kończy go)\n"
-           "  „Baseny przyciągania” – w „Narzędziach” i w menu wykresu\n\n"
-           "W oknie „Porównanie metod” (menu prawego przycisku):\n"
-           "  Backspace – Poprzedni krok,  F5 – Odtwarzaj,  Ctrl+L – Zbieżność metod,\n"
-           "  Ctrl+C – Kopiuj wyniki,  Ctrl+Shift+S – Zapisz jako PDF…;\n"
-           "  klawisze powiększenia działają na trzech wykresach naraz\n\n"
-           "W oknie „Zbieżność metod”:\n"
-           "  Ctrl+C – Kopiuj tabelę,  Ctrl+Shift+C – Kopiuj wykres,  Esc – zamknij;\n"
-           "  za oknem „Porównanie metod” także Alt+K, Backspace i Alt+Z jak w nim")
-            .arg(key("Poprzednikrok1"), key("Odtwarzaj1"), Native(Qt::CTRL | Qt::Key_Plus),
-                 Native(Qt::CTRL | Qt::Key_Minus), Native(Qt::CTRL | Qt::Key_0),
-                 key("Wlasnafunkcja1"), key("Zbieznoscmetod1"), key("Drukuj1"), key("ZapiszPDF1"),
-                 key("Kopiujtabelwynikw1"), key("Trybrzutnika1"));
-    ShowMessage(this, tr("O narzędziach…"), text);
 }
 
 // The convergence window, beside this one, with a choice of zeros of its own.
