@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handout's page as its units share it: the resolution it is laid out at, the A4 page with
+// its margins, and the area painted inside them.
+#pragma once
+
+#include "handout.h"
+
+#include <QRectF>
+
+class QPagedPaintDevice;
+
+namespace obrylan {
+
+int PageResolution(const Handout &handout);
+void SetUpPage(QPagedPaintDevice &device);
+QRectF PaintArea(const QPagedPaintDevice &device, int resolution);
+
+} // namespace obrylan
