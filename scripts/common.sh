@@ -6,10 +6,12 @@
 OBRYLAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12 (GNU MPFR rounds the own function's elementary
-# functions; libmpfr-dev brings the library, libmpfr6, with it).
+# functions; libmpfr-dev brings the library, libmpfr6, with it; Qt's translation tools
+# compile the English catalogue).
 OBRYLAN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libmpfr-dev
+    qt6-l10n-tools qt6-tools-dev
     fonts-liberation fonts-dejavu-core
 )
 

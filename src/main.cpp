@@ -6,11 +6,13 @@
 #include "app/currentfunction.h"
 #include "app/messageseam.h"
 #include "app/startup.h"
+#include "language/language.h"
 #include "pierwszy/pierwszy.h"
 #include "projector/projector.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <array>
 #include <cstdio>
@@ -58,27 +60,65 @@ bool StartsWithAny(const std::array<std::string_view, N> &list, std::string_view
     return false;
 }
 
-constexpr const char *HelpText =
-    "Użycie: obrylan [--function TEKST [--interval A,B]] [--projector] [OPCJA-QT...]\n"
-    "Ilustracja metod iteracyjnych: metoda połowienia, metoda siecznych i metoda Newtona\n"
-    "krok po kroku na wykresach jednego wielomianu stopnia 8.\n"
-    "\n"
-    "  -h, --help     wypisuje tę pomoc i kończy pracę\n"
-    "      --version  wypisuje wersję programu i kończy pracę\n"
-    "      --projector\n"
-    "                 tryb rzutnika (F11): okno na cały ekran, wszystko powiększone\n"
-    "      --function TEKST\n"
-    "                 zaczyna od własnej funkcji f(x), np. --function \"x^2 - 2\"\n"
-    "      --interval A,B\n"
-    "                 przedział własnej funkcji (domyślnie -10,10)\n"
-    "\n"
-    "Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,\n"
-    "-display EKRAN, -geometry GEOMETRIA, -reverse.\n"
-    "Więcej: man obrylan\n";
+constexpr const char *HelpText = QT_TRANSLATE_NOOP(
+    "main", "Użycie: obrylan [--function TEKST [--interval A,B]] [--projector] [--language pl|en]\n"
+            "               [OPCJA-QT...]\n"
+            "Ilustracja metod iteracyjnych: metoda połowienia, metoda siecznych i metoda Newtona\n"
+            "krok po kroku na wykresach jednego wielomianu stopnia 8.\n"
+            "\n"
+            "  -h, --help     wypisuje tę pomoc i kończy pracę\n"
+            "      --version  wypisuje wersję programu i kończy pracę\n"
+            "      --projector\n"
+            "                 tryb rzutnika (F11): okno na cały ekran, wszystko powiększone\n"
+            "      --function TEKST\n"
+            "                 zaczyna od własnej funkcji f(x), np. --function \"x^2 - 2\"\n"
+            "      --interval A,B\n"
+            "                 przedział własnej funkcji (domyślnie -10,10)\n"
+            "      --language pl|en\n"
+            "                 język okien: polski (domyślnie) lub angielski\n"
+            "\n"
+            "Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,\n"
+            "-display EKRAN, -geometry GEOMETRIA, -reverse.\n"
+            "Więcej: man obrylan\n");
 
-constexpr const char *VersionText =
-    "obrylan " OBRYLAN_VERSION "\n"
-    "Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.\n";
+constexpr const char *VersionLicence = QT_TRANSLATE_NOOP(
+    "main", "Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.\n");
+
+// A message of the command line in the language chosen by --language (read first of all).
+std::string Said(const char *text)
+{
+    return obrylan::TranslatedText(obrylan::CurrentLanguage(), "main", text).toStdString();
+}
+
+// Writes one message line to standard error; %1 stands for the argument (never a format
+// string from the catalogue).
+void Complain(const char *text, const char *argument = "")
+{
+    const QString line = obrylan::TranslatedText(obrylan::CurrentLanguage(), "main", text);
+    std::fputs((line.contains(QLatin1String("%1")) ? line.arg(QString::fromLocal8Bit(argument)) : line)
+                   .toStdString()
+                   .c_str(),
+               stderr);
+}
+
+// --language is read before anything else, so that every message is in its language.
+// Returns false when its value names no language (said on standard error).
+bool ChooseLanguage(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--language" && i + 1 < argc) {
+            const std::optional<obrylan::Language> language = obrylan::LanguageNamed(argv[i + 1]);
+            if (!language) {
+                Complain(QT_TRANSLATE_NOOP("main",
+                                           "obrylan: nieznany język „%1”; do wyboru: pl, en; zobacz "
+                                           "„obrylan --help”.\n"),
+                         argv[i + 1]);
+                return false;
+            }
+            obrylan::SetLanguage(*language);
+        }
+    return true;
+}
 
 // --projector: the windows open in the projector mode.
 bool ProjectorMode = false;
@@ -91,24 +131,30 @@ std::optional<obrylan::OwnProblem> StartFunction;
 // the program must end here, or -1 to go on and start the windows.
 int ParseCommandLine(int argc, char *argv[])
 {
+    if (!ChooseLanguage(argc, argv))
+        return 2;
+    const char *const NeedsValue =
+        QT_TRANSLATE_NOOP("main", "obrylan: opcja „%1” wymaga wartości; zobacz „obrylan --help”.\n");
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
-            return obrylan::WriteStandardOutput(HelpText) ? 0 : 1;
+            return obrylan::WriteStandardOutput(Said(HelpText)) ? 0 : 1;
         if (arg == "--projector") {
             ProjectorMode = true;
             continue;
         }
         if (arg == "--version")
-            return obrylan::WriteStandardOutput(VersionText) ? 0 : 1;
-        if (arg == "--function" || arg == "--interval") {
+            return obrylan::WriteStandardOutput("obrylan " OBRYLAN_VERSION "\n" + Said(VersionLicence))
+                       ? 0
+                       : 1;
+        if (arg == "--function" || arg == "--interval" || arg == "--language") {
             if (i + 1 >= argc) {
-                std::fprintf(stderr,
-                             "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
-                             argv[i]);
+                Complain(NeedsValue, argv[i]);
                 return 2;
             }
-            (arg == "--function" ? FunctionText : IntervalText) = argv[++i];
+            ++i;
+            if (arg != "--language")
+                (arg == "--function" ? FunctionText : IntervalText) = argv[i];
             continue;
         }
         std::string_view option = arg;
@@ -116,9 +162,7 @@ int ParseCommandLine(int argc, char *argv[])
             option.remove_prefix(1);
         if (Contains(QtOptionsWithValue, option)) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr,
-                             "obrylan: opcja „%s” wymaga wartości; zobacz „obrylan --help”.\n",
-                             argv[i]);
+                Complain(NeedsValue, argv[i]);
                 return 2;
             }
             ++i;
@@ -127,15 +171,18 @@ int ParseCommandLine(int argc, char *argv[])
         if (Contains(QtFlags, option) || StartsWithAny(QtOptionsWithInlineValue, option))
             continue;
         if (arg.starts_with("-"))
-            std::fprintf(stderr, "obrylan: nieznana opcja „%s”; zobacz „obrylan --help”.\n", argv[i]);
+            Complain(QT_TRANSLATE_NOOP("main",
+                                       "obrylan: nieznana opcja „%1”; zobacz „obrylan --help”.\n"),
+                     argv[i]);
         else
-            std::fprintf(stderr, "obrylan: nieoczekiwany argument „%s”; zobacz „obrylan --help”.\n",
-                         argv[i]);
+            Complain(QT_TRANSLATE_NOOP(
+                         "main", "obrylan: nieoczekiwany argument „%1”; zobacz „obrylan --help”.\n"),
+                     argv[i]);
         return 2;
     }
     if (IntervalText && !FunctionText) {
-        std::fprintf(stderr,
-                     "obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.\n");
+        Complain(QT_TRANSLATE_NOOP(
+            "main", "obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.\n"));
         return 2;
     }
     if (FunctionText) {
@@ -145,7 +192,8 @@ int ParseCommandLine(int argc, char *argv[])
             std::string why = read.error;
             if (!why.empty() && why.back() == '.')
                 why.pop_back();
-            std::fprintf(stderr, "obrylan: --function: %s; zobacz „obrylan --help”.\n", why.c_str());
+            Complain(QT_TRANSLATE_NOOP("main", "obrylan: --function: %1; zobacz „obrylan --help”.\n"),
+                     why.c_str());
             return 2;
         }
         StartFunction = std::move(read.own);

@@ -2,6 +2,7 @@
 // The application's desktop set-up, shared by both windows and start-up: translations, icon,
 // desktop file name. No window logic here.
 #include "application.h"
+#include "language/language.h"
 
 #include "palette.h"
 
@@ -12,11 +13,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QLibraryInfo>
 #include <QPalette>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QTranslator>
 #include <QWidget>
 #include <QtDebug>
 
@@ -121,16 +120,10 @@ void SetUpApplication(QApplication &application)
     // freed. Large blocks stay mapped of their own and go back to the system when freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    // Qt ships its Polish texts ("OK", "Anuluj"...) as qtbase_pl; the program's own texts
-    // are Polish anyway, so the user's locale must not turn the standard buttons English.
-    // The locale itself is left alone: number texts follow the user's decimal separator.
-    auto *translator = new QTranslator(&application);
-    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load(QStringLiteral("qtbase_pl"), directory))
-        QCoreApplication::installTranslator(translator);
-    else
-        qWarning("Obrylan: qtbase_pl.qm not found in %s; Qt's dialogs stay untranslated",
-                 qPrintable(directory));
+    // Polish whatever the user's locale (unless --language chose English), Qt's own texts
+    // ("OK", "Anuluj"...) too; the locale itself is left alone: number texts follow the
+    // user's decimal separator.
+    SetLanguage(CurrentLanguage());
 
     application.installEventFilter(new IconAfterFirstPaint(&application));
 #ifdef __GLIBC__

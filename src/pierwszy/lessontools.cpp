@@ -6,6 +6,7 @@
 #include "menutable.h"
 
 #include "app/messageseam.h"
+#include "language/language.h"
 #include "playback/player.h"
 
 #include <QAction>
@@ -57,6 +58,26 @@ void TForm1::SetPlaybackPace(int milliseconds)
     const char *names[] = {"Tempo05s1", "Tempo1s1", "Tempo2s1", "Tempo3s1"};
     for (std::size_t i = 0; i < PlaybackPaces.size(); ++i)
         MenuAction(this, names[i])->setChecked(PlaybackPaces[i] == milliseconds);
+}
+
+// The language of every window, switched in place: each open window retranslates itself.
+void TForm1::Polski1Click()
+{
+    SetLanguage(Language::Polish);
+    ShowLanguageChoice();
+}
+
+void TForm1::English1Click()
+{
+    SetLanguage(Language::English);
+    ShowLanguageChoice();
+}
+
+// One language ticked, the one the windows speak.
+void TForm1::ShowLanguageChoice()
+{
+    MenuAction(this, "Polski1")->setChecked(CurrentLanguage() == Language::Polish);
+    MenuAction(this, "English1")->setChecked(CurrentLanguage() == Language::English);
 }
 
 // Every tool of the program's own, where it is and its keys; the keys as the actions have them.

@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget *parent)
                 play->setText(running ? tr("Zat&rzymaj") : caption);
             });
     SetPlaybackPace(obrylan::DefaultPlaybackPace);
+    ShowLanguageChoice();
 
     DemoMode = DemoNone;
     Demo.StepCounter = 0;

@@ -128,6 +128,8 @@ public slots:
     void Tempo2s1Click();            // "2 s"
     void Tempo3s1Click();            // "3 s"
     void Onarzedziach1Click();       // "O narzędziach…"
+    void Polski1Click();             // "Polski"
+    void English1Click();            // "English"
 
     void Kopiujtabelwynikw1Click(); // "Kopiuj tabelę wyników", Ctrl+C
     void Powiksz1Click();           // "Powiększ", Ctrl++ and Ctrl+=
@@ -169,6 +171,7 @@ private:
     // Whether "Następny krok" would take a step now: what "Odtwarzaj" asks.
     bool CanStep() const;
     void SetPlaybackPace(int milliseconds);
+    void ShowLanguageChoice();
 
     // A start of one's own.
     void BeginOwnStart(double x0, double x1);

@@ -168,9 +168,10 @@ void Projector::LayOutMain()
     LayingOut = false;
     if (factor != Factor) {
         Factor = factor;
-        for (const auto &form : Others)
-            if (form->window() && form->window()->isVisible())
-                FitWindow(*form);
+        // By index: fitting a window may polish a menu of its, which joins Others.
+        for (std::size_t i = 0; i < Others.size(); ++i)
+            if (QWidget *window = Others[i]->window(); window && window->isVisible())
+                FitWindow(*Others[i]);
     }
 }
 
