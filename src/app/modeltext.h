@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A text of the plain C++ rooms (the numerical model and the function of one's own mark theirs
+// with OBRYLAN_TR_NOOP("model", ...)) as the windows show it: in the language of the windows.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string>
+
+namespace obrylan {
+
+inline QString ModelText(const char *text)
+{
+    return QCoreApplication::translate("model", text);
+}
+
+inline QString ModelText(const std::string &text)
+{
+    return ModelText(text.c_str());
+}
+
+} // namespace obrylan
