@@ -184,7 +184,8 @@ private:
     void FailInvalid()
     {
         const char32_t c = At(m_i);
-        Fail(ParseErrorKind::InvalidCharacter, Position(), EncodeUtf8(c == 0 ? ReplacementCharacter : c));
+        Fail(ParseErrorKind::InvalidCharacter, Position(),
+             EncodeUtf8(c == 0 ? ReplacementCharacter : c));
     }
 
     void Skip()
