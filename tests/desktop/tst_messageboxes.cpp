@@ -179,6 +179,7 @@ void TestMessageBoxes::informationBoxes()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     TForm1 form;
+    const int designedWidth = form.width(); // drawn smaller where the screen is narrower
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     WithBox([&] { (form.*item)(); },
@@ -192,7 +193,7 @@ void TestMessageBoxes::informationBoxes()
                 // Our own credits text is broken by hand so that its box is no wider than the window.
                 if (caption == QStringLiteral("O programie ..."))
                     for (const QString &line : text.split(QLatin1Char('\n')))
-                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
+                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < designedWidth,
                                  qPrintable(line));
                 QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
                 QPushButton *ok = Button(box, QStringLiteral("OK"));
