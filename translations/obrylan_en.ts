@@ -2,65 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl_PL">
 <context>
-    <name>CurrentFunction</name>
+    <name>ClipboardTable</name>
     <message>
-        <source>f(x) = %1 na przedziale [%2, %3]</source>
-        <translation type="unfinished"></translation>
+        <source>wartość dokładna: %1</source>
+        <translation>exact value: %1</translation>
     </message>
 </context>
 <context>
-    <name>FunctionDialog</name>
+    <name>CurrentFunction</name>
     <message>
-        <source>brak zer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 zera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 zer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pierwiastek podwójny</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pierwiastek potrójny</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pierwiastek krotności %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wpisz liczbę.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To nie jest liczba.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Poza przedziałem [-%1, %1].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 w x = %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>biegun w x = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>skok w x = %1</source>
-        <translation type="unfinished"></translation>
+        <source>f(x) = %1 na przedziale [%2, %3]</source>
+        <translation>f(x) = %1 on the interval [%2, %3]</translation>
     </message>
 </context>
 <context>
@@ -311,7 +263,7 @@
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">The function has no zeros in this interval.</translation>
     </message>
     <message>
         <source>Prezentacja własnej funkcji</source>
@@ -319,7 +271,7 @@
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Custom function</translation>
     </message>
     <message>
         <source>Wykres funkcji f(x) = %1</source>
@@ -382,7 +334,7 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Metoda połowienia</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bisection method</translation>
     </message>
     <message>
         <source>Wykres metody połowienia</source>
@@ -390,7 +342,7 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Metoda siecznych</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Secant method</translation>
     </message>
     <message>
         <source>Wykres metody siecznych</source>
@@ -398,7 +350,7 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Metoda Newtona</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Newton&apos;s method</translation>
     </message>
     <message>
         <source>Wykres metody Newtona</source>
@@ -466,11 +418,11 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Custom function</translation>
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">The function has no zeros in this interval.</translation>
     </message>
     <message>
         <source> – f nie zmienia znaku, metoda nie może się zacząć</source>
@@ -589,6 +541,21 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
 </context>
 <context>
+    <name>ZoomKeys</name>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Przywróć skalę</source>
+        <translation>Restore scale</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Użycie: obrylan [--function TEKST [--interval A,B]] [--projector] [--language pl|en]
@@ -611,93 +578,468 @@ Przyjmowane są też opcje biblioteki Qt, np. -platform NAZWA, -style NAZWA,
 -display EKRAN, -geometry GEOMETRIA, -reverse.
 Więcej: man obrylan
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: obrylan [--function TEXT [--interval A,B]] [--projector] [--language pl|en]
+               [QT-OPTION...]
+Iterative methods illustrated: the bisection method, the secant method and Newton&apos;s
+method step by step on the charts of one polynomial of degree 8.
+
+  -h, --help     print this help and exit
+      --version  print the program&apos;s version and exit
+      --projector
+                 projector mode (F11): the window fills the screen, all enlarged
+      --function TEXT
+                 start with a function of your own, e.g. --function &quot;x^2 - 2&quot;
+      --interval A,B
+                 the interval of your own function (default -10,10)
+      --language pl|en
+                 language of the windows: Polish (default) or English
+
+Qt&apos;s own options are accepted too, e.g. -platform NAME, -style NAME,
+-display SCREEN, -geometry GEOMETRY, -reverse.
+More: man obrylan
+</translation>
     </message>
     <message>
         <source>Licencja GPL-3.0-or-later: GNU General Public License, wersja 3 lub późniejsza.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Licence GPL-3.0-or-later: GNU General Public License, version 3 or later.
+</translation>
     </message>
     <message>
         <source>obrylan: nieznany język „%1”; do wyboru: pl, en; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: unknown language “%1”; choose from: pl, en; see “obrylan --help”.
+</translation>
     </message>
     <message>
         <source>obrylan: opcja „%1” wymaga wartości; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: option “%1” needs a value; see “obrylan --help”.
+</translation>
     </message>
     <message>
         <source>obrylan: nieznana opcja „%1”; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: unknown option “%1”; see “obrylan --help”.
+</translation>
     </message>
     <message>
         <source>obrylan: nieoczekiwany argument „%1”; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: unexpected argument “%1”; see “obrylan --help”.
+</translation>
     </message>
     <message>
         <source>obrylan: opcja „--interval” bez „--function”; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: option “--interval” without “--function”; see “obrylan --help”.
+</translation>
     </message>
     <message>
         <source>obrylan: --function: %1; zobacz „obrylan --help”.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>obrylan: --function: %1; see “obrylan --help”.
+</translation>
+    </message>
+</context>
+<context>
+    <name>model</name>
+    <message>
+        <source>Dwa pojedyncze miejsca zerowe ±√2: każda metoda je znajduje, metoda Newtona najszybciej.</source>
+        <translation>Two simple zeros ±√2: every method finds them, Newton&apos;s method fastest.</translation>
+    </message>
+    <message>
+        <source>Miejsce zerowe 0,739085…, którego nie daje żaden wzór: tylko metoda iteracyjna je poda.</source>
+        <translation>A zero 0.739085… that no formula gives: only an iterative method finds it.</translation>
+    </message>
+    <message>
+        <source>Pierwiastek podwójny: funkcja nie zmienia znaku, metoda połowienia nie ruszy, metoda Newtona zbiega tylko liniowo.</source>
+        <translation>A double root: the function keeps its sign, the bisection method cannot start, Newton&apos;s method converges only linearly.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona z punktu 0 krąży bez końca między 0 a 1, choć miejsce zerowe leży przy -1,77.</source>
+        <translation>From the point 0, Newton&apos;s method cycles between 0 and 1 for ever, though the zero lies near -1.77.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona zbiega tylko z punktów bliskich zeru; od |x0| &gt; 1,39 jej kroki rosną bez końca.</source>
+        <translation>Newton&apos;s method converges only from points close to the zero; from |x0| &gt; 1.39 its steps grow without end.</translation>
+    </message>
+    <message>
+        <source>Każdy krok metody Newtona podwaja odległość od zera i zmienia jej znak: rozbieżność z każdego punktu.</source>
+        <translation>Every step of Newton&apos;s method doubles the distance from the zero and changes its sign: divergence from every point.</translation>
+    </message>
+    <message>
+        <source>Trzy miejsca zerowe i przeplatające się obszary przyciągania: z bliskich punktów metoda Newtona trafia do różnych zer.</source>
+        <translation>Three zeros and interleaved basins of attraction: from nearby points Newton&apos;s method reaches different zeros.</translation>
+    </message>
+    <message>
+        <source>Dwa miejsca zerowe: od punktów startowych zależy, które z nich znajdzie metoda.</source>
+        <translation>Two zeros: which of them a method finds depends on the starting points.</translation>
+    </message>
+    <message>
+        <source>Siedem miejsc zerowych kπ: metoda połowienia znajduje jedno z nich, niekoniecznie najbliższe.</source>
+        <translation>Seven zeros kπ: the bisection method finds one of them, not necessarily the nearest.</translation>
+    </message>
+    <message>
+        <source>Zmiana znaku bez miejsca zerowego: metoda połowienia „zbiega” do bieguna x = 1.</source>
+        <translation>A change of sign without a zero: the bisection method “converges” to the pole x = 1.</translation>
+    </message>
+    <message>
+        <source>Wielomian programu: sześć pojedynczych miejsc zerowych, te same cyfry co w jego pokazach.</source>
+        <translation>The program&apos;s polynomial: six simple zeros, the same digits as in its demonstrations.</translation>
+    </message>
+    <message>
+        <source>Pierwiastek potrójny: znak się zmienia, więc metoda połowienia działa, a metoda Newtona zbiega liniowo.</source>
+        <translation>A triple root: the sign changes, so the bisection method works, while Newton&apos;s method converges linearly.</translation>
+    </message>
+    <message>
+        <source>Dziedzina ograniczona: z x0 = 3 metoda Newtona wychodzi poza nią i zatrzymuje się z podanym powodem.</source>
+        <translation>A bounded domain: from x0 = 3 Newton&apos;s method leaves it and stops, giving the reason.</translation>
+    </message>
+    <message>
+        <source>Wpisz funkcję zmiennej x, np. x^2 - 2.</source>
+        <translation>Type a function of the variable x, e.g. x^2 - 2.</translation>
+    </message>
+    <message>
+        <source>Znak %1: tekst jest dłuższy niż %2 znaków.</source>
+        <translation>Character %1: the text is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Znak %1: zbyt głębokie zagnieżdżenie (więcej niż %2 poziomów).</source>
+        <translation>Character %1: nested too deeply (more than %2 levels).</translation>
+    </message>
+    <message>
+        <source>Znak %1: niedozwolony znak „%2”.</source>
+        <translation>Character %1: the character “%2” is not allowed.</translation>
+    </message>
+    <message>
+        <source>Znak %1: nieznana nazwa „%2”; można użyć x, pi, e i funkcji sin, cos, tg, ctg, arcsin, arccos, arctg, sinh, cosh, tanh, exp, ln, log, sqrt, cbrt, abs.</source>
+        <translation>Character %1: unknown name “%2”; you can use x, pi, e and the functions sin, cos, tan, cot, asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, cbrt, abs.</translation>
+    </message>
+    <message>
+        <source>Znak %1: brak argumentu działania; oczekiwano liczby, x, stałej, funkcji lub nawiasu „(”.</source>
+        <translation>Character %1: an operand is missing; expected a number, x, a constant, a function or a parenthesis “(”.</translation>
+    </message>
+    <message>
+        <source>Znak %1: oczekiwano znaku działania (+, -, *, /, ^) lub końca wyrażenia.</source>
+        <translation>Character %1: expected an operator (+, -, *, /, ^) or the end of the expression.</translation>
+    </message>
+    <message>
+        <source>Znak %1: brak nawiasu zamykającego „)”.</source>
+        <translation>Character %1: the closing parenthesis “)” is missing.</translation>
+    </message>
+    <message>
+        <source>Znak %1: nawias „)” bez nawiasu otwierającego.</source>
+        <translation>Character %1: a parenthesis “)” without an opening one.</translation>
+    </message>
+    <message>
+        <source>Znak %1: po nazwie funkcji „%2” oczekiwano argumentu w nawiasie, np. %2(x).</source>
+        <translation>Character %1: the function name “%2” must be followed by its argument in parentheses, e.g. %2(x).</translation>
+    </message>
+    <message>
+        <source>Znak %1: niepoprawnie zapisana liczba.</source>
+        <translation>Character %1: the number is not written correctly.</translation>
+    </message>
+    <message>
+        <source>Znak %1: liczba jest zbyt duża.</source>
+        <translation>Character %1: the number is too large.</translation>
+    </message>
+    <message>
+        <source>Znak %1: liczba jest zbyt bliska zera, by ją zapisać.</source>
+        <translation>Character %1: the number is too close to zero to be represented.</translation>
+    </message>
+    <message>
+        <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
+        <translation>The function has no zeros in this interval.</translation>
+    </message>
+    <message>
+        <source>Przedział [a, b] musi spełniać a &lt; b, a jego końce leżeć między -%1 a %1.</source>
+        <translation>The interval [a, b] must have a &lt; b, and its ends must lie between -%1 and %1.</translation>
+    </message>
+    <message>
+        <source>W tym przedziale jest więcej niż %2 miejsc zerowych: wybierz węższy przedział.</source>
+        <translation>There are more than %2 zeros in this interval: choose a narrower interval.</translation>
+    </message>
+    <message>
+        <source>Funkcja jest równa zeru na całym odcinku: jej miejsc zerowych nie da się wyliczyć.</source>
+        <translation>The function is zero on a whole stretch: its zeros cannot be listed.</translation>
+    </message>
+    <message>
+        <source>przedział „%1” to nie dwie liczby A,B (np. -2,3 albo -1.5,2.5)</source>
+        <translation>the interval “%1” is not two numbers A,B (e.g. -2,3 or -1.5,2.5)</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia</source>
+        <translation>Bisection method</translation>
+    </message>
+    <message>
+        <source>metoda połowienia</source>
+        <translation>bisection method</translation>
+    </message>
+    <message>
+        <source>Połowienie</source>
+        <translation>Bisection</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych</source>
+        <translation>Secant method</translation>
+    </message>
+    <message>
+        <source>metoda siecznych</source>
+        <translation>secant method</translation>
+    </message>
+    <message>
+        <source>Sieczne</source>
+        <translation>Secant</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona</source>
+        <translation>Newton&apos;s method</translation>
+    </message>
+    <message>
+        <source>metoda Newtona</source>
+        <translation>Newton&apos;s method</translation>
+    </message>
+    <message>
+        <source>Newton</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>Wpisz liczbę.</source>
+        <translation>Type a number.</translation>
+    </message>
+    <message>
+        <source>To nie jest liczba.</source>
+        <translation>That is not a number.</translation>
+    </message>
+    <message>
+        <source>Poza przedziałem %1.</source>
+        <translation>Outside the interval %1.</translation>
+    </message>
+    <message>
+        <source>f(a) = f(b)</source>
+        <translation>f(a) = f(b)</translation>
+    </message>
+    <message>
+        <source>f′(x) = 0</source>
+        <translation>f′(x) = 0</translation>
+    </message>
+    <message>
+        <source>wartość poza zakresem</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>f(a) i f(b) tego samego znaku</source>
+        <translation>f(a) and f(b) of the same sign</translation>
+    </message>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>logarytm liczby niedodatniej</source>
+        <translation>logarithm of a non-positive number</translation>
+    </message>
+    <message>
+        <source>pierwiastek kwadratowy z liczby ujemnej</source>
+        <translation>square root of a negative number</translation>
+    </message>
+    <message>
+        <source>arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]</source>
+        <translation>arcsine or arccosine of a number outside the interval [-1, 1]</translation>
+    </message>
+    <message>
+        <source>biegun funkcji</source>
+        <translation>pole of the function</translation>
+    </message>
+    <message>
+        <source>potęga liczby ujemnej o wykładniku niecałkowitym</source>
+        <translation>power of a negative number with a non-integer exponent</translation>
+    </message>
+    <message>
+        <source>pochodna nie istnieje</source>
+        <translation>the derivative does not exist</translation>
     </message>
 </context>
 <context>
     <name>obrylan::FunctionDialog</name>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom function</translation>
     </message>
     <message>
         <source>&amp;f(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;f(x) =</translation>
     </message>
     <message>
         <source>f(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x)</translation>
     </message>
     <message>
         <source>&amp;a =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;a =</translation>
     </message>
     <message>
         <source>&amp;b =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;b =</translation>
     </message>
     <message>
         <source>a, początek przedziału</source>
-        <translation type="unfinished"></translation>
+        <translation>a, start of the interval</translation>
     </message>
     <message>
         <source>b, koniec przedziału</source>
-        <translation type="unfinished"></translation>
+        <translation>b, end of the interval</translation>
     </message>
     <message>
         <source>&amp;Przykłady:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examples:</translation>
     </message>
     <message>
         <source>Podgląd</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Wielomian pro&amp;gramu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program&apos;s polynomial</translation>
     </message>
     <message>
         <source>Potrzeba a &lt; b.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs a &lt; b.</translation>
     </message>
     <message>
         <source>Przedział jest za wąski.</source>
-        <translation type="unfinished"></translation>
+        <translation>The interval is too narrow.</translation>
+    </message>
+    <message>
+        <source>brak zer</source>
+        <translation>no zeros</translation>
+    </message>
+    <message>
+        <source>1 zero</source>
+        <translation>1 zero</translation>
+    </message>
+    <message>
+        <source>%1 zera</source>
+        <translation>%1 zeros</translation>
+    </message>
+    <message>
+        <source>%1 zer</source>
+        <translation>%1 zeros</translation>
+    </message>
+    <message>
+        <source>pierwiastek podwójny</source>
+        <translation>double root</translation>
+    </message>
+    <message>
+        <source>pierwiastek potrójny</source>
+        <translation>triple root</translation>
+    </message>
+    <message>
+        <source>pierwiastek krotności %1</source>
+        <translation>root of multiplicity %1</translation>
+    </message>
+    <message>
+        <source>%1 w x = %2</source>
+        <translation>%1 at x = %2</translation>
+    </message>
+    <message>
+        <source>biegun w x = %1</source>
+        <translation>pole at x = %1</translation>
+    </message>
+    <message>
+        <source>skok w x = %1</source>
+        <translation>jump at x = %1</translation>
+    </message>
+</context>
+<context>
+    <name>obrylan::OwnStartDialog</name>
+    <message>
+        <source>Tekst dłuższy niż %1 znaków.</source>
+        <translation>Text longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Własny start</source>
+        <translation>Custom start</translation>
+    </message>
+    <message>
+        <source>Końce przedziału, z przedziału %1:</source>
+        <translation>The ends of the interval, within %1:</translation>
+    </message>
+    <message>
+        <source>Przybliżenia początkowe, z przedziału %1:</source>
+        <translation>Starting approximations, within %1:</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>wyjście jest zamknięte</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>brak miejsca na urządzeniu</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>odbiorca zamknął potok</source>
+        <translation>the reader closed the pipe</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>obrylan: błąd zapisu na standardowe wyjście: %1</source>
+        <translation>obrylan: error writing to standard output: %1</translation>
+    </message>
+    <message>
+        <source>obrylan: nie można połączyć się z ekranem: zmienna DISPLAY nie jest ustawiona</source>
+        <translation>obrylan: cannot connect to the display: the DISPLAY variable is not set</translation>
+    </message>
+    <message>
+        <source>obrylan: nie można połączyć się z ekranem „%1”</source>
+        <translation>obrylan: cannot connect to the display “%1”</translation>
+    </message>
+    <message>
+        <source>obrylan: nie ma platformy okienkowej „%1”</source>
+        <translation>obrylan: there is no window system platform “%1”</translation>
+    </message>
+    <message>
+        <source>obrylan: nie ma platformy okienkowej „%1” (dostępne: %2)</source>
+        <translation>obrylan: there is no window system platform “%1” (available: %2)</translation>
+    </message>
+    <message>
+        <source>obrylan: nie można połączyć się z ekranem Wayland „%1”</source>
+        <translation>obrylan: cannot connect to the Wayland display “%1”</translation>
+    </message>
+    <message>
+        <source>obrylan: nie można uruchomić domyślnej platformy okienkowej</source>
+        <translation>obrylan: cannot start the default window system platform</translation>
+    </message>
+    <message>
+        <source>obrylan: nie można uruchomić platformy okienkowej „%1”</source>
+        <translation>obrylan: cannot start the window system platform “%1”</translation>
+    </message>
+    <message>
+        <source>obrylan: platforma okienkowa „%1” nie ma żadnego ekranu</source>
+        <translation>obrylan: the window system platform “%1” has no screen</translation>
+    </message>
+    <message>
+        <source>obrylan: zmienna QT_SCALE_FACTOR=„%1” nie jest dodatnia: podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną</source>
+        <translation>obrylan: the variable QT_SCALE_FACTOR=“%1” is not positive: give a scale greater than zero, e.g. 1.5, or remove the variable</translation>
+    </message>
+    <message>
+        <source>obrylan: zmienna QT_SCALE_FACTOR=„%1” nie jest liczbą: podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną</source>
+        <translation>obrylan: the variable QT_SCALE_FACTOR=“%1” is not a number: give a scale greater than zero, e.g. 1.5, or remove the variable</translation>
+    </message>
+    <message>
+        <source>obrylan: połączenie z ekranem zostało przerwane (serwer X zakończył pracę)</source>
+        <translation>obrylan: the connection to the display was lost (the X server stopped)</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard zoom both windows offer: Ctrl++ (and Ctrl+=), Ctrl+- and Ctrl+0 as window
-// actions that call the window's own handlers. Knows nothing of the charts.
+// actions that call the window's own handlers, their captions in the language of the windows
+// (written again by themselves when it changes). Knows nothing of the charts.
 #pragma once
 
 #include "windowaction.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
+#include <array>
+
+class QWidget;
+
 namespace obrylan {
+
+struct ZoomKey {
+    const char *name;
+    const char *caption; // context "ZoomKeys"
+};
+inline constexpr std::array<ZoomKey, 3> ZoomKeyCaptions{{
+    {"Powiksz1", QT_TRANSLATE_NOOP("ZoomKeys", "Powiększ")},
+    {"Pomniejsz1", QT_TRANSLATE_NOOP("ZoomKeys", "Pomniejsz")},
+    {"Przywrskal1", QT_TRANSLATE_NOOP("ZoomKeys", "Przywróć skalę")},
+}};
+
+// Writes the captions of the window's zoom actions in the language of the windows, and
+// again on every change of language the window is told of.
+void TranslateZoomCaptions(QWidget *window);
 
 template <class Window>
 void AddZoomKeys(Window *window, void (Window::*zoomIn)(), void (Window::*zoomOut)(),
@@ -15,19 +35,18 @@ void AddZoomKeys(Window *window, void (Window::*zoomIn)(), void (Window::*zoomOu
 {
     const struct {
         const char *name;
-        const char *caption;
         QList<QKeySequence> keys;
         void (Window::*handler)();
     } keys[] = {
-        {"Powiksz1",
-         "Powiększ",
+        {ZoomKeyCaptions[0].name,
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          zoomIn},
-        {"Pomniejsz1", "Pomniejsz", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, zoomOut},
-        {"Przywrskal1", "Przywróć skalę", {QKeySequence(Qt::CTRL | Qt::Key_0)}, restore},
+        {ZoomKeyCaptions[1].name, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, zoomOut},
+        {ZoomKeyCaptions[2].name, {QKeySequence(Qt::CTRL | Qt::Key_0)}, restore},
     };
-    for (const auto &[name, caption, sequences, handler] : keys)
-        AddWindowAction(window, name, QString::fromUtf8(caption), sequences, handler);
+    for (const auto &[name, sequences, handler] : keys)
+        AddWindowAction(window, name, QString(), sequences, handler);
+    TranslateZoomCaptions(window);
 }
 
 } // namespace obrylan

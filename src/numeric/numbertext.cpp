@@ -3,6 +3,8 @@
 // ignored, the Unicode minus and the decimal comma are read, and the digits are rounded once.
 #include "numbertext.h"
 
+#include "translatable.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -145,6 +147,21 @@ NumberText ReadNumberText(std::string_view utf8)
     if (value == 0.0)
         return {NumberTextKind::Number, 0.0};
     return {NumberTextKind::Number, negative ? -value : value};
+}
+
+const char *NumberTextReason(NumberTextKind kind)
+{
+    switch (kind) {
+    case NumberTextKind::Empty:
+        return OBRYLAN_TR_NOOP("model", "Wpisz liczbę.");
+    case NumberTextKind::NotNumber:
+        return OBRYLAN_TR_NOOP("model", "To nie jest liczba.");
+    case NumberTextKind::OutOfRange:
+        return OBRYLAN_TR_NOOP("model", "Poza przedziałem %1.");
+    case NumberTextKind::Number:
+        break;
+    }
+    return "";
 }
 
 } // namespace obrylan
