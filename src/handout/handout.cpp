@@ -8,11 +8,16 @@
 #include "formula.h"
 
 #include "app/messageseam.h"
+#include "app/modeltext.h"
+#include "app/palette.h"
+#include "convergence/errorchart.h"
+#include "numeric/errorseries.h"
 #include "plot/chartwidget.h"
 
 #include "version.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -367,6 +372,14 @@ private:
     bool Enlarged = false;
 };
 
+// A chart as it is shown now, zoom included, into `target` on paper.
+void PaintOnPaper(QPainter &painter, ChartWidget &chart, const QRectF &target)
+{
+    chart.finishZoomAnimation();
+    const PaperLook look(&chart, chart.width() > 0 ? target.width() / chart.width() : 1.0);
+    chart.paintChart(painter, target, ChartWidget::Look::Paper);
+}
+
 // The columns of charts side by side at the top of `area`, as tall as one another and at most
 // `room` tall: each column's width follows from the proportions of its charts. Where the page
 // is too short for them, all shrink together, centred. `area` then begins below them.
@@ -404,14 +417,90 @@ void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget 
         double y = area.top();
         for (ChartWidget *chart : charts[i]) {
             const double h = w * AspectOf(chart);
-            chart->finishZoomAnimation();
-            const PaperLook look(chart, chart->width() > 0 ? w / chart->width() : 1.0);
-            chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
+            PaintOnPaper(painter, *chart, QRectF(x, y, w, h));
             y += h + gap;
         }
         x += w + gap;
     }
     area.setTop(area.top() + std::max(0.0, height) + gap);
+}
+
+// The error of a demonstration's steps: the least height it keeps below the rules, and the
+// most, in proportion to its width, so that the chart keeps the shape of the window's.
+constexpr double StepErrorsLeast = 0.25; // of the page's height inside the margins
+constexpr double StepErrorsMost = 0.5;   // of its width
+
+Method MethodOfDemo(DemoMethod method)
+{
+    switch (method) {
+    case DemoMethod::Bisection:
+        return Method::Bisection;
+    case DemoMethod::Secant:
+        return Method::Secant;
+    case DemoMethod::Newton:
+        break;
+    }
+    return Method::Newton;
+}
+
+// The demonstration's method with the error series of its steps shown (the other methods
+// without steps), or in words why there is none to draw.
+struct StepErrors {
+    Method method = Method::Bisection;
+    ConvergenceSeries series;
+    std::array<int, MethodCount> shown{};
+    QString missing;
+
+    explicit StepErrors(const HandoutSteps &steps) : method(MethodOfDemo(steps.demo.method))
+    {
+        const int taken = std::clamp(steps.demo.StepCounter - 1, 0, DemoStepCount);
+        if (taken > 0 && steps.zero) {
+            MethodSeries &s = series.methods[static_cast<std::size_t>(method)];
+            s = ComputeMethodSeries(*steps.demo.f, method, steps.demo.x0, steps.demo.x1,
+                                    *steps.zero, taken);
+            shown[static_cast<std::size_t>(method)] = s.steps();
+        }
+        if (taken == 0 || (steps.zero && shown[static_cast<std::size_t>(method)] == 0))
+            missing = QCoreApplication::translate("handout", "Nie wykonano żadnego kroku.");
+        else if (!steps.zero)
+            missing = QCoreApplication::translate(
+                "handout", "Przybliżenia nie zbliżyły się do żadnego zera funkcji, więc ich błąd "
+                           "nie jest określony.");
+    }
+};
+
+// The error of the steps in what is left of `area` (at most StepErrorsMost of its width
+// high), as the convergence window draws it: the same axes, the method's line and marks, its
+// legend and the band of round-off. Where there is nothing to draw, the title and why.
+void PaintStepErrors(QPainter &painter, QRectF &area, const HandoutSteps &steps, const PageUnits &u)
+{
+    const StepErrors errors(steps);
+    if (!errors.missing.isEmpty()) {
+        TextLine(painter, area, PageFont(10, true), ErrorChartTitle(), 1 * u.mm);
+        TextLine(painter, area, PageFont(10), errors.missing, 0);
+        return;
+    }
+    const double height = std::min(area.height(), area.width() * StepErrorsMost);
+    if (height <= 0)
+        return;
+    // Never shown: laid out at the size it has on the page, in the convergence window's face,
+    // whose superscripts the powers of ten take.
+    ChartWidget chart;
+    chart.setPalette(LightPalette());
+    QFont face = chart.font();
+    face.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + face.families());
+    chart.setFont(face);
+    chart.resize(QSizeF(area.width(), height).toSize());
+    const ErrorChartLayers layers = SetUpErrorChart(chart);
+    ConvergenceDecoration decoration;
+    const MethodRecord &record = RecordOf(errors.method);
+    decoration.entries.push_back(MethodLegendEntry(record, ModelText(record.name)));
+    chart.addDecoration(&decoration);
+    FixErrorRange(chart, DemoStepCount, DrawErrorSeries(layers, errors.series, errors.shown, false));
+    chart.setTitle(ErrorChartTitle());
+    PaintOnPaper(painter, chart, QRectF(area.topLeft(), QSizeF(area.width(), height)));
+    chart.removeDecoration(&decoration);
+    area.setTop(area.top() + height);
 }
 
 } // namespace
@@ -454,14 +543,19 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
                                         : TableLayout();
     const double tableHeight = withTable ? table.height(shown) + 4 * u.mm : 0.0;
     const RulesBlock rules{handout.rules};
+    // The error of the steps takes what the charts leave below the rules, and no less than
+    // its share of the page.
+    const double stepErrors = handout.steps ? page.height() * StepErrorsLeast : 0.0;
     PaintCharts(painter, area, handout.charts,
-                area.height() - tableHeight - rules.height(device, u), u);
+                area.height() - tableHeight - rules.height(device, u) - stepErrors, u);
 
     if (withTable) {
         PaintTable(painter, area.topLeft(), shown, table, u);
         area.setTop(area.top() + tableHeight);
     }
     rules.paint(painter, area, u);
+    if (handout.steps)
+        PaintStepErrors(painter, area, *handout.steps, u);
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 // they hand over, and writes a file only where the user chose one in the file dialog.
 #pragma once
 
+#include "numeric/demonstration.h"
 #include "numeric/methods.h"
 
 #include "app/clipboardtable.h"
@@ -13,12 +14,23 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QWidget;
 
 namespace obrylan {
 
 class ChartWidget;
+
+// The steps of a demonstration (the main window's), whose error the page draws below the
+// rules on a logarithmic scale, as the convergence window draws it.
+struct HandoutSteps {
+    DemoState demo; // as the window took them: the method, the start, the steps shown
+    // The exact zero the window names, which the error is measured from; none where it names
+    // none (a start of one's own that approaches no zero): the error is then not defined.
+    std::optional<double> zero;
+};
 
 // Everything the page shows, as the window shows it.
 struct Handout {
@@ -29,6 +41,7 @@ struct Handout {
     // window's own, then the charts of a window beside it.
     QList<QList<ChartWidget *>> charts;
     QDate date = QDate::currentDate();
+    std::optional<HandoutSteps> steps = {};
 };
 
 inline constexpr const char *HandoutTitle = "Obrylan – ilustracja metod iteracyjnych";

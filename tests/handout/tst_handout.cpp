@@ -193,6 +193,8 @@ private slots:
 
     void pdfPage_data();
     void pdfPage();
+    void stepErrors_data();
+    void stepErrors();
     void unwritableFolder();
     void fullDisk_data();
     void fullDisk();
@@ -384,6 +386,98 @@ void TestHandout::pdfPage()
                             .arg(smallestWord)
                             .arg(smallest)
                             .arg(footer)));
+}
+
+void TestHandout::stepErrors_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("ownStart"); // x0 typed into "Własny start…"
+    QTest::addColumn<QString>("words");    // what stands there instead of a chart; empty: one
+    QTest::newRow("bisection, three steps on -2")
+        << int(TForm1::DemoBisection) << 1 << 3 << QString() << QString();
+    QTest::newRow("Newton, every step on 1")
+        << int(TForm1::DemoNewton) << 4 << DemoStepCount << QString() << QString();
+    QTest::newRow("no step yet") << int(TForm1::DemoSecant) << 1 << 0 << QString()
+                                 << QStringLiteral("Nie wykonano żadnego kroku.");
+    // Two steps from 9.5 are far from every zero: the window names none.
+    QTest::newRow("one's own start, no zero near")
+        << int(TForm1::DemoNewton) << 1 << 2 << QStringLiteral("9.5")
+        << QStringLiteral("Przybliżenia nie zbliżyły się do żadnego zera funkcji, więc ich błąd "
+                          "nie jest określony.");
+}
+
+// The main window's page: below the rules the error of the steps shown on a logarithmic scale,
+// titled as in the convergence window, with the steps along its axis; or in words why there is
+// none. Every word on the page, within its margins.
+void TestHandout::stepErrors()
+{
+    QFETCH(int, mode);
+    QFETCH(int, zero);
+    QFETCH(int, steps);
+    QFETCH(QString, ownStart);
+    QFETCH(QString, words);
+    (f.form.get()->*MethodItem(mode))();
+    f.goToZero(zero);
+    if (!ownStart.isEmpty()) {
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(ownStart);
+            dialog->accept();
+        });
+        f.form->Wlasnystart1Click();
+        QVERIFY(f.form->ownStart());
+    }
+    f.press(steps);
+    const QString path = home.filePath(QStringLiteral("strona.pdf"));
+    QString reason;
+    QVERIFY2(WriteHandoutPdf(f.form->PageContents(), path, &reason), qPrintable(reason));
+
+    const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression pageSize(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const QRegularExpressionMatch size = pageSize.match(boxes);
+    QVERIFY2(size.hasMatch(), qPrintable(boxes.left(2000)));
+    const double margin = 15 / 25.4 * 72 - 0.5; // points
+    const QRectF inside(QPointF(margin, margin), QPointF(size.captured(1).toDouble() - margin,
+                                                         size.captured(2).toDouble() - margin));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    // The words in reading order with their boxes; the title's last word opens the third.
+    QStringList text;
+    QList<QRectF> at;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        QVERIFY2(inside.contains(box), qPrintable(m.captured(5) + QStringLiteral(" outside")));
+        text.append(m.captured(5));
+        at.append(box);
+    }
+    const QString flat = text.join(QLatin1Char(' '));
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!flat.contains(notANumber), qPrintable(flat));
+    const QString title = QStringLiteral("Błąd |e − xₖ| w kolejnych krokach k (skala logarytmiczna)");
+    QVERIFY2(flat.contains(title), qPrintable(flat));
+    if (!words.isEmpty()) {
+        QVERIFY2(flat.contains(title + QLatin1Char(' ') + words), qPrintable(flat));
+        return;
+    }
+    // The steps 1 to 6 along the chart's axis, below its title (the table's step numbers
+    // stand above it).
+    const qsizetype below = text.lastIndexOf(QStringLiteral("logarytmiczna)"));
+    QStringList labels;
+    for (qsizetype i = below + 1; i < text.size(); ++i)
+        if (at[i].top() > at[below].bottom())
+            labels.append(text[i]);
+    for (int k = 1; k <= DemoStepCount; ++k)
+        QVERIFY2(labels.contains(QString::number(k)), qPrintable(labels.join(QLatin1Char(' '))));
+    // Its legend names the method.
+    QVERIFY2(labels.join(QLatin1Char(' ')).contains(f.text(1)), qPrintable(labels.join(' ')));
 }
 
 void TestHandout::unwritableFolder()
