@@ -10,6 +10,7 @@
 #include "app/messageseam.h"
 #include "app/modeltext.h"
 #include "app/palette.h"
+#include "language/language.h"
 #include "convergence/errorchart.h"
 #include "numeric/errorseries.h"
 #include "plot/chartwidget.h"
@@ -205,7 +206,7 @@ void PaintTable(QPainter &painter, const QPointF &topLeft, const ResultsTable &t
 
 QString RuleName(Method rule)
 {
-    return Utf8(RecordOf(rule).name);
+    return ModelText(RecordOf(rule).name);
 }
 
 Formula RuleFormula(Method rule)
@@ -256,10 +257,13 @@ void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageU
     const QFontMetricsF metrics(font, painter.device());
     const QRectF line(area.left(), area.bottom() - metrics.height(), area.width(), metrics.height());
     painter.setFont(font);
+    // The month's name in the language of the page.
+    const QLocale months = CurrentLanguage() == Language::English
+                               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               : QLocale(QLocale::Polish, QLocale::Poland);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     Utf8("Data: %1")
-                         .arg(QLocale(QLocale::Polish, QLocale::Poland)
-                                  .toString(date, QStringLiteral("d MMMM yyyy"))));
+                     QCoreApplication::translate("handout", "Data: %1")
+                         .arg(months.toString(date, QStringLiteral("d MMMM yyyy"))));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Obrylan " OBRYLAN_VERSION));
     area.setBottom(line.top() - 3 * u.mm);
@@ -268,18 +272,20 @@ void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageU
 // The title, the polynomial, the method and what it started from, at the top of `area`.
 void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const PageUnits &u)
 {
-    TextLine(painter, area, PageFont(16, true), Utf8(HandoutTitle), 1.5 * u.mm);
+    TextLine(painter, area, PageFont(16, true), PageTitle(), 1.5 * u.mm);
     TextLine(painter, area, PageFont(11), r.function.isEmpty() ? Utf8(PolynomialText) : r.function,
              3 * u.mm);
     if (!r.method.isEmpty())
         TextLine(painter, area, PageFont(12, true), r.method, 1 * u.mm);
     QStringList facts;
     if (!r.zero.isEmpty())
-        facts.append(Utf8("Wartość dokładna: %1").arg(r.zero));
+        facts.append(QCoreApplication::translate("handout", "Wartość dokładna: %1").arg(r.zero));
     if (!r.x0.isEmpty())
-        facts.append(Utf8("Przybliżenie początkowe x0: %1").arg(r.x0));
+        facts.append(
+            QCoreApplication::translate("handout", "Przybliżenie początkowe x0: %1").arg(r.x0));
     if (!r.x1.isEmpty())
-        facts.append(Utf8("Przybliżenie początkowe x1: %1").arg(r.x1));
+        facts.append(
+            QCoreApplication::translate("handout", "Przybliżenie początkowe x1: %1").arg(r.x1));
     // A narrow page wraps between the facts, never inside one.
     for (QString &fact : facts)
         fact.replace(QLatin1Char(' '), QChar::Nbsp);
@@ -505,6 +511,11 @@ void PaintStepErrors(QPainter &painter, QRectF &area, const HandoutSteps &steps,
 
 } // namespace
 
+QString PageTitle()
+{
+    return QCoreApplication::translate("handout", HandoutTitle);
+}
+
 int PageResolution(const Handout &handout)
 {
     for (const QList<ChartWidget *> &column : handout.charts)
@@ -563,7 +574,7 @@ void PrintHandout(QWidget *parent, const Handout &handout)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     SetUpPage(printer);
-    printer.setDocName(Utf8(HandoutTitle));
+    printer.setDocName(PageTitle());
     printer.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PodgladWydruku"));

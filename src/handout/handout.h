@@ -44,7 +44,8 @@ struct Handout {
     std::optional<HandoutSteps> steps = {};
 };
 
-inline constexpr const char *HandoutTitle = "Obrylan – ilustracja metod iteracyjnych";
+inline constexpr const char *HandoutTitle =
+    QT_TRANSLATE_NOOP("handout", "Obrylan – ilustracja metod iteracyjnych");
 inline constexpr const char *PolynomialText =
     "f(x) = x⁸ − 2x⁷ − 4.44x⁶ + 12.88x⁵ − 1.68x⁴ − 22.4x³ + 16.64x² + 11.52x − 11.52";
 

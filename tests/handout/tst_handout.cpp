@@ -8,6 +8,7 @@
 
 #include "drugi/drugi.h"
 #include "handout/handout.h"
+#include "language/language.h"
 #include "numeric/polynomial.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +207,7 @@ private slots:
     void worksheetCopy_data();
     void worksheetCopy();
     void printFromTheComparison();
+    void inEnglish();
 
 private:
     FormFixture f;
@@ -860,6 +863,74 @@ void TestHandout::printFromTheComparison()
     });
     QTest::keyClick(&comparison, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("PodgladWydruku"));
+}
+
+// In English: the main window's page, without a Polish letter before the first step and with
+// the chart of errors after it; the name proposed for the file; the file dialog, also switched
+// while it is open; a refusal and the message that carries it.
+void TestHandout::inEnglish()
+{
+    const auto polish = qScopeGuard([] { SetLanguage(Language::Polish); });
+    f.form->MetodaNewtona1Click();
+    SetLanguage(Language::English);
+    const QString path = home.filePath(QStringLiteral("page.pdf"));
+    const auto pageText = [&] {
+        Handout page = f.form->PageContents();
+        page.date = QDate(2026, 3, 2);
+        QString reason;
+        if (!WriteHandoutPdf(page, path, &reason))
+            return reason;
+        return Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+    };
+    const QString before = pageText();
+    static const QRegularExpression polishLetters(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    QVERIFY2(!before.contains(polishLetters), qPrintable(before));
+    for (const char *text : {"Obrylan – an illustration of iterative methods", "Exact value: -2.0",
+                             "Starting approximation x0: -2.07222222",
+                             "Error |e − xₖ| in successive steps k (logarithmic scale) No step has "
+                             "been taken.",
+                             "Date: 2 March 2026"})
+        QVERIFY2(before.contains(QString::fromUtf8(text)), qPrintable(before));
+    f.press(3);
+    const QString after = pageText();
+    QVERIFY2(after.contains(QStringLiteral("Error |e − xₖ| in successive steps k")),
+             qPrintable(after));
+    QVERIFY2(!after.contains(QStringLiteral("Błąd")), qPrintable(after));
+
+    ResultsTable named;
+    named.method = QStringLiteral("Newton's method");
+    named.zero = QStringLiteral("-2.0");
+    QCOMPARE(DefaultPdfName(named), QStringLiteral("obrylan-newtons-method-zero-minus-2.0.pdf"));
+
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("folder.pdf")));
+    QCOMPARE(TargetRefusal(home.filePath(QStringLiteral("folder.pdf"))),
+             QStringLiteral("under this name there is a folder, not a regular file."));
+    const QString missing = home.filePath(QStringLiteral("missing/page.pdf"));
+    QVERIFY(!SaveHandoutPdf(f.form.get(), f.form->PageContents(), missing));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Save as PDF"));
+    QCOMPARE(f.messages[0].text, QStringLiteral("Cannot save the file\n%1\n\nReason: the folder “%2” "
+                                                "does not exist.")
+                                     .arg(missing, QFileInfo(missing).absolutePath()));
+
+    // The dialog opened in Polish follows a switch while it is open, and back.
+    SetLanguage(Language::Polish);
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const Language language : {Language::Polish, Language::English, Language::Polish}) {
+            SetLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            seen << dialog->windowTitle() + QStringLiteral(": ") + dialog->nameFilters().join(';');
+        }
+        dialog->reject();
+    });
+    SaveHandoutAsPdf(f.form.get(), f.form->PageContents());
+    QCOMPARE(seen, (QStringList{QStringLiteral("Zapisz jako PDF: Dokument PDF (*.pdf)"),
+                                QStringLiteral("Save as PDF: PDF document (*.pdf)"),
+                                QStringLiteral("Zapisz jako PDF: Dokument PDF (*.pdf)")}));
 }
 
 QTEST_MAIN(TestHandout)
