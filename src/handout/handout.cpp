@@ -1,53 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout: one page of what a window shows (its charts, its results table, the update
-// rule, the date) for the print preview and as a PDF. Reads the windows only through what
-// they hand over, and writes a file only where the user chose one in the file dialog.
+// The handout's page: what a window shows (its charts, its results table, the update rule,
+// the error of its steps, the date) laid out on one A4 page, for the print preview and the
+// PDF. Reads the windows only through what they hand over.
 #include "handout.h"
 #include "handoutpage.h"
 
 #include "formula.h"
 
-#include "app/messageseam.h"
 #include "app/modeltext.h"
 #include "app/palette.h"
-#include "language/language.h"
 #include "convergence/errorchart.h"
+#include "language/language.h"
 #include "numeric/errorseries.h"
 #include "plot/chartwidget.h"
 
 #include "version.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QSettings>
-#include <QScreen>
-#include <QStandardPaths>
-
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
+#include <array>
 #include <cmath>
-
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace obrylan {
 

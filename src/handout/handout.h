@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout: one page of what a window shows (its charts, its results table, the update
-// rule, the date) for the print preview and as a PDF. Reads the windows only through what
+// rule, the error of its steps, the date) for the print preview and as a PDF. Reads the windows only through what
 // they hand over, and writes a file only where the user chose one in the file dialog.
 #pragma once
 
