@@ -11,6 +11,7 @@
 #include "ui_pierwszy.h"
 
 #include "app/messageseam.h"
+#include "app/modeltext.h"
 #include "drawings/construction.h"
 #include "drawings/curve.h"
 #include "formtext.h"
@@ -19,6 +20,19 @@
 
 using namespace obrylan;
 using namespace form1;
+
+namespace {
+
+// What the search of zeros found, in the language of the windows: the model's template, its
+// limits filled in as the model fills them.
+QString ZeroSearchText(ZeroSearchStatus status)
+{
+    return ModelText(ZeroSearchTemplate(status))
+        .replace(QStringLiteral("%1"), QString::number(static_cast<long long>(ZeroIntervalLimit)))
+        .replace(QStringLiteral("%2"), QString::number(ZeroCountLimit));
+}
+
+} // namespace
 
 void TForm1::Wlasnafunkcja1Click()
 {
@@ -47,7 +61,7 @@ void TForm1::Wielomianprogramu1Click()
 void TForm1::ShowOwnPresentation()
 {
     const Problem &problem = CurrentFunction::problem();
-    SetField(1, tr("Prezentacja własnej funkcji"));
+    SetField(1, StatusText());
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
     SampleCurve(*Series1, problem, problem.left, problem.right);
     obrylan::DrawAxisLine(*Series7, problem.left, problem.right);
@@ -73,7 +87,7 @@ void TForm1::ShowNoZerosMessage()
 {
     const OwnProblem *own = CurrentFunction::own();
     const QString why = own && own->search.status != ZeroSearchStatus::Found
-                            ? QString::fromStdString(ZeroSearchMessage(own->search.status))
+                            ? ZeroSearchText(own->search.status)
                             : tr("Funkcja nie ma miejsc zerowych w tym przedziale.");
     ShowMessage(this, tr("Własna funkcja"), why);
 }
@@ -82,9 +96,7 @@ void TForm1::ShowNoZerosMessage()
 // or the presentation); before a method is chosen, the new function's presentation.
 void TForm1::CurrentFunctionChanged()
 {
-    ui->Chart1->setTitle(CurrentFunction::isOwn()
-                             ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
-                             : QStringLiteral("Wykres wielomianu"));
+    WriteChartTexts();
     if (IsMethod(DemoMode) && CurrentFunction::problem().ZeroCount() > 0) {
         StartMethod(DemoMode);
         return;
