@@ -80,7 +80,8 @@ void TForm1::English1Click()
 }
 
 // Qt posts the change of language to the windows: they are told at once, so that the item
-// leaves every window written in the language it chose.
+// leaves every window written in the language it chose. The language already chosen changes
+// nothing, and its item stays ticked.
 void TForm1::ChooseLanguage(Language language)
 {
     SetLanguage(language);

@@ -172,6 +172,7 @@ void TForm1::WriteTexts()
     const FieldBatch batch;
     WriteOwnCaptions(this);
     ShowPlayCaption();
+    ShowLanguageChoice();
     WriteChartTexts();
     FitTexts();
     SetField(1, StatusText());

@@ -7,6 +7,8 @@
 #include "formfixture.h"
 
 #include "app/currentfunction.h"
+#include "basins/basins.h"
+#include "basins/basinsband.h"
 #include "function/examples.h"
 #include "function/ownproblem.h"
 #include "numeric/steps.h"
@@ -43,12 +45,22 @@ QStringList Faces(const TForm1 &form)
 }
 
 // What a state keeps whatever the language: the picture of the fields and layers but the
-// fields that hold words.
+// fields that hold words, the chart's zoom and every check mark but the language's.
 QStringList Digits(const FormFixture &f, const QList<int> &words)
 {
     QStringList lines = f.picture().split(QLatin1Char('\n'));
     for (const int n : words)
         lines.removeAll(QStringLiteral("MaskEdit%1=%2").arg(n).arg(f.text(n)));
+    const QRectF range = f.form->chart()->visibleRange();
+    lines << QStringLiteral("range %1 %2 %3 %4")
+                 .arg(range.left(), 0, 'g', 17)
+                 .arg(range.top(), 0, 'g', 17)
+                 .arg(range.right(), 0, 'g', 17)
+                 .arg(range.bottom(), 0, 'g', 17);
+    for (const QAction *action : f.form->findChildren<QAction *>())
+        if (action->isCheckable() && action->objectName() != QLatin1String("Polski1")
+            && action->objectName() != QLatin1String("English1"))
+            lines << action->objectName() + (action->isChecked() ? u'+' : u'-');
     return lines;
 }
 
@@ -102,10 +114,13 @@ const QList<State> &States()
           {"Chart1", "accessibleDescription",
            Exactly(QStringLiteral("The whole polynomial on the interval from -2.1 to 2.1 with its six "
                                   "zeros marked: -2.0, -1.2, -1.0, 1.0, 1.2 and 2.0."))}}},
-        {"bisection, three steps",
+        {"bisection, three steps, zoomed",
          [](FormFixture &f) {
              f.form->Metodabisekcji1Click();
              f.press(3);
+             ChartWidget *chart = f.form->chart();
+             chart->zoomTo(chart->autoRange().adjusted(0.01, 0, -0.01, 0));
+             chart->finishZoomAnimation();
          },
          {1},
          {{"MaskEdit1", "text", Exactly(QStringLiteral("Bisection method"))},
@@ -114,9 +129,10 @@ const QList<State> &States()
           {"Chart1", "accessibleDescription",
            Exactly(QStringLiteral("Bisection method, zero -2.0, step 3. Interval from -2.01736111 "
                                   "to -1.98993055, its midpoint -2.0036458325."))}}},
-        {"secant, playing",
+        {"secant, playing, the basins shown",
          [](FormFixture &f) {
              f.form->Metodasiecznych1Click();
+             f.form->findChild<QAction *>(QStringLiteral("Basenyprzyciagania1"))->trigger();
              f.form->findChild<QAction *>(QStringLiteral("Tempo3s1"))->trigger();
              f.form->findChild<QAction *>(QStringLiteral("Odtwarzaj1"))->trigger();
          },
@@ -218,14 +234,19 @@ void TestEnglish::roundTrip()
                  qPrintable(QStringLiteral("%1.%2: %3").arg(name, property, text)));
     }
     QCOMPARE(Digits(f, s.words), digits);
+    // The basins' legend is painted: its word for a start that reaches no zero.
+    QCOMPARE(BasinsBand::LegendText(NoBasin), QStringLiteral("none"));
+    QVERIFY(f.form->findChild<QAction *>(QStringLiteral("English1"))->isChecked());
 
     UseLanguage(Language::Polish);
     QCOMPARE(languagescan::VisibleTexts(f.form.get()), texts);
     QCOMPARE(f.picture(), picture);
     QCOMPARE(Faces(*f.form), faces);
+    QCOMPARE(Digits(f, s.words), digits);
 }
 
-// A window made while English is chosen (--language en) reads as one switched to it.
+// A window made while English is chosen (--language en) reads as one switched to it, its
+// language ticked.
 void TestEnglish::madeInEnglish()
 {
     f.form->Metodasiecznych1Click();
@@ -238,6 +259,12 @@ void TestEnglish::madeInEnglish()
     f.press(2);
     QCOMPARE(languagescan::VisibleTexts(f.form.get()), switched);
     QCOMPARE(Faces(*f.form), faces);
+    // Its item chosen again changes nothing and stays ticked.
+    QAction *english = f.form->findChild<QAction *>(QStringLiteral("English1"));
+    english->trigger();
+    QVERIFY(english->isChecked());
+    QVERIFY(!f.form->findChild<QAction *>(QStringLiteral("Polski1"))->isChecked());
+    QCOMPARE(languagescan::VisibleTexts(f.form.get()), switched);
 }
 
 void TestEnglish::boxes_data()
