@@ -180,7 +180,7 @@ void TForm1::WriteTexts()
     if (IsMethod(DemoMode) && Demo.stop != StepStop::None
         && !Written[RowFieldNumber(Demo.StepCounter, 1)].isEmpty())
         ShowStoppedRow(Demo.StepCounter, Demo.stop);
-    TableNamedForBisection = -1;
+    TableNamedForBisection = -1; // named anew, in the new language
     UpdateTableNames();
     UpdateChartDescription();
     // The legend of the basins is painted in the language of the windows.
@@ -235,7 +235,8 @@ void TForm1::ShowTableHeader()
     UpdateTableNames();
 }
 
-// A screen reader names every cell by its row and the quantity its column holds now.
+// A screen reader names every cell by its row and the quantity its column holds now. The
+// form's names for the cells are not translated: these are, written here in either language.
 void TForm1::UpdateTableNames()
 {
     const bool bisection = DemoMode == DemoBisection;
