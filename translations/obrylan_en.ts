@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorChart</name>
+    <message>
+        <source>Błąd |e − xₖ| w kolejnych krokach k (skala logarytmiczna)</source>
+        <translation>Error |e − xₖ| in successive steps k (logarithmic scale)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionDialog</name>
     <message>
         <source>brak zer</source>
@@ -1038,6 +1045,218 @@ Choose a method from the menu!</translation>
     <message>
         <source>%1: q z połowy przedziału, która maleje dokładnie o połowę w każdym kroku (iloraz 0,5, q = 1)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>handout</name>
+    <message>
+        <source>,   [a_{k+1}, b_{k+1}] = [c_{k}, b_{k}], gdy f(a_{k}) · f(c_{k}) ≥ 0, w przeciwnym razie [a_{k}, c_{k}]</source>
+        <extracomment>The rule&apos;s second part; &quot;_{…}&quot; is set as a subscript.</extracomment>
+        <translation>,   [a_{k+1}, b_{k+1}] = [c_{k}, b_{k}] if f(a_{k}) · f(c_{k}) ≥ 0, otherwise [a_{k}, c_{k}]</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Wartość dokładna: %1</source>
+        <translation>Exact value: %1</translation>
+    </message>
+    <message>
+        <source>Przybliżenie początkowe x0: %1</source>
+        <translation>Starting approximation x0: %1</translation>
+    </message>
+    <message>
+        <source>Przybliżenie początkowe x1: %1</source>
+        <translation>Starting approximation x1: %1</translation>
+    </message>
+    <message>
+        <source>Nie wykonano żadnego kroku.</source>
+        <translation>No step has been taken.</translation>
+    </message>
+    <message>
+        <source>Przybliżenia nie zbliżyły się do żadnego zera funkcji, więc ich błąd nie jest określony.</source>
+        <translation>The approximations have not come close to any zero of the function, so their error is not defined.</translation>
+    </message>
+    <message>
+        <source>Obrylan – ilustracja metod iteracyjnych</source>
+        <translation>Obrylan – an illustration of iterative methods</translation>
+    </message>
+    <message>
+        <source>Zapisz jako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>folderu</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>potok (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>potoku (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>gniazdo</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>gniazda</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>urządzenie</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>urządzenia</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>coś innego niż plik</source>
+        <translation>something other than a file</translation>
+    </message>
+    <message>
+        <source>czegoś innego niż plik</source>
+        <translation>something other than a file</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa: ma %1 bajtów, a może mieć najwyżej %2 (polska litera zajmuje dwa).</source>
+        <translation>the file name is too long: it has %1 bytes and may have at most %2 (a letter with a diacritic takes two).</translation>
+    </message>
+    <message>
+        <source>ścieżka pliku jest za długa: może mieć najwyżej %1 bajtów.</source>
+        <translation>the path of the file is too long: it may have at most %1 bytes.</translation>
+    </message>
+    <message>
+        <source>folder „%1” nie istnieje.</source>
+        <translation>the folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest folderem.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa.</source>
+        <translation>the file name is too long.</translation>
+    </message>
+    <message>
+        <source>folder „%1” leży w systemie plików tylko do odczytu.</source>
+        <translation>the folder “%1” is on a read-only file system.</translation>
+    </message>
+    <message>
+        <source>brak prawa zapisu w folderze „%1”.</source>
+        <translation>no permission to write in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>brak prawa zapisu do tego pliku.</source>
+        <translation>no permission to write to this file.</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku.</source>
+        <translation>no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>wyczerpany przydział miejsca na dysku.</source>
+        <translation>the disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>plik byłby większy, niż system pozwala zapisać (brak miejsca).</source>
+        <translation>the file would be larger than the system allows to write (no space).</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia: dysk lub nośnik nie odpowiada poprawnie.</source>
+        <translation>input/output error: the disk or medium does not respond correctly.</translation>
+    </message>
+    <message>
+        <source>zapis się nie powiódł (błąd systemu nr %1).</source>
+        <translation>the write failed (system error no. %1).</translation>
+    </message>
+    <message>
+        <source>zapis się nie powiódł.</source>
+        <translation>the write failed.</translation>
+    </message>
+    <message>
+        <source>dowiązania symboliczne pod tą nazwą prowadzą w kółko.</source>
+        <translation>the symbolic links under this name lead round in a loop.</translation>
+    </message>
+    <message>
+        <source>to dowiązanie symboliczne do %1 „%2”, nie do zwykłego pliku; PDF zapisuje się tylko do zwykłego pliku.</source>
+        <extracomment>%1 is what the link leads to (folderu, potoku (FIFO), gniazda, urządzenia, czegoś innego niż plik), %2 its path.</extracomment>
+        <translation>this is a symbolic link to %1 “%2”, not to a regular file; a PDF is saved only to a regular file.</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest %1, nie zwykły plik.</source>
+        <extracomment>%1 is what stands under the name: folder, potok (FIFO), gniazdo, urządzenie, coś innego niż plik.</extracomment>
+        <translation>under this name there is %1, not a regular file.</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A word of the PDF&apos;s proposed file name (&quot;obrylan-metoda-newtona-zero-minus-2.0.pdf&quot;): lower-case letters without diacritics.</extracomment>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>A word of the PDF&apos;s proposed file name, for the sign of a negative zero.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>nie udało się utworzyć strony PDF.</source>
+        <translation>the PDF page could not be created.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku
+%1
+
+Powód: %2</source>
+        <translation>Cannot save the file
+%1
+
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku pod tą nazwą.
+
+Powód: %1
+
+Wybierz krótszą nazwę.</source>
+        <translation>Cannot save the file under this name.
+
+Reason: %1
+
+Choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku
+%1
+
+Powód: %2
+
+Wybierz inną nazwę.</source>
+        <translation>Cannot save the file
+%1
+
+Reason: %2
+
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plik
+%1
+już istnieje. Zastąpić go?</source>
+        <translation>The file
+%1
+already exists. Replace it?</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "app/currentfunction.h"
 
 #include "convergencedecoration.h"
+#include "errorchart.h"
 #include "trzeciparts.h"
 
 #include "numeric/format.h"
@@ -150,41 +151,14 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKe
     obrylan::PlaceOnScreen(this, designed);
 }
 
-// Fixed axes, powers of ten on the left, whole steps below; the half-width's line, then a
-// line and its marks per method.
+// The chart of errors as the handout prints it too, with this window's decoration.
 void TForm3::SetUpChart()
 {
-    obrylan::ChartWidget *chart = ui->Chart1;
-    chart->setPlotBackground(Qt::white);
-    chart->setTickFormatter(Qt::Vertical, [](double value) -> QString {
-        const double decade = std::round(value);
-        if (std::abs(value - decade) > 1e-6 || decade < ZeroLineExponent)
-            return {};
-        if (decade == ZeroLineExponent)
-            return QStringLiteral("0");
-        if (decade < obrylan::ErrorFloorExponent)
-            return {};
-        return PowerOfTen(static_cast<int>(decade));
-    });
-    chart->setTickFormatter(Qt::Horizontal, [](double value) -> QString {
-        const double step = std::round(value);
-        if (std::abs(value - step) > 1e-6 || step < 1)
-            return {};
-        return QString::number(static_cast<int>(step));
-    });
-    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
-                              HalfWidthColour);
-    Series1->setLineWidth(LineWidth);
-    Series1->setDashPattern(HalfWidthDashes);
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        const QColor colour = ColourOf(Methods[m]);
-        Lines[m] = chart->addLayer(LineName(m), LayerKind::Line, XOrder::Ascending, colour);
-        Lines[m]->setLineWidth(LineWidth);
-        Lines[m]->setDashPattern(DashesOf(Methods[m]));
-        Marks[m] = chart->addLayer(MarksName(m), LayerKind::Point, XOrder::Ascending, colour);
-        Marks[m]->setMarker(ShapeOf(Methods[m]), MarkerSize, colour);
-    }
-    chart->addDecoration(m_decoration.get());
+    const obrylan::ErrorChartLayers layers = obrylan::SetUpErrorChart(*ui->Chart1);
+    Series1 = layers.halfWidth;
+    Lines = layers.lines;
+    Marks = layers.marks;
+    ui->Chart1->addDecoration(m_decoration.get());
 }
 
 // One summary below the table per method.
@@ -282,13 +256,10 @@ void TForm3::ShowChart()
     if (!m_comparison || ui->CheckBox1->isChecked())
         for (const MethodRecord &method : Methods)
             longest = std::max(longest, shownSteps(method.method));
-    ui->Chart1->setFixedRange(
-        QRectF(QPointF(1 - StepMargin, ZeroLineExponent - ZeroLineMargin),
-               QPointF(longest + StepMargin, std::ceil(highest) + DecadeMargin)));
+    obrylan::FixErrorRange(*ui->Chart1, longest, highest);
     ui->Chart1->setTitle(residuals ? Text("|f(xₖ)| i połowa przedziału połowienia w kolejnych "
                                           "krokach k (skala logarytmiczna)")
-                                   : Text("Błąd |e − xₖ| w kolejnych krokach k "
-                                          "(skala logarytmiczna)"));
+                                   : obrylan::ErrorChartTitle());
     ShowLegend(residuals);
     DescribeChart(residuals);
 }
@@ -296,35 +267,10 @@ void TForm3::ShowChart()
 // Returns the highest decade drawn.
 double TForm3::DrawSeries(bool residuals)
 {
-    Series1->ClearSeries();
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        Lines[m]->ClearSeries();
-        Marks[m]->ClearSeries();
-    }
-    double highest = 0.0;
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        const MethodSeries &s = m_series.methods[m];
-        const std::vector<double> &values = residuals ? s.residuals : s.errors;
-        const int n = shownSteps(Methods[m].method);
-        for (int k = 1; k <= n; ++k) {
-            const double v = values[static_cast<std::size_t>(k - 1)];
-            const double y = AxisHeight(v);
-            highest = std::max(highest, y);
-            // log 0 has no height: the marker sits on the zero line, joined to the step
-            // before, so that the line reads on to the zero reached.
-            Lines[m]->AddPoint(k, y);
-            Marks[m]->AddPoint(k, y);
-        }
-        // The half-width beside |f|: one line, of the first method that keeps it.
-        if (residuals && Methods[m].halfWidthBound && Series1->count() == 0) {
-            for (int k = 1; k <= n; ++k) {
-                const double y = AxisHeight(s.halfWidths[static_cast<std::size_t>(k - 1)]);
-                highest = std::max(highest, y);
-                Series1->AddPoint(k, y);
-            }
-        }
-    }
-    return highest;
+    std::array<int, obrylan::MethodCount> shown{};
+    for (std::size_t m = 0; m < Methods.size(); ++m)
+        shown[m] = shownSteps(Methods[m].method);
+    return obrylan::DrawErrorSeries({Series1, Lines, Marks}, m_series, shown, residuals);
 }
 
 void TForm3::ShowLegend(bool residuals)
@@ -333,8 +279,9 @@ void TForm3::ShowLegend(bool residuals)
     m_decoration->entries.clear();
     for (const MethodRecord &method : Methods)
         m_decoration->entries.push_back(
-            {residuals ? Text("|f(xₖ)|: %1").arg(Text(method.inSentence)) : Text(method.name),
-             ColourOf(method), ShapeOf(method), true, DashesOf(method)});
+            obrylan::MethodLegendEntry(method, residuals
+                                                   ? Text("|f(xₖ)|: %1").arg(Text(method.inSentence))
+                                                   : Text(method.name)));
     if (residuals)
         m_decoration->entries.push_back({QStringLiteral("połowa przedziału"), HalfWidthColour,
                                          MarkerShape::None, false, HalfWidthDashes});
