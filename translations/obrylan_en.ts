@@ -26,263 +26,167 @@
     <name>TForm1</name>
     <message>
         <source>Obrylan</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrylan</translation>
     </message>
     <message>
         <source>Obrylan - ilustracja metod iteracyjnych</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrylan - iterative methods illustrated</translation>
     </message>
     <message>
         <source>Wartość dokładna:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact value:</translation>
     </message>
     <message>
         <source>Wartość dokładna</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact value</translation>
     </message>
     <message>
         <source>Stan</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Przybliżenie początkowe x0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting approximation x0:</translation>
     </message>
     <message>
         <source>Przybliżenie początkowe x0</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting approximation x0</translation>
     </message>
     <message>
         <source>Przybliżenie początkowe  x1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting approximation  x1:</translation>
     </message>
     <message>
         <source>Przybliżenie początkowe x1</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting approximation x1</translation>
     </message>
     <message>
         <source>Następne &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &amp;zero</translation>
     </message>
     <message>
         <source>Następny &amp;krok</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &amp;step</translation>
     </message>
     <message>
         <source>Iteracja</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteration</translation>
     </message>
     <message>
         <source>Nagłówek kolumny 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading of column 2</translation>
     </message>
     <message>
         <source>Nagłówek kolumny 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading of column 3</translation>
     </message>
     <message>
         <source>Nagłówek kolumny 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 1, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 2, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 3, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 4, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 5, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 6, numer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 1, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 2, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 3, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 4, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 5, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 6, ak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 1, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 2, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 3, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 4, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 5, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 6, bk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 1, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 2, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 3, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 4, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 5, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteracja 6, abs( f ((ak+bk)/2))</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading of column 4</translation>
     </message>
     <message>
         <source>Wynik, etykieta</source>
-        <translation type="unfinished"></translation>
+        <translation>Result, label</translation>
     </message>
     <message>
         <source>Wynik, przybliżenie xp</source>
-        <translation type="unfinished"></translation>
+        <translation>Result, approximation xp</translation>
     </message>
     <message>
         <source>Wynik, abs( f )</source>
-        <translation type="unfinished"></translation>
+        <translation>Result, abs( f )</translation>
     </message>
     <message>
         <source>Wykres wielomianu</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of the polynomial</translation>
     </message>
     <message>
         <source>&amp;Prezentacja funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Function presentation</translation>
     </message>
     <message>
         <source>&amp;Metody iteracyjne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iterative methods</translation>
     </message>
     <message>
         <source>&amp;Opis metod</source>
-        <translation type="unfinished"></translation>
+        <translation>Method &amp;descriptions</translation>
     </message>
     <message>
         <source>Po&amp;moc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Prezentacja wielomianu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polynomial presentation</translation>
     </message>
     <message>
         <source>&amp;Własności wielomianu</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynomial p&amp;roperties</translation>
     </message>
     <message>
         <source>&amp;Skalowanie wykresu</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart &amp;scaling</translation>
     </message>
     <message>
         <source>&amp;Oznaczenia na wykresie</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart &amp;legend</translation>
     </message>
     <message>
         <source>Metoda &amp;połowienia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bisection method</translation>
     </message>
     <message>
         <source>Metoda &amp;siecznych</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secant method</translation>
     </message>
     <message>
         <source>Metoda &amp;Newtona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Newton&apos;s method</translation>
     </message>
     <message>
         <source>Metody &amp;iteracyjne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iterative methods</translation>
     </message>
     <message>
         <source> &amp;Obrylan - Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obrylan - Help</translation>
     </message>
     <message>
         <source>&amp;O programie ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About the program ...</translation>
     </message>
     <message>
         <source>Po&amp;równanie metod</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparison of methods</translation>
     </message>
     <message>
         <source>Z&amp;akończ</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Funkcja f(x) = %1 na przedziale od %2 do %3; miejsca zerowe: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function f(x) = %1 on the interval from %2 to %3; zeros: %4.</translation>
     </message>
     <message>
         <source>brak</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
-        <translation type="unfinished">The function has no zeros in this interval.</translation>
+        <translation>The function has no zeros in this interval.</translation>
     </message>
     <message>
         <source>Prezentacja własnej funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Own function presentation</translation>
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished">Custom function</translation>
+        <translation>Own function</translation>
     </message>
     <message>
         <source>Wykres funkcji f(x) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of the function f(x) = %1</translation>
     </message>
     <message>
         <source>Narzędzia programu: w menu „Narzędzia” i w menu prawego przycisku myszy
@@ -311,26 +215,574 @@ W oknie „Porównanie metod” (menu prawego przycisku):
 W oknie „Zbieżność metod”:
   Ctrl+C – Kopiuj tabelę,  Ctrl+Shift+C – Kopiuj wykres,  Esc – zamknij;
   za oknem „Porównanie metod” także Alt+K, Backspace i Alt+Z jak w nim</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s tools: in the menu “Tools” and in the right-click menu
+(Shift+F10 or the menu key opens them from the keyboard).
+
+In the main window:
+  Ctrl + click on the chart – a starting point of one&apos;s own
+      (also “Start here” in the chart&apos;s menu, and “Own start…”)
+  %1 – Step back
+  %2 – Play: the next steps by themselves, at the pace of “Speed”;
+      any key or click stops them
+  %3, %4, %5 – zoom in, zoom out, restore the chart&apos;s scale
+      (also the mouse wheel and dragging a rectangle)
+  %6 – Own function…
+  %7 – Convergence of methods
+  %8 – Print…,  %9 – Save as PDF…
+  %10 – Copy the results table; “Copy for a worksheet” in “Tools”
+  %11 – Projector mode (Esc ends it)
+  “Basins of attraction” – in “Tools” and in the chart&apos;s menu
+
+In the window “Comparison of methods” (its right-click menu):
+  Backspace – Step back,  F5 – Play,  Ctrl+L – Convergence of methods,
+  Ctrl+C – Copy the results,  Ctrl+Shift+S – Save as PDF…;
+  the zoom keys work on all three charts at once
+
+In the window “Convergence of methods”:
+  Ctrl+C – Copy the table,  Ctrl+Shift+C – Copy the chart,  Esc – close;
+  when it follows “Comparison of methods”, also Alt+K, Backspace, Alt+Z</translation>
     </message>
     <message>
         <source>O narzędziach…</source>
-        <translation type="unfinished"></translation>
+        <translation>About the tools…</translation>
     </message>
     <message>
         <source>Zat&amp;rzymaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;p</translation>
     </message>
     <message>
         <source>Ctrl + kliknięcie: własny punkt startowy metody.
 Prawy przycisk: menu wykresu (kopiowanie, skala, własny start,
 poprzedni krok, baseny przyciągania).
 Przeciąganie lub kółko myszy: powiększenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + click: a starting point of one&apos;s own for the method.
+Right button: the chart&apos;s menu (copying, scale, own start,
+step back, basins of attraction).
+Dragging or the mouse wheel: zoom.</translation>
     </message>
     <message>
-        <source> – własna funkcja</source>
-        <translation type="unfinished"></translation>
+        <source>%1, własny start x0 = %2.</source>
+        <translation>%1, own start x0 = %2.</translation>
+    </message>
+    <message>
+        <source>%1, własny start %2 = %3 i %4 = %5.</source>
+        <translation>%1, own start %2 = %3 and %4 = %5.</translation>
+    </message>
+    <message>
+        <source> Krok %1, przybliżenie %2.</source>
+        <translation> Step %1, approximation %2.</translation>
+    </message>
+    <message>
+        <source> Następny krok nie jest możliwy: %1.</source>
+        <translation> The next step is not possible: %1.</translation>
+    </message>
+    <message>
+        <source> Przybliżenia zmierzają do zera %1.</source>
+        <translation> The approximations approach the zero %1.</translation>
+    </message>
+    <message>
+        <source> Bieżące przybliżenie leży poza wykresem, strzałka na brzegu.</source>
+        <translation> The current approximation lies beyond the chart, an arrow at its edge.</translation>
+    </message>
+    <message>
+        <source>Wybrano pierwszy punkt %1. Kliknij z klawiszem Ctrl drugi punkt.</source>
+        <translation>First point %1 chosen. Click the second point with the Ctrl key.</translation>
+    </message>
+    <message>
+        <source>Wykres jest pusty. Wybierz metodę z menu.</source>
+        <translation>The chart is empty. Choose a method from the menu.</translation>
+    </message>
+    <message>
+        <source>Cały wielomian na przedziale od -2.1 do 2.1 z zaznaczonymi sześcioma zerami: -2.0, -1.2, -1.0, 1.0, 1.2 i 2.0.</source>
+        <translation>The whole polynomial on the interval from -2.1 to 2.1 with its six zeros marked: -2.0, -1.2, -1.0, 1.0, 1.2 and 2.0.</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia, zero %1. Przedział początkowy od %2 do %3.</source>
+        <translation>Bisection method, zero %1. Starting interval from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych, zero %1. Przybliżenia początkowe x0 = %2 i x1 = %3.</source>
+        <translation>Secant method, zero %1. Starting approximations x0 = %2 and x1 = %3.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona, zero %1. Przybliżenie początkowe x0 = %2.</source>
+        <translation>Newton&apos;s method, zero %1. Starting approximation x0 = %2.</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia, zero %1, krok %2. Przedział od %3 do %4, jego środek %5.</source>
+        <translation>Bisection method, zero %1, step %2. Interval from %3 to %4, its midpoint %5.</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych, zero %1, krok %2. Bieżące przybliżenie x = %3, wyznaczone przez sieczną.</source>
+        <translation>Secant method, zero %1, step %2. Current approximation x = %3, found by the secant.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona, zero %1, krok %2. Bieżące przybliżenie x = %3, wyznaczone przez styczną.</source>
+        <translation>Newton&apos;s method, zero %1, step %2. Current approximation x = %3, found by the tangent.</translation>
+    </message>
+    <message>
+        <source>Przedział od %1 do %2 nie zawiera zmiany znaku:
+f(a) i f(b) mają ten sam znak, więc metoda połowienia
+nie może się zacząć.
+
+Wybierz inne końce przedziału.</source>
+        <translation>The interval from %1 to %2 has no change of sign:
+f(a) and f(b) have the same sign, so the bisection
+method cannot start.
+
+Choose other ends of the interval.</translation>
+    </message>
+    <message>
+        <source>Własny start</source>
+        <translation>Own start</translation>
+    </message>
+    <message>
+        <source>&amp;Narzędzia</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Własna &amp;funkcja…</source>
+        <translation>Own &amp;function…</translation>
+    </message>
+    <message>
+        <source>Wielomian pro&amp;gramu</source>
+        <translation>Program&apos;s p&amp;olynomial</translation>
+    </message>
+    <message>
+        <source>&amp;Poprzedni krok</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>Odtwa&amp;rzaj</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>T&amp;empo</source>
+        <translation>Sp&amp;eed</translation>
+    </message>
+    <message>
+        <source>&amp;0,5 s</source>
+        <translation>&amp;0.5 s</translation>
+    </message>
+    <message>
+        <source>&amp;1 s</source>
+        <translation>&amp;1 s</translation>
+    </message>
+    <message>
+        <source>&amp;2 s</source>
+        <translation>&amp;2 s</translation>
+    </message>
+    <message>
+        <source>&amp;3 s</source>
+        <translation>&amp;3 s</translation>
+    </message>
+    <message>
+        <source>&amp;Własny start…</source>
+        <translation>Own &amp;start…</translation>
+    </message>
+    <message>
+        <source>&amp;Baseny przyciągania</source>
+        <translation>Basins of &amp;attraction</translation>
+    </message>
+    <message>
+        <source>Zbieżność &amp;metod</source>
+        <translation>&amp;Convergence of methods</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>P&amp;rint…</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz jako PDF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj dla arkusza</source>
+        <translation>Copy for a &amp;worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Tryb rzutnika</source>
+        <translation>Projector &amp;mode</translation>
+    </message>
+    <message>
+        <source>&amp;Język</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Polski</source>
+        <translation>&amp;Polski</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>O &amp;narzędziach…</source>
+        <translation>About the &amp;tools…</translation>
+    </message>
+    <message>
+        <source>Kopiuj tabelę wyników</source>
+        <translation>Copy the results table</translation>
+    </message>
+    <message>
+        <source>Zacznij &amp;stąd</source>
+        <translation>Start &amp;here</translation>
+    </message>
+    <message>
+        <source>numer</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>kolumna 3</source>
+        <translation>column 3</translation>
+    </message>
+    <message>
+        <source>Iteracja %1, %2</source>
+        <translation>Iteration %1, %2</translation>
+    </message>
+    <message>
+        <source>Wybierz metodę z menu</source>
+        <translation>Pick a method in the menu</translation>
+    </message>
+    <message>
+        <source>Prezentacja wielomianu</source>
+        <translation>Polynomial presentation</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych</source>
+        <translation>Secant method</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona</source>
+        <translation>Newton&apos;s method</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia</source>
+        <translation>Bisection method</translation>
+    </message>
+    <message>
+        <source>%1 – własna funkcja</source>
+        <translation>%1 – own function</translation>
+    </message>
+    <message>
+        <source>%1 – własny start</source>
+        <translation>%1 – own start</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Własności wielomianu</source>
+        <translation>Polynomial properties</translation>
+    </message>
+    <message>
+        <source>Skalowanie wykresu</source>
+        <translation>Chart scaling</translation>
+    </message>
+    <message>
+        <source>Oznaczenia na wykresie</source>
+        <translation>Chart legend</translation>
+    </message>
+    <message>
+        <source>Metody iteracyjne</source>
+        <translation>Iterative methods</translation>
+    </message>
+    <message>
+        <source>Obrylan - pomoc</source>
+        <translation>Obrylan - help</translation>
+    </message>
+    <message>
+        <source>O programie ...</source>
+        <translation>About the program ...</translation>
+    </message>
+    <message>
+        <source>Czy chcesz zakończyć działanie programu?</source>
+        <translation>Do you want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Rozpatrywany jest wielomian ósmego stopnia: 
+
+ a[0]*x^8 + a[1]*x^7 + a[2]*x^6 + a[3]*x^5 + a[4]*x^4 + a[5]*x^3 + a[6]*x^2 +a[7]*x + a[8] 
+
+ o współczynnikach:
+
+ a[0] =   1.00000000 
+ a[1] =  -2.00000000 
+ a[2] =  -4.44000000 
+ a[3] = 12.88000000 
+ a[4] =  -1.68000000 
+ a[5] = -22.40000000 
+ a[6] =  16.64000000 
+ a[7] =  11.52000000 
+ a[8] = -11.52000000 
+
+Ten wielomian ma sześć zer rzeczywistych:
+
+ x[1] = -2.0
+ x[2] = -1.2
+ x[3] = -1.0
+ x[4] =  1.0
+ x[5] =  1.2
+ x[6] =  2.0
+ </source>
+        <translation>The polynomial considered is of degree eight: 
+
+ a[0]*x^8 + a[1]*x^7 + a[2]*x^6 + a[3]*x^5 + a[4]*x^4 + a[5]*x^3 + a[6]*x^2 +a[7]*x + a[8] 
+
+ with the coefficients:
+
+ a[0] =   1.00000000 
+ a[1] =  -2.00000000 
+ a[2] =  -4.44000000 
+ a[3] = 12.88000000 
+ a[4] =  -1.68000000 
+ a[5] = -22.40000000 
+ a[6] =  16.64000000 
+ a[7] =  11.52000000 
+ a[8] = -11.52000000 
+
+This polynomial has six real zeros:
+
+ x[1] = -2.0
+ x[2] = -1.2
+ x[3] = -1.0
+ x[4] =  1.0
+ x[5] =  1.2
+ x[6] =  2.0
+ </translation>
+    </message>
+    <message>
+        <source>Wybrany fragment wykresu, np. wokół zera, można powiększyć. W tym celu należy nacisnąć 
+lewy klawisz myszy w lewym górnym rogu fragmentu, który chcemy powiększyć, i przeciągnąć 
+do prawego dolnego rogu tego fragmentu. Powiększanie można zagnieżdżać.
+
+Aby powrócić do pierwotnej skali, należy wybrać jakikolwiek fragment wykresu i zaznaczyć go 
+od prawego dolnego rogu do lewego górnego rogu.
+
+UWAGA. Zaleca się wrócić do pierwotnej skali wykresu przed wybraniem nowego zera lub 
+nowej metody. W przeciwnym bowiem razie na powiększonym fragmencie wykresu może nie 
+być widoczne to, co chcemy zobaczyć.
+</source>
+        <translation>A chosen part of the chart, e.g. around a zero, can be enlarged. To do so, press the 
+left mouse button at the top left corner of the part we want to enlarge, and drag 
+to the bottom right corner of that part. Enlargements can be nested.
+
+To return to the original scale, choose any part of the chart and mark it 
+from its bottom right corner to its top left corner.
+
+NOTE. It is best to return to the original scale of the chart before choosing a new zero or 
+a new method. Otherwise the enlarged part of the chart may not 
+show what we want to see.
+</translation>
+    </message>
+    <message>
+        <source>kolor czerwony - wykres wielomianu lub jego fragmentu,
+kolor czarny - kolor linii układu współrzędnych, w tym osi OX,
+kolor szary - kolor linii stycznych (w metodzie Newtona) i siecznych (w metodzie siecznych) oraz prostopadłych do osi OX,
+kolor niebieski - kolor trójkąta, zwróconego ku dołowi, oznaczającego dokładną wartość zera,
+kolor zielony - kolor pogrubionej linii (w metodzie połowienia), która oznacza przedział, zawierający poszukiwane zero,
+kolor biały - kolor trójkątów w metodzie siecznych, wskazujących dwa ostatnie przybliżenia, a w 
+metodzie Newtona - wskazujących wszystkie przybliżenia z wyjątkiem bieżącego,
+kolor żółty - kolor trójkąta w metodzie siecznych i w metodzie Newtona, wskazującego bieżące przybliżenie.
+</source>
+        <translation>red - the graph of the polynomial or of a part of it,
+black - the lines of the coordinate system, the OX axis among them,
+grey - the tangents (in Newton&apos;s method), the secants (in the secant method) and the lines perpendicular to the OX axis,
+blue - the triangle pointing down that marks the exact value of the zero,
+green - the thick line (in the bisection method) that marks the interval containing the zero sought,
+white - the triangles that point at the last two approximations in the secant method and, in 
+Newton&apos;s method, at all the approximations but the current one,
+yellow - the triangle that points at the current approximation in the secant method and in Newton&apos;s method.
+</translation>
+    </message>
+    <message>
+        <source>Dokładną wartość zera funkcji jest często bardzo trudno obliczyć. Dlatego są stosowane metody 
+znajdowania przybliżonych wartości zera. Są to na ogół tzw. metody iteracyjne. Polegają one 
+na obliczaniu w kolejnych krokach coraz lepszych przybliżeń zera. Im więcej więc iteracji 
+wykonamy, tym lepsze rozwiązanie mamy szansę otrzymać. Znanych jest wiele metod 
+iteracyjnych. Różnią się one szybkością, z jaką obliczają coraz lepsze przybliżenia. W tym 
+programie są demonstrowane trzy metody iteracyjne: metoda połowienia, metoda siecznych i 
+metoda Newtona.
+</source>
+        <translation>The exact value of a zero of a function is often very hard to compute. That is why methods 
+of finding approximate values of a zero are used, mostly the so-called iterative methods. 
+They compute better and better approximations of the zero in successive steps. So the more 
+iterations we perform, the better the solution we can hope to get. Many iterative methods 
+are known. They differ in the speed at which they find better and better approximations. This 
+program demonstrates three iterative methods: the bisection method, the secant method and 
+Newton&apos;s method.
+</translation>
+    </message>
+    <message>
+        <source>W metodzie połowienia, zwanej również metodą bisekcji, na początku dany jest przedział 
+[a,b] (w programie jest to przedział [x0; x1]), o którym wiemy, że zawiera poszukiwane zero 
+rozważanej funkcji f(x). Zakładamy więc, że na końcach tego przedziału wartości funkcji mają 
+przeciwne znaki, czyli f(a)*f(b) &lt; 0.
+
+Kolejne przybliżenie w tej metodzie otrzymuje się dzieląc przedział na pół i przenosząc do tego 
+punktu jeden z końców przedziału tak, aby na końcach tego nowego przedziału wartości funkcji 
+miały również przeciwne znaki.
+
+W tabeli z wynikami, ak i bk oznaczają końce kolejnego podprzedziału, zawierającego szukane 
+zero funkcji. Na rysunku,ten przedział jest oznaczony pogrubioną zieloną linią. </source>
+        <translation>In the bisection method, also called the interval halving method, we start from an interval 
+[a,b] (in the program, the interval [x0; x1]) which we know contains the zero sought of 
+the function f(x) considered. So we assume that the values of the function at the ends of this 
+interval have opposite signs, that is f(a)*f(b) &lt; 0.
+
+The next approximation in this method is found by dividing the interval in half and moving 
+one of the ends of the interval to that point, so that the values of the function at the ends 
+of the new interval also have opposite signs.
+
+In the table of results, ak and bk are the ends of the successive subinterval containing the 
+zero sought. On the chart, this interval is marked by a thick green line. </translation>
+    </message>
+    <message>
+        <source>W metodzie siecznych znajdowania zera funkcji, podobnie jak w metodzie połowienia 
+zakładamy, że na początku dany jest przedział [a, b], na końcach którego wartości funkcji mają 
+przeciwne znaki, czyli f(a)*f(b) &lt; 0.
+
+Kolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez cięciwę (sieczną), 
+poprowadzoną przez punkty (a,f(a)) i (b,f(b)), a następne przybliżenia wyznaczają sieczne, 
+poprowadzone przez punkty wyznaczane przez dwa ostatnie przybliżenia zera.
+
+W tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. 
+Na rysunku, wartość tę wskazuje żółty trójkąt. 
+
+Przybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej 
+dokładnej wartości zera niż w metodzie połowienia.
+
+</source>
+        <translation>In the secant method of finding a zero of a function, as in the bisection method, 
+we assume that at the start we are given an interval [a, b] at whose ends the values of the 
+function have opposite signs, that is f(a)*f(b) &lt; 0.
+
+The next approximation in this method is found on the OX axis by the chord (secant) 
+drawn through the points (a,f(a)) and (b,f(b)); the following approximations are found by 
+the secants drawn through the points given by the last two approximations of the zero.
+
+In the table of results, x is the approximation of the zero found in each step. 
+On the chart, this value is marked by the yellow triangle. 
+
+The approximations of the zero found by this method converge to the exact value of 
+the zero faster than those of the bisection method.
+
+</translation>
+    </message>
+    <message>
+        <source>W metodzie Newtona, zwanej również metodą stycznych, do znajdowania kolejnych 
+przybliżeń zera funkcji na początku jest potrzebny jeden punkt.
+
+Kolejne przybliżenie w tej metodzie jest wyznaczane na osi OX przez styczną (stąd inna nazwa 
+tej metody), poprowadzoną do wykresu funkcji w punkcie wyznaczonym przez ostatnie 
+przybliżenie zera.
+
+W tabeli z wynikami, x oznacza kolejno znalezione przybliżenie zera funkcji. 
+Na rysunku, wartość tę wskazuje żółty trójkąt. 
+
+Przybliżenia zera funkcji, wyznaczane tą metodą, są szybciej zbieżne do poszukiwanej 
+dokładnej wartości zera niż w metodzie połowienia i w metodzie siecznych.
+</source>
+        <translation>Newton&apos;s method, also called the tangent method, needs a single point at the start 
+to find the successive approximations of a zero of a function.
+
+The next approximation in this method is found on the OX axis by the tangent (hence the other 
+name of the method) drawn to the graph of the function at the point given by the last 
+approximation of the zero.
+
+In the table of results, x is the approximation of the zero found in each step. 
+On the chart, this value is marked by the yellow triangle. 
+
+The approximations of the zero found by this method converge to the exact value of 
+the zero faster than those of the bisection method and of the secant method.
+</translation>
+    </message>
+    <message>
+        <source>Program służy do graficznej prezentacji działania trzech iteracyjnych metod obliczania 
+rzeczywistych zer funkcji. W naszym przypadku funkcją jest wielomian stopnia 8, który ma sześć 
+zer rzeczywistych. Ilustrowane są metody połowienia i siecznych oraz metoda Newtona.
+
+Wielomian można obejrzeć w opcji Prezentacja funkcji, a jego własności są przedstawione w 
+opcji Własności wielomianu.
+
+Dodatkowo, w opcji Prezentacja funkcji podano, jak można skalować wykres, i opisano 
+oznaczenia na wykresie.
+
+Prezentowane metody iteracyjne są opisane w opcji Opis metod.
+
+Demonstracje poszczególnych metod znajdują się w opcji Metody iteracyjne. Po wybraniu 
+metody, na ekranie jest wyświetlany fragment wykresu wielomianu wokół pierwszego zera 
+rzeczywistego oraz dodatkowe informacje związane z tym zerem i wybraną metodą. Naciśnięcie 
+przycisku Następny krok powoduje wykonanie na wykresie następnego kroku (iteracji) metody i 
+wyświetlenie wiersza z otrzymanymi wynikami. Dla każdej metody można obejrzeć sześć 
+iteracji. Przycisk Następne zero służy do przejścia do demonstracji metody dla następnego zera 
+wielomianu.
+
+Działanie wszystkich trzech metod iteracyjnych można porównać na tym samym zerze w opcji 
+Porównanie metod, po wybraniu której otwiera się osobne okno z prezentacją. Wyświetlane są 
+wyniki dla co najwyżej dziewięciu iteracji.
+
+W opcji Pomoc jest krótko opisany program i jego możliwe wykorzystanie.
+
+Opcja Zakończ służy do bezwarunkowego zakończenia pracy programu.
+</source>
+        <translation>The program presents graphically how three iterative methods of computing the real zeros 
+of a function work. In our case the function is a polynomial of degree 8 which has six real 
+zeros. The bisection method, the secant method and Newton&apos;s method are illustrated.
+
+The polynomial can be viewed in the option Function presentation, and its properties are 
+given in the option Polynomial properties.
+
+In addition, the option Function presentation tells how the chart can be scaled and explains 
+the symbols on the chart.
+
+The iterative methods presented are described in the option Method descriptions.
+
+The demonstrations of the individual methods are in the option Iterative methods. Once a 
+method is chosen, the screen shows a part of the graph of the polynomial around the first 
+real zero, with further information on that zero and the chosen method. Pressing the button 
+Next step takes the next step (iteration) of the method on the chart and shows a row 
+with the results obtained. For each method six iterations can be viewed. 
+The button Next zero moves on to the demonstration of the method for the next zero of the 
+polynomial.
+
+How all three iterative methods work can be compared on the same zero in the option 
+Comparison of methods, which opens a separate window with the presentation. Results are 
+shown for at most nine iterations.
+
+The option Help describes the program briefly, and how it may be used.
+
+The option Exit ends the program unconditionally.
+</translation>
+    </message>
+    <message>
+        <source>Obrylan - ilustracja metod iteracyjnych
+Wersja %1
+
+Program dydaktyczny: pokazuje krok po kroku na wykresach, jak metoda połowienia,
+metoda siecznych i metoda Newtona przybliżają sześć rzeczywistych zer wielomianu
+ósmego stopnia.
+
+Wykonanie: projekt Obrylan, 2026.
+</source>
+        <translation>Obrylan - iterative methods illustrated
+Version %1
+
+A teaching program: it shows step by step, on charts, how the bisection method,
+the secant method and Newton&apos;s method approach the six real zeros of a
+polynomial of degree eight.
+
+Made by: the Obrylan project, 2026.
+</translation>
+    </message>
+    <message>
+        <source>Ten przycisk działa tylko w demonstracji jednej z metod iteracyjnych.
+
+Wybierz metodę z menu!</source>
+        <translation>This button works only in the demonstration of an iterative method.
+
+Choose a method from the menu!</translation>
     </message>
 </context>
 <context>
@@ -365,23 +817,23 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Następne &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Next &amp;zero</translation>
     </message>
     <message>
         <source>Następny &amp;krok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Next &amp;step</translation>
     </message>
     <message>
         <source>Z&amp;akończ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xit</translation>
     </message>
     <message>
         <source>Wartość dokładna:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exact value:</translation>
     </message>
     <message>
         <source>Wartość dokładna</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exact value</translation>
     </message>
     <message>
         <source>Liczba iteracji:</source>
@@ -425,7 +877,7 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished">Custom function</translation>
+        <translation type="unfinished">Own function</translation>
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
@@ -441,31 +893,31 @@ Przeciąganie lub kółko myszy: powiększenie.</source>
     </message>
     <message>
         <source>Odtwa&amp;rzaj</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Play</translation>
     </message>
     <message>
         <source>&amp;0,5 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;0.5 s</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;1 s</translation>
     </message>
     <message>
         <source>&amp;2 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;2 s</translation>
     </message>
     <message>
         <source>&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;3 s</translation>
     </message>
     <message>
         <source>Zat&amp;rzymaj</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;p</translation>
     </message>
     <message>
         <source>T&amp;empo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sp&amp;eed</translation>
     </message>
 </context>
 <context>
@@ -1081,10 +1533,17 @@ More: man obrylan
     </message>
 </context>
 <context>
+    <name>obrylan::BasinsBand</name>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
     <name>obrylan::FunctionDialog</name>
     <message>
         <source>Własna funkcja</source>
-        <translation>Custom function</translation>
+        <translation>Own function</translation>
     </message>
     <message>
         <source>&amp;f(x) =</source>
@@ -1120,7 +1579,7 @@ More: man obrylan
     </message>
     <message>
         <source>Wielomian pro&amp;gramu</source>
-        <translation>&amp;Program&apos;s polynomial</translation>
+        <translation>Program&apos;s p&amp;olynomial</translation>
     </message>
     <message>
         <source>Potrzeba a &lt; b.</source>
@@ -1179,7 +1638,7 @@ More: man obrylan
     </message>
     <message>
         <source>Własny start</source>
-        <translation>Custom start</translation>
+        <translation>Own start</translation>
     </message>
     <message>
         <source>Końce przedziału, z przedziału %1:</source>

@@ -133,7 +133,7 @@ void TestOwnLanguage::ownStartRoundTrip()
     QVERIFY2(languagescan::PolishTexts(&dialog).isEmpty(),
              qPrintable(Said(languagescan::PolishTexts(&dialog))));
     QCOMPARE(why->text(), english);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom start"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Own start"));
     QCOMPARE(dialog.findChild<QLineEdit *>("EditX0")->text(), x0);
 
     Switch(Language::Polish);
@@ -179,7 +179,7 @@ void TestOwnLanguage::functionDialogRoundTrip()
                             dialog.findChild<QLabel *>("WhyInterval")->text(),
                             dialog.findChild<QLabel *>("StaticTextZera")->text()};
     QCOMPARE(shown, english);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom function"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Own function"));
     QCOMPARE(dialog.findChild<QLineEdit *>("EditFx")->text(), typed);
 
     Switch(Language::Polish);
