@@ -3,7 +3,6 @@
 // set closer, or narrower, as far as its widest text needs. No window logic.
 #include "fieldfit.h"
 
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -26,8 +25,6 @@ constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
 // What FitField fitted a field to; a label FitLabel fitted carries its own text.
 constexpr const char *FittedTextsProperty = "obrylanFittedTexts";
 constexpr const char *FitsOwnTextProperty = "obrylanFitsOwnText";
-// The font a label had before FitLabel first fitted it.
-constexpr const char *UnfittedFontProperty = "obrylanUnfittedFont";
 
 // Whether each of `texts` fits `room` pixels; stops at the first that does not.
 bool AllFit(const QFont &font, const QStringList &texts, int room)
@@ -123,46 +120,9 @@ void FitField(QLineEdit *field, const QStringList &widestTexts)
     });
 }
 
-namespace {
-
-// A label's own text changed with the language: fitted again from its faces and spacing
-// before any fitting, at the size it has now (the projector's, too), so that a round trip
-// gives the font it had.
-void FitLabelAgain(QLabel *label)
-{
-    const QFont unfitted = label->property(UnfittedFontProperty).value<QFont>();
-    QFont font = label->font();
-    font.setFamilies(unfitted.families());
-    font.setLetterSpacing(unfitted.letterSpacingType(), unfitted.letterSpacing());
-    label->setFont(FittingFont(font, {label->text()}, label->contentsRect().width()));
-}
-
-// Sees the label's QEvent::LanguageChange, which reaches it after its window wrote its
-// texts again.
-class FitFollowsLanguage : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            if (auto *label = qobject_cast<QLabel *>(watched))
-                FitLabelAgain(label);
-        return false;
-    }
-};
-
-} // namespace
-
 void FitLabel(QLabel *label)
 {
-    if (!label->property(FitsOwnTextProperty).toBool()) {
-        label->setProperty(FitsOwnTextProperty, true);
-        label->setProperty(UnfittedFontProperty, label->font());
-        label->installEventFilter(new FitFollowsLanguage(label));
-    }
+    label->setProperty(FitsOwnTextProperty, true);
     label->setFont(FittingFont(label->font(), {label->text()}, label->contentsRect().width()));
 }
 

@@ -29,8 +29,7 @@ int TextRoom(const QLineEdit *field);
 // the start of any text it is given in view: a text too wide loses its last digits,
 // never its sign.
 void FitField(QLineEdit *field, const QStringList &widestTexts);
-// Gives a label the font its own text needs, and again whenever the language changes (after
-// its window wrote the label's text in the new language).
+// Gives a label the font its own text needs.
 void FitLabel(QLabel *label);
 
 // For a window drawn at another size: `font` (the widget's font at that size) fitted again

@@ -2,9 +2,7 @@
 // The dialogs "Własny start" and "Własna funkcja" switched to English while open, with what
 // was typed and the reasons they show: no Polish text left, the reasons said again in
 // English, and back in Polish every text exactly as before. The model's templates (a parser's
-// message, a search's sentence) translated before they are filled, and a label fitted to its
-// text fitted again to the text its window writes in English.
-#include "app/fieldfit.h"
+// message, a search's sentence) translated before they are filled.
 #include "app/modeltext.h"
 #include "function/messages.h"
 #include "language/language.h"
@@ -17,13 +15,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-
-#include <cmath>
 
 using namespace obrylan;
 
@@ -40,7 +35,6 @@ private slots:
     void ownStartRoundTrip();
     void functionDialogRoundTrip_data();
     void functionDialogRoundTrip();
-    void fittedLabelFollowsLanguage();
 
 private:
     // The windows hear of a new catalogue through a posted QEvent::LanguageChange.
@@ -184,57 +178,6 @@ void TestOwnLanguage::functionDialogRoundTrip()
 
     Switch(Language::Polish);
     QCOMPARE(languagescan::VisibleTexts(&dialog), polish);
-}
-
-namespace {
-
-// A window that writes its label's text in the language of the windows, as every window does.
-class LabelledWindow : public QWidget
-{
-public:
-    static constexpr const char *Polish = "Krok:";
-    static constexpr const char *English = "Approximation:";
-    QLabel *label = new QLabel(this);
-    void write()
-    {
-        label->setText(QString::fromLatin1(CurrentLanguage() == Language::English ? English : Polish));
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            write();
-        QWidget::changeEvent(event);
-    }
-};
-
-} // namespace
-
-// The label is two pixels too narrow for the English text in its own font, and wide enough
-// for the Polish: in English its letters are set closer until the text fits; back in Polish
-// it has its fitted font again.
-void TestOwnLanguage::fittedLabelFollowsLanguage()
-{
-    LabelledWindow window;
-    window.write();
-    const QFont designed = window.label->font();
-    const int room = int(std::ceil(QFontMetricsF(designed).horizontalAdvance(
-                         QString::fromLatin1(LabelledWindow::English))))
-                     - 2;
-    window.label->setFixedSize(room, 20);
-    FitLabel(window.label);
-    const QFont fitted = window.label->font();
-    QCOMPARE(fitted.letterSpacing(), 0.0);
-
-    Switch(Language::English);
-    QCOMPARE(window.label->text(), QString::fromLatin1(LabelledWindow::English));
-    QVERIFY(std::ceil(QFontMetricsF(window.label->font()).horizontalAdvance(window.label->text()))
-            <= room);
-
-    Switch(Language::Polish);
-    QCOMPARE(window.label->text(), QString::fromLatin1(LabelledWindow::Polish));
-    QCOMPARE(window.label->font(), fitted);
 }
 
 QTEST_MAIN(TestOwnLanguage)
