@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QIcon>
@@ -230,6 +231,12 @@ void TForm3::changeEvent(QEvent *event)
         ShowFixedTexts();
         ShowHeadings();
         Refresh();
+        // The texts may need less room, or more: a window beyond the screen takes what its
+        // layout allows now.
+        if (isVisible()) {
+            layout()->activate();
+            FitToScreen(this, pos());
+        }
     }
     QWidget::changeEvent(event);
 }

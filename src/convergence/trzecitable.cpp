@@ -147,15 +147,22 @@ void TForm3::FitTableToFont()
             w = std::max(w, italicFm.horizontalAdvance(t) + cellPad);
         return w;
     };
-    int total = widthOf({QString::number(obrylan::ConvergenceStepLimit)}, {}, QStringLiteral("k"));
+    // Nor narrower than the header's own size for the heading, as the style measures it.
+    const auto notBelowHeading = [grid](int column, int width) {
+        return std::max(width, grid->horizontalHeader()->sectionSizeHint(column));
+    };
+    int total = notBelowHeading(0, widthOf({QString::number(obrylan::ConvergenceStepLimit)}, {},
+                                           QStringLiteral("k")));
     grid->setColumnWidth(0, total);
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const int column = 1 + 2 * int(m);
-        const int e = widthOf({QStringLiteral("0.000e-00")},
-                              {EndWord(SeriesEnd::Stopped), EndWord(SeriesEnd::Settled)},
-                              grid->horizontalHeaderItem(column)->text())
-                      + icon + 4;
-        const int q = widthOf({QStringLiteral("-000.00")}, {}, QStringLiteral("q"));
+        const int e = notBelowHeading(column, widthOf({QStringLiteral("0.000e-00")},
+                                                      {EndWord(SeriesEnd::Stopped),
+                                                       EndWord(SeriesEnd::Settled)},
+                                                      grid->horizontalHeaderItem(column)->text())
+                                                  + icon + 4);
+        const int q = notBelowHeading(column + 1,
+                                      widthOf({QStringLiteral("-000.00")}, {}, QStringLiteral("q")));
         grid->setColumnWidth(column, e);
         grid->setColumnWidth(column + 1, q);
         total += e + q;
