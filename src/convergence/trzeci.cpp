@@ -216,7 +216,8 @@ void TForm3::ShowFixedTexts()
     Nastepnezero3->setText(tr("Następne zero"));
     if (!m_following)
         return;
-    // Its key is the comparison's "Następne zero"'s.
+    // While following, Alt+Z is the comparison's "Następne zero", not this "Zero:"; the keys
+    // handed on are those of the comparison's buttons, in its language.
     ui->StaticText4->setText(ui->StaticText4->text().remove(QLatin1Char('&')));
     Nastepnykrok3->setShortcut(m_keys.nextStepKey ? m_keys.nextStepKey()
                                                   : QKeySequence(Qt::ALT | Qt::Key_K));
