@@ -1588,4 +1588,19 @@ Więcej: man obrylan
         <translation>Leave projector mode</translation>
     </message>
 </context>
+<context>
+    <name>obrylan::ZoomKeys</name>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Przywróć skalę</source>
+        <translation>Restore scale</translation>
+    </message>
+</context>
 </TS>
