@@ -19,10 +19,10 @@ void WriteZoomCaptions(const QWidget *window)
 }
 
 // Watches its window for a change of language.
-class ZoomCaptionWriter : public QObject {
+class ZoomCaptionWriter : public QObject
+{
 public:
-    explicit ZoomCaptionWriter(QWidget *window)
-        : QObject(window)
+    explicit ZoomCaptionWriter(QWidget *window) : QObject(window)
     {
         window->installEventFilter(this);
     }

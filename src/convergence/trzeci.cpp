@@ -316,9 +316,8 @@ void TForm3::ShowLegend(bool residuals)
     m_decoration->band = !residuals;
     m_decoration->entries.clear();
     for (const MethodRecord &method : Methods)
-        m_decoration->entries.push_back(
-            obrylan::MethodLegendEntry(method, residuals ? tr("|f(xₖ)|: %1").arg(Name(method.inSentence))
-                                                         : Name(method.name)));
+        m_decoration->entries.push_back(obrylan::MethodLegendEntry(
+            method, residuals ? tr("|f(xₖ)|: %1").arg(Name(method.inSentence)) : Name(method.name)));
     if (residuals)
         m_decoration->entries.push_back(
             {tr("połowa przedziału"), HalfWidthColour, MarkerShape::None, false, HalfWidthDashes});
