@@ -789,229 +789,402 @@ Choose a method from the menu!</translation>
     <name>TForm2</name>
     <message>
         <source>Porównanie metod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metoda połowienia</source>
-        <translation type="unfinished">Bisection method</translation>
+        <translation>Comparison of methods</translation>
     </message>
     <message>
         <source>Wykres metody połowienia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metoda siecznych</source>
-        <translation type="unfinished">Secant method</translation>
+        <translation>Bisection method chart</translation>
     </message>
     <message>
         <source>Wykres metody siecznych</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metoda Newtona</source>
-        <translation type="unfinished">Newton&apos;s method</translation>
+        <translation>Secant method chart</translation>
     </message>
     <message>
         <source>Wykres metody Newtona</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton&apos;s method chart</translation>
     </message>
     <message>
         <source>Następne &amp;zero</source>
-        <translation type="unfinished">Next &amp;zero</translation>
+        <translation>Next &amp;zero</translation>
     </message>
     <message>
         <source>Następny &amp;krok</source>
-        <translation type="unfinished">Next &amp;step</translation>
+        <translation>Next &amp;step</translation>
     </message>
     <message>
         <source>Z&amp;akończ</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>&amp;Finish</translation>
     </message>
     <message>
         <source>Wartość dokładna:</source>
-        <translation type="unfinished">Exact value:</translation>
+        <translation>Exact value:</translation>
     </message>
     <message>
         <source>Wartość dokładna</source>
-        <translation type="unfinished">Exact value</translation>
+        <translation>Exact value</translation>
     </message>
     <message>
         <source>Liczba iteracji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations:</translation>
     </message>
     <message>
         <source>Liczba iteracji</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of iterations</translation>
     </message>
     <message>
         <source>Przybliżenie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Approx.:</translation>
     </message>
     <message>
         <source>Metoda połowienia, przybliżenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisection method, approximation</translation>
     </message>
     <message>
         <source>Błąd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:</translation>
     </message>
     <message>
         <source>Metoda połowienia, błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisection method, error</translation>
     </message>
     <message>
         <source>Metoda siecznych, przybliżenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Secant method, approximation</translation>
     </message>
     <message>
         <source>Metoda siecznych, błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Secant method, error</translation>
     </message>
     <message>
         <source>Metoda Newtona, przybliżenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton&apos;s method, approximation</translation>
     </message>
     <message>
         <source>Metoda Newtona, błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton&apos;s method, error</translation>
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation type="unfinished">Own function</translation>
+        <translation>Your own function</translation>
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
-        <translation type="unfinished">The function has no zeros in this interval.</translation>
-    </message>
-    <message>
-        <source> – f nie zmienia znaku, metoda nie może się zacząć</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> – własna funkcja</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has no zeros in this interval.</translation>
     </message>
     <message>
         <source>Odtwa&amp;rzaj</source>
-        <translation type="unfinished">&amp;Play</translation>
+        <translation>Pl&amp;ay</translation>
     </message>
     <message>
         <source>&amp;0,5 s</source>
-        <translation type="unfinished">&amp;0.5 s</translation>
+        <translation>&amp;0.5 s</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished">&amp;1 s</translation>
+        <translation>&amp;1 s</translation>
     </message>
     <message>
         <source>&amp;2 s</source>
-        <translation type="unfinished">&amp;2 s</translation>
+        <translation>&amp;2 s</translation>
     </message>
     <message>
         <source>&amp;3 s</source>
-        <translation type="unfinished">&amp;3 s</translation>
+        <translation>&amp;3 s</translation>
     </message>
     <message>
         <source>Zat&amp;rzymaj</source>
-        <translation type="unfinished">Sto&amp;p</translation>
+        <translation>St&amp;op</translation>
     </message>
     <message>
         <source>T&amp;empo</source>
-        <translation type="unfinished">Sp&amp;eed</translation>
+        <translation>Pa&amp;ce</translation>
+    </message>
+    <message>
+        <source>Wykres pusty.</source>
+        <translation>Empty chart.</translation>
+    </message>
+    <message>
+        <source>%1 – f nie zmienia znaku, metoda nie może się zacząć</source>
+        <translation>%1 – f does not change sign, the method cannot start</translation>
+    </message>
+    <message>
+        <source>%1 – własna funkcja</source>
+        <translation>%1 – your own function</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia, zero %1: przedział początkowy od %2 do %3.</source>
+        <translation>Bisection method, zero %1: starting interval from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych, zero %1: punkty początkowe %2 i %3.</source>
+        <translation>Secant method, zero %1: starting points %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona, zero %1: punkt początkowy %2.</source>
+        <translation>Newton&apos;s method, zero %1: starting point %2.</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nie wybrano zera.
+
+Wybierz zero!</source>
+        <translation>No zero chosen.
+
+Choose a zero!</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.</source>
+        <translation>Bisection method, zero %1, step %2: interval from %3 to %4, approximation %5.</translation>
+    </message>
+    <message>
+        <source>Metoda połowienia, zero %1, krok %2: krok niewykonalny, %3.</source>
+        <translation>Bisection method, zero %1, step %2: the step cannot be taken, %3.</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.</source>
+        <translation>Secant method, zero %1, step %2: secant through the points %3 and %4, approximation %5.</translation>
+    </message>
+    <message>
+        <source>Metoda siecznych, zero %1, krok %2: krok niewykonalny, %3.</source>
+        <translation>Secant method, zero %1, step %2: the step cannot be taken, %3.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.</source>
+        <translation>Newton&apos;s method, zero %1, step %2: tangent at the point %3, approximation %4.</translation>
+    </message>
+    <message>
+        <source>Metoda Newtona, zero %1, krok %2: krok niewykonalny, %3.</source>
+        <translation>Newton&apos;s method, zero %1, step %2: the step cannot be taken, %3.</translation>
+    </message>
+    <message>
+        <source>Kopiuj wyniki</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>&amp;Poprzedni krok</source>
+        <translation>Pre&amp;vious step</translation>
+    </message>
+    <message>
+        <source>Zbieżność &amp;metod</source>
+        <translation>Convergence of &amp;methods</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz jako PDF…</source>
+        <translation>&amp;Save as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj dla arkusza</source>
+        <translation>Copy for &amp;worksheet</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres metody poł&amp;owienia</source>
+        <translation>Copy &amp;bisection method chart</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres metody &amp;siecznych</source>
+        <translation>Copy s&amp;ecant method chart</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres metody &amp;Newtona</source>
+        <translation>Copy &amp;Newton&apos;s method chart</translation>
+    </message>
+    <message>
+        <source>%1: przybliżenie</source>
+        <translation>%1: approximation</translation>
+    </message>
+    <message>
+        <source>%1: błąd</source>
+        <translation>%1: error</translation>
+    </message>
+    <message>
+        <source>Iteracja</source>
+        <translation>Iteration</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Zbieżność metod</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergence of methods</translation>
     </message>
     <message>
         <source>&amp;Zero:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zero:</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Do końca (do 60 kroków)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>&amp;Wykres:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chart:</translation>
     </message>
     <message>
         <source>Wykres</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>błąd |e − xₖ|</source>
-        <translation type="unfinished"></translation>
+        <translation>error |e − xₖ|</translation>
     </message>
     <message>
         <source>|f(xₖ)| i połowa przedziału</source>
-        <translation type="unfinished"></translation>
+        <translation>|f(xₖ)| and half the interval</translation>
     </message>
     <message>
         <source>Wykres zbieżności</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergence chart</translation>
     </message>
     <message>
         <source>&amp;Tabela: błąd |e − xₖ| i zmierzony rząd q w kolejnych krokach k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table: error |e − xₖ| and measured order q in successive steps k</translation>
     </message>
     <message>
         <source>Tabela błędów i rzędów zbieżności</source>
-        <translation type="unfinished"></translation>
+        <translation>Table of errors and orders of convergence</translation>
     </message>
     <message>
         <source>Za&amp;mknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
         <source>Kopiuj dla &amp;arkusza</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy for &amp;worksheet</translation>
     </message>
     <message>
         <source>bez kroków</source>
-        <translation type="unfinished"></translation>
+        <translation>no steps</translation>
     </message>
     <message>
         <source>kroki 1–%1</source>
-        <translation type="unfinished"></translation>
+        <translation>steps 1–%1</translation>
     </message>
     <message>
         <source>Następny krok</source>
-        <translation type="unfinished"></translation>
+        <translation>Next step</translation>
     </message>
     <message>
         <source>Poprzedni krok</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous step</translation>
     </message>
     <message>
         <source>Następne zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Next zero</translation>
     </message>
     <message>
         <source>%1: q z połowy przedziału, która maleje dokładnie o połowę w każdym kroku (iloraz 0,5, q = 1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ZoomKeys</name>
-    <message>
-        <source>Powiększ</source>
-        <translation>Zoom in</translation>
+        <translation>%1: q from the half-width of the interval, which halves exactly in every step (ratio 0.5, q = 1)</translation>
     </message>
     <message>
-        <source>Pomniejsz</source>
-        <translation>Zoom out</translation>
+        <source>granica dokładności typu double</source>
+        <translation>precision limit of a double</translation>
     </message>
     <message>
-        <source>Przywróć skalę</source>
-        <translation>Restore scale</translation>
+        <source>&amp;Do końca (do %1 kroków)</source>
+        <translation>To the &amp;end (up to %1 steps)</translation>
+    </message>
+    <message>
+        <source>Kopiuj tabelę</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Wszystkie kroki naraz</source>
+        <translation>All steps at once</translation>
+    </message>
+    <message>
+        <source>Wybierz zero w oknie „Porównanie metod”.</source>
+        <translation>Choose a zero in the “Comparison of methods” window.</translation>
+    </message>
+    <message>
+        <source>Za oknem „Porównanie metod”: wykonane kroki: %1 z %2</source>
+        <translation>Following “Comparison of methods”: steps taken: %1 of %2</translation>
+    </message>
+    <message>
+        <source>|f(xₖ)| i połowa przedziału połowienia w kolejnych krokach k (skala logarytmiczna)</source>
+        <translation>|f(xₖ)| and half the bisection interval in successive steps k (logarithmic scale)</translation>
+    </message>
+    <message>
+        <source>|f(xₖ)|: %1</source>
+        <translation>|f(xₖ)|: %1</translation>
+    </message>
+    <message>
+        <source>połowa przedziału</source>
+        <translation>half the interval</translation>
+    </message>
+    <message>
+        <source>Wykres pusty: wybierz zero w oknie „Porównanie metod”.</source>
+        <translation>Empty chart: choose a zero in the “Comparison of methods” window.</translation>
+    </message>
+    <message>
+        <source>Wartość |f| przybliżeń w skali logarytmicznej, zero %1.</source>
+        <translation>The value |f| of the approximations on a logarithmic scale, zero %1.</translation>
+    </message>
+    <message>
+        <source>Błąd trzech metod w skali logarytmicznej, zero %1.</source>
+        <translation>The error of the three methods on a logarithmic scale, zero %1.</translation>
+    </message>
+    <message>
+        <source>%1: jeszcze bez kroków.</source>
+        <translation>%1: no steps yet.</translation>
+    </message>
+    <message>
+        <source>%1: kroków: %2, |f| w ostatnim: %3.</source>
+        <translation>%1: steps: %2, |f| in the last: %3.</translation>
+    </message>
+    <message>
+        <source>%1: kroków: %2, błąd w ostatnim: %3.</source>
+        <translation>%1: steps: %2, error in the last: %3.</translation>
+    </message>
+    <message>
+        <source>błąd &lt; %1 %2 (obliczenia f: %3</source>
+        <translation>error &lt; %1 %2 (evaluations of f: %3</translation>
+    </message>
+    <message>
+        <source>, f′: %1</source>
+        <translation>, f′: %1</translation>
+    </message>
+    <message>
+        <source>%1 błąd %2, jeszcze nie &lt; %3</source>
+        <translation>%1 error %2, not yet &lt; %3</translation>
+    </message>
+    <message>
+        <source>; zatrzymana: %1 (krok %2)</source>
+        <translation>; stopped: %1 (step %2)</translation>
+    </message>
+    <message>
+        <source>; bez zmian od kroku %1</source>
+        <translation>; no change from step %1</translation>
+    </message>
+    <message>
+        <source>błąd (%1)</source>
+        <translation>error (%1)</translation>
+    </message>
+    <message>
+        <source>po 1 kroku</source>
+        <translation>after 1 step</translation>
+    </message>
+    <message>
+        <source>po %1 krokach</source>
+        <translation>after %1 steps</translation>
+    </message>
+    <message>
+        <source>zatrzymana</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>bez zmian</source>
+        <translation>no change</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1713,21 @@ More: man obrylan
     </message>
 </context>
 <context>
+    <name>obrylan::ChartWidget</name>
+    <message>
+        <source>Kopiuj wykres</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Przywróć skalę</source>
+        <translation>Restore scale</translation>
+    </message>
+    <message>
+        <source>Widoczny jest powiększony fragment x od %1 do %2.</source>
+        <translation>A zoomed part is shown, x from %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>obrylan::FunctionDialog</name>
     <message>
         <source>Własna funkcja</source>
@@ -1647,6 +1835,28 @@ More: man obrylan
     <message>
         <source>Przybliżenia początkowe, z przedziału %1:</source>
         <translation>Starting approximations, within %1:</translation>
+    </message>
+</context>
+<context>
+    <name>obrylan::Projector</name>
+    <message>
+        <source>Zakończ tryb rzutnika</source>
+        <translation>Leave projector mode</translation>
+    </message>
+</context>
+<context>
+    <name>obrylan::ZoomKeys</name>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Przywróć skalę</source>
+        <translation>Restore scale</translation>
     </message>
 </context>
 <context>

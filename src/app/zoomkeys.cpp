@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The zoom actions' captions, kept in the language of the windows.
+// The zoom actions' captions, written in the language of the windows.
 #include "zoomkeys.h"
 
-#include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -10,25 +10,27 @@ namespace obrylan {
 
 namespace {
 
-void WriteZoomCaptions(QWidget *window)
+void WriteZoomCaptions(const QWidget *window)
 {
-    for (const ZoomKey &key : ZoomKeyCaptions)
-        for (QAction *action : window->actions())
-            if (action->objectName() == QLatin1String(key.name))
-                action->setText(QCoreApplication::translate("ZoomKeys", key.caption));
+    for (const ZoomCaption &zoom : ZoomCaptions)
+        if (auto *action = window->findChild<QAction *>(QString::fromLatin1(zoom.name),
+                                                        Qt::FindDirectChildrenOnly))
+            action->setText(QCoreApplication::translate("obrylan::ZoomKeys", zoom.caption));
 }
 
-// Sees the window's QEvent::LanguageChange before the window does, whatever the window
-// does with it.
-class ZoomCaptionsFollowLanguage : public QObject
+// Watches its window for a change of language.
+class ZoomCaptionWriter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ZoomCaptionWriter(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::LanguageChange && watched->isWidgetType())
+        if (event->type() == QEvent::LanguageChange)
             WriteZoomCaptions(static_cast<QWidget *>(watched));
         return false;
     }
@@ -36,10 +38,10 @@ protected:
 
 } // namespace
 
-void TranslateZoomCaptions(QWidget *window)
+void KeepZoomCaptions(QWidget *window)
 {
     WriteZoomCaptions(window);
-    window->installEventFilter(new ZoomCaptionsFollowLanguage(window));
+    new ZoomCaptionWriter(window);
 }
 
 } // namespace obrylan
