@@ -221,7 +221,7 @@ W oknie „Zbieżność metod”:
 In the main window:
   Ctrl + click on the chart – a starting point of one&apos;s own
       (also “Start here” in the chart&apos;s menu, and “Own start…”)
-  %1 – Step back
+  %1 – Previous step
   %2 – Play: the next steps by themselves, at the pace of “Speed”;
       any key or click stops them
   %3, %4, %5 – zoom in, zoom out, restore the chart&apos;s scale
@@ -234,7 +234,7 @@ In the main window:
   “Basins of attraction” – in “Tools” and in the chart&apos;s menu
 
 In the window “Comparison of methods” (its right-click menu):
-  Backspace – Step back,  F5 – Play,  Ctrl+L – Convergence of methods,
+  Backspace – Previous step,  F5 – Play,  Ctrl+L – Convergence of methods,
   Ctrl+C – Copy the results,  Ctrl+Shift+S – Save as PDF…;
   the zoom keys work on all three charts at once
 
@@ -350,7 +350,7 @@ Choose other ends of the interval.</translation>
     </message>
     <message>
         <source>&amp;Poprzedni krok</source>
-        <translation>Step &amp;back</translation>
+        <translation>Pre&amp;vious step</translation>
     </message>
     <message>
         <source>Odtwa&amp;rzaj</source>
@@ -865,7 +865,7 @@ Choose a method from the menu!</translation>
     </message>
     <message>
         <source>Własna funkcja</source>
-        <translation>Your own function</translation>
+        <translation>Own function</translation>
     </message>
     <message>
         <source>Funkcja nie ma miejsc zerowych w tym przedziale.</source>
@@ -981,7 +981,7 @@ Choose a zero!</translation>
     </message>
     <message>
         <source>&amp;Kopiuj dla arkusza</source>
-        <translation>Copy for &amp;worksheet</translation>
+        <translation>Copy for a &amp;worksheet</translation>
     </message>
     <message>
         <source>Kopiuj wykres metody poł&amp;owienia</source>
@@ -1056,7 +1056,7 @@ Choose a zero!</translation>
     </message>
     <message>
         <source>Kopiuj dla &amp;arkusza</source>
-        <translation>Copy for &amp;worksheet</translation>
+        <translation>Copy for a &amp;worksheet</translation>
     </message>
     <message>
         <source>bez kroków</source>

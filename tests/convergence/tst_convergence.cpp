@@ -865,7 +865,7 @@ void TestConvergence::language()
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, chart->mapToGlobal(at));
         QApplication::sendEvent(chart, &event);
         QCOMPARE(items,
-                 QStringList({"Copy chart", "Restore scale", "Copy table", "Copy for worksheet"}));
+                 QStringList({"Copy chart", "Restore scale", "Copy table", "Copy for a worksheet"}));
         QCOMPARE(copyKey, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     }
     QCOMPARE(languagescan::VisibleTexts(form), texts);

@@ -767,7 +767,7 @@ void TestForm2::language()
             QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
             QApplication::sendEvent(form.get(), &event);
         });
-        QCOMPARE(menu, QStringList({"Copy results", "Copy for worksheet",
+        QCOMPARE(menu, QStringList({"Copy results", "Copy for a worksheet",
                                     "Copy bisection method chart", "Copy secant method chart",
                                     "Copy Newton's method chart", "Previous step", "Play", "Pace",
                                     "Convergence of methods", "Save as PDF…", "Print…"}));
@@ -796,7 +796,7 @@ void TestForm2::language()
     form->Button1Click();
     CurrentFunction::instance().setProgramPolynomial();
     QCOMPARE(int(messages.size()), 2);
-    QCOMPARE(messages[1].caption, QStringLiteral("Your own function"));
+    QCOMPARE(messages[1].caption, QStringLiteral("Own function"));
     QCOMPARE(messages[1].text, QStringLiteral("The function has no zeros in this interval."));
 }
 
