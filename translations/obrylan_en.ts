@@ -240,7 +240,7 @@ In the window “Comparison of methods” (its right-click menu):
 
 In the window “Convergence of methods”:
   Ctrl+C – Copy the table,  Ctrl+Shift+C – Copy the chart,  Esc – close;
-  when it follows “Comparison of methods”, also Alt+K, Backspace, Alt+Z</translation>
+  when it follows “Comparison of methods”, also Alt+S, Backspace, Alt+Z</translation>
     </message>
     <message>
         <source>O narzędziach…</source>
