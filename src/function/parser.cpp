@@ -3,6 +3,7 @@
 // a comma, x, pi and e, + - * / ^, implicit products, the Unicode signs pasted from a
 // worksheet, and the functions under their English and Polish school names. Plain C++, no Qt.
 #include "function/function.h"
+#include "numeric/utf8.h"
 
 #include <array>
 #include <charconv>
@@ -129,84 +130,6 @@ bool IsSuperscript(char32_t c)
     return SuperscriptDigit(c) >= 0 || c == 0x207B || c == 0x207A;
 }
 
-std::string Utf8(char32_t c)
-{
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-constexpr char32_t Replacement = 0xFFFD;
-
-// The characters of a UTF-8 text; a malformed sequence becomes one U+FFFD, which no token
-// takes, so it is reported where it stands.
-std::vector<char32_t> Decode(std::string_view text)
-{
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            c = b & 0x07;
-        } else {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        for (int k = 1; ok && k <= extra; ++k) {
-            if (i + static_cast<std::size_t>(k) >= text.size()) {
-                ok = false;
-                break;
-            }
-            const auto n = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((n & 0xC0) != 0x80)
-                ok = false;
-            else
-                c = (c << 6) | (n & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
-        if (ok
-            && ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)))
-                || (extra == 3 && (c < 0x10000 || c > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
 class Parser
 {
 public:
@@ -261,7 +184,8 @@ private:
     void FailInvalid()
     {
         const char32_t c = At(m_i);
-        Fail(ParseErrorKind::InvalidCharacter, Position(), Utf8(c == 0 ? Replacement : c));
+        Fail(ParseErrorKind::InvalidCharacter, Position(),
+             EncodeUtf8(c == 0 ? ReplacementCharacter : c));
     }
 
     void Skip()
@@ -640,7 +564,7 @@ const char *FunctionNameText(FunctionName name)
 
 ParsedFunction ParseFunction(std::string_view text)
 {
-    std::vector<char32_t> chars = Decode(text);
+    std::vector<char32_t> chars = DecodeUtf8(text);
     if (chars.size() > static_cast<std::size_t>(FunctionTextLimit))
         return {std::nullopt, {ParseErrorKind::TooLong, FunctionTextLimit + 1, {}}};
     Parser parser(std::move(chars));

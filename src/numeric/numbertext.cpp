@@ -2,6 +2,9 @@
 // Reading a decimal number as a user types or pastes it: what is invisible or a space is
 // ignored, the Unicode minus and the decimal comma are read, and the digits are rounded once.
 #include "numbertext.h"
+#include "utf8.h"
+
+#include "translatable.h"
 
 #include <charconv>
 #include <cstdint>
@@ -11,43 +14,6 @@
 namespace obrylan {
 
 namespace {
-
-// The code point at the start of `text` and its length in bytes; a byte that begins no
-// well-formed UTF-8 sequence is its own character of length 1 (and never one we ignore).
-struct CodePoint {
-    char32_t value;
-    std::size_t length;
-};
-
-CodePoint Decode(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
-        return {0xFFFD, 1};
-    }
-    if (text.size() < length)
-        return {0xFFFD, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {0xFFFD, 1};
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return {0xFFFD, 1};
-    return {value, length};
-}
 
 // Spaces and line breaks, and the characters that only steer the direction of writing or
 // mark the byte order: a field shows none of them, so none may change what is read.
@@ -91,7 +57,7 @@ std::string PlainNumberText(std::string_view utf8)
     std::string plain;
     plain.reserve(utf8.size());
     while (!utf8.empty()) {
-        const CodePoint c = Decode(utf8);
+        const CodePoint c = FirstCodePoint(utf8);
         if (c.value == 0x2212)
             plain += '-';
         else if (c.value == U',')
@@ -145,6 +111,21 @@ NumberText ReadNumberText(std::string_view utf8)
     if (value == 0.0)
         return {NumberTextKind::Number, 0.0};
     return {NumberTextKind::Number, negative ? -value : value};
+}
+
+const char *NumberTextReason(NumberTextKind kind)
+{
+    switch (kind) {
+    case NumberTextKind::Empty:
+        return OBRYLAN_TR_NOOP("model", "Wpisz liczbę.");
+    case NumberTextKind::NotNumber:
+        return OBRYLAN_TR_NOOP("model", "To nie jest liczba.");
+    case NumberTextKind::OutOfRange:
+        return OBRYLAN_TR_NOOP("model", "Poza przedziałem %1.");
+    case NumberTextKind::Number:
+        break;
+    }
+    return "";
 }
 
 } // namespace obrylan

@@ -191,6 +191,8 @@ public:
     // The context menu as it opens now ("Kopiuj wykres", "Przywróć skalę", then the
     // window's items); the caller owns it.
     QMenu *createContextMenu();
+    // The object name of the menu's "Kopiuj wykres", whatever the language of its caption.
+    static constexpr const char *CopyItemName = "Kopiujwykres";
 
 signals:
     // The zoom was set or ended (zoomed and visibleRange may have changed).

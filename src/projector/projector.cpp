@@ -49,8 +49,9 @@ Projector::Projector(QMainWindow *window, QAction *toggle)
 {
     setObjectName(QStringLiteral("Projector"));
     // Esc leaves the mode from the main window; outside it the key is free.
-    Leave = new QAction(QStringLiteral("Zakończ tryb rzutnika"), window);
+    Leave = new QAction(window);
     Leave->setObjectName(QStringLiteral("Wyjsciezrzutnika1"));
+    ShowTexts();
     Leave->setShortcut(QKeySequence(Qt::Key_Escape));
     Leave->setShortcutContext(Qt::WindowShortcut);
     Leave->setEnabled(false);
@@ -63,6 +64,18 @@ Projector::Projector(QMainWindow *window, QAction *toggle)
 Projector::~Projector()
 {
     qApp->removeEventFilter(this);
+}
+
+void Projector::ShowTexts()
+{
+    Leave->setText(tr("Zakończ tryb rzutnika"));
+}
+
+bool Projector::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowTexts();
+    return QObject::event(event);
 }
 
 FormScale *Projector::FormOf(const QWidget *window) const
@@ -223,11 +236,19 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show
-        && type != QEvent::Polish)
+        && type != QEvent::Polish && type != QEvent::LanguageChange)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !widget->isWindow() || !Active)
         return false;
+    if (type == QEvent::LanguageChange) {
+        // Seen before the window writes its texts: fitted once it has.
+        if (FormOf(widget))
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+                RefitAfterRetranslation(window);
+            });
+        return false;
+    }
     if (widget == Main) {
         if (type == QEvent::Resize)
             LayOutMain();
@@ -278,6 +299,20 @@ void Projector::KeepFullScreenLater(int ms)
         Main->setWindowState(states & ~Qt::WindowFullScreen);
         Main->setWindowState(states | Qt::WindowFullScreen);
     });
+}
+
+// Fonts fitted to their texts (FitField, FitLabel) are fitted again at the factor to what the
+// window shows now; a layout may need another size for its new texts.
+void Projector::RefitAfterRetranslation(QWidget *window)
+{
+    if (!Active || !window)
+        return;
+    if (window == Main) {
+        LayOutMain();
+        return;
+    }
+    if (FormScale *form = FormOf(window); form && window->isVisible())
+        FitWindow(*form);
 }
 
 void Projector::RefitLater(QWidget *widget, int ms, bool settled)

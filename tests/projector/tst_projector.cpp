@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The projector mode on a 1280 x 800 screen: the factor of the main window's form, the
 // other windows at the same factor within the screen, and the way back to the normal
-// form, exact to the pixel and the font. Outside the mode, on screens smaller than the
-// windows: each drawn smaller to fit, its texts whole.
+// form, exact to the pixel and the font.
 #include "app/messageseam.h"
 #include "convergence/trzeci.h"
 #include "drugi/drugi.h"
@@ -11,6 +10,7 @@
 #include "projector/formscale.h"
 #include "projector/projector.h"
 #include "projector/screenfit.h"
+#include "languagetest.h"
 #include "quietoffscreen.h"
 #include "windowchecks.h"
 
@@ -121,6 +121,7 @@ private slots:
     void factorFillsTheScreen();
     void otherWindowsAtTheFactorWithinTheScreen();
     void fontSetWhileScaledIsKept();
+    void convergenceTableFitsItsTexts_data();
     void convergenceTableFitsItsTexts();
 
 private:
@@ -302,11 +303,21 @@ void TestProjector::fontSetWhileScaledIsKept()
              std::lround(20 * ScreenFit::instance().factorOf(form.get())));
 }
 
+void TestProjector::convergenceTableFitsItsTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(Language::Polish);
+    // Switched to in the mode, with the window open.
+    QTest::newRow("English") << int(Language::English);
+}
+
 // The convergence window's table in and out of the mode: every heading and cell within its
 // column, at the factor and at the normal size again; a window opened after the mode, or
 // made in it, has the normal fonts outside it.
 void TestProjector::convergenceTableFitsItsTexts()
 {
+    QFETCH(int, language);
+    const languagetest::InLanguage polishAtTheEnd{Language::Polish};
     const auto open = [this]() -> TForm3 * {
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -332,6 +343,13 @@ void TestProjector::convergenceTableFitsItsTexts()
     QVERIFY(ConvergenceTable(convergence)->font() != normal.font);
     fault = fits(convergence, "in the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (language != int(Language::Polish)) {
+        languagetest::InLanguage::Switch(Language(language));
+        QCOMPARE(form->findChild<QAction *>(QStringLiteral("Wyjsciezrzutnika1"))->text(),
+                 QStringLiteral("Leave projector mode"));
+        fault = fits(convergence, "in the mode, in the new language");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 
     // One made while the mode is on.
     delete convergence;
@@ -359,8 +377,10 @@ void TestProjector::convergenceTableFitsItsTexts()
     // Beside the comparison window: made in the mode, shown again after it.
     form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-    QTest::keyClick(form2.get(), Qt::Key_Z, Qt::AltModifier);
-    QTest::keyClick(form2.get(), Qt::Key_K, Qt::AltModifier);
+    for (const char *button : {"Button1", "Button2"}) // "Następne zero", "Następny krok"
+        QTest::keyClick(form2.get(),
+                        QKeySequence::mnemonic(form2->findChild<QPushButton *>(button)->text())[0].key(),
+                        Qt::AltModifier);
     QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
     convergence = form2->findChild<TForm3 *>();
     QVERIFY(convergence && convergence->isVisible());
