@@ -239,6 +239,7 @@ void TestMessageBoxes::informationBoxesInEnglish()
         }
     } english;
     TForm1 form;
+    const int designedWidth = form.width(); // drawn smaller where the screen is narrower
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     WithBox([&] { (form.*item)(); },
@@ -249,7 +250,7 @@ void TestMessageBoxes::informationBoxesInEnglish()
                 QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
                 if (item == &TForm1::Oautorze1Click)
                     for (const QString &line : label->text().split(QLatin1Char('\n')))
-                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
+                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < designedWidth,
                                  qPrintable(line));
                 QPushButton *ok = Button(box, QStringLiteral("OK"));
                 QVERIFY(ok);

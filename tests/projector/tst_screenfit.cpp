@@ -8,6 +8,7 @@
 #include "projector/formscale.h"
 #include "projector/projector.h"
 #include "projector/screenfit.h"
+#include "languagetest.h"
 #include "quietoffscreen.h"
 #include "windowchecks.h"
 
@@ -32,6 +33,7 @@ private slots:
     void initTestCase() { quiet::SilenceOffscreenNotes(); }
     void init();
     void cleanup();
+    void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
     void projectorModeGivesBackTheFit();
 
@@ -56,11 +58,22 @@ void TestScreenFit::cleanup()
     form.reset();
 }
 
+void TestScreenFit::everyWindowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(Language::Polish);
+    // Switched to with the main window, the comparison and its convergence window shown (drawn
+    // smaller where they do not fit): their new texts whole too.
+    QTest::newRow("English") << int(Language::English);
+}
+
 // Every window as it is opened, on the screen this run has (a small one too, 800 x 600, and
 // 1920 x 1080 at a scale factor of 1.5): wholly on it, frame included, its texts whole; drawn
 // smaller, fonts and all, exactly where its designed size would not fit.
 void TestScreenFit::everyWindowFitsTheScreen()
 {
+    QFETCH(int, language);
+    const languagetest::InLanguage polishAtTheEnd{Language::Polish};
     const QRect available = form->screen()->availableGeometry();
     const QSize frame = form->frameGeometry().size() - form->size();
     const auto fits = [&](const QSize &designed) {
@@ -96,6 +109,18 @@ void TestScreenFit::everyWindowFitsTheScreen()
 
     form->Metodabisekcji1Click();
     form->Button2Click();
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+    for (const char *button : {"Button1", "Button2", "Button2"}) // "Następne zero", "Następny krok"
+        QTest::keyClick(form2.get(),
+                        QKeySequence::mnemonic(form2->findChild<QPushButton *>(button)->text())[0].key(),
+                        Qt::AltModifier);
+    QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
+    if (language != int(Language::Polish)) {
+        languagetest::InLanguage::Switch(Language(language));
+        QVERIFY(form2->windowTitle() != QStringLiteral("Porównanie metod"));
+    }
+
     check(form.get(), "the main window");
     const QSize client(854, 585);
     smallerWhereNeeded(form.get(), client + QSize(0, form->menuBar()->height()), "the main window");
@@ -104,14 +129,8 @@ void TestScreenFit::everyWindowFitsTheScreen()
     auto *title = form->findChild<QLabel *>(QStringLiteral("StaticText1"));
     QVERIFY(std::abs(QFontInfo(title->font()).pixelSize() - 19 * factor) <= 0.5);
 
-    form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-    QTest::keyClick(form2.get(), Qt::Key_Z, Qt::AltModifier);
-    QTest::keyClick(form2.get(), Qt::Key_K, Qt::AltModifier);
-    QTest::keyClick(form2.get(), Qt::Key_K, Qt::AltModifier);
     check(form2.get(), "the comparison window");
     smallerWhereNeeded(form2.get(), QSize(785, 740), "the comparison window");
-    QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
     auto *beside = form2->findChild<TForm3 *>();
     QVERIFY(beside && beside->isVisible());
     check(beside, "the convergence window beside the comparison");
