@@ -90,7 +90,8 @@ run_case() {
 
     local option=()
     [[ $way_in == --projector ]] && option=(--projector)
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "${option[@]}" >"$work/program.log" 2>&1 &
+    # These cases are about the screen sizes named, at the scale the display has.
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "${option[@]}" >"$work/program.log" 2>&1 &
     local program_pid=$!
     pids+=("$program_pid")
     within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
@@ -202,7 +203,7 @@ run_fresh() {
     echo "case: $case_name"
     start_display "$screen" || return
     start_openbox || return
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
     pids+=($!)
     within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
     local main
