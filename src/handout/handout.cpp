@@ -369,6 +369,9 @@ void PaintOnPaper(QPainter &painter, ChartWidget &chart, const QRectF &target)
     chart.paintChart(painter, target, ChartWidget::Look::Paper);
 }
 
+// The least height of a chart on paper, in millimetres: room for a few labels of its values.
+constexpr double ChartLeast = 40;
+
 // The columns of charts side by side at the top of `area`, as tall as one another and at most
 // `room` tall: each column's width follows from the proportions of its charts. Where the page
 // is too short for them, all shrink together, centred. `area` then begins below them.
@@ -400,18 +403,34 @@ void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget 
     double width = between;
     for (qsizetype i = 0; i < charts.size(); ++i)
         width += widthOf(i);
+    // A column made narrow by a wide neighbour would leave its charts too flat to label their
+    // values: they are drawn taller, up to ChartLeast, within the room (laid out anew for it).
+    const auto stretchOf = [&](qsizetype i) {
+        double lowest = 0;
+        for (const ChartWidget *chart : charts[i]) {
+            const double h = widthOf(i) * AspectOf(chart);
+            lowest = lowest > 0 ? std::min(lowest, h) : h;
+        }
+        const double drawn = std::max(0.0, height - gaps[i]);
+        if (lowest <= 0 || lowest >= ChartLeast * u.mm || drawn <= 0)
+            return 1.0;
+        return std::max(1.0, std::min(ChartLeast * u.mm / lowest, (room - gap - gaps[i]) / drawn));
+    };
+    double tallest = std::max(0.0, height);
     double x = area.left() + std::max(0.0, area.width() - width) / 2;
     for (qsizetype i = 0; i < charts.size(); ++i) {
         const double w = widthOf(i);
+        const double stretch = stretchOf(i);
         double y = area.top();
         for (ChartWidget *chart : charts[i]) {
-            const double h = w * AspectOf(chart);
+            const double h = w * AspectOf(chart) * stretch;
             PaintOnPaper(painter, *chart, QRectF(x, y, w, h));
             y += h + gap;
         }
+        tallest = std::max(tallest, y - gap - area.top());
         x += w + gap;
     }
-    area.setTop(area.top() + std::max(0.0, height) + gap);
+    area.setTop(area.top() + tallest + gap);
 }
 
 // The error of a demonstration's steps: the least height it keeps below the rules, and the

@@ -214,6 +214,8 @@ private:
     // only when one of them has changed.
     const Layout &layout() const;
     Layout computeLayout() const;
+    // The size laid out for: the widget's own, or while paper is painted the shape of its room.
+    QSize layoutSize() const { return m_paperSize.isEmpty() ? size() : m_paperSize; }
     bool hasScale() const;
     // From the range shown before a zoom change to the one it leads to.
     void animateTo(const QRectF &from);
@@ -232,6 +234,7 @@ private:
     static void InsetMarker(QPointF *shape, int corners, double by);
 
     std::vector<Layer *> m_layers;
+    QSize m_paperSize;
     QString m_title;
     ChartAxis m_bottomAxis;
     ChartAxis m_leftAxis;
