@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <unistd.h>
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,11 +43,50 @@ namespace {
 constexpr int OpeningsSettling = 200;
 constexpr int Openings = 1000;
 
-// Closes the modal dialog that `open` shows once it has shown and painted everything.
+// Notes, from its making, a paint of a window that `which` picks, so that an opening can wait for
+// its window's first paint pass: on a window system a window is mapped and exposed a moment
+// after it shows, and only then painted (a dialog closed at once was never drawn there).
+class PaintOf : public QObject
+{
+public:
+    explicit PaintOf(std::function<bool(const QWidget *window)> which) : m_which(std::move(which))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintOf() override { qApp->removeEventFilter(this); }
+
+    // Processes events until the pass that paints the window has ended (at most 5 s).
+    void wait()
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!m_painted && guard.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!m_painted)
+            std::fprintf(stderr, "benchmark: an opening was not painted within 5 s\n");
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_which(static_cast<QWidget *>(watched)->window()))
+            m_painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(const QWidget *)> m_which;
+    bool m_painted = false;
+};
+
+// Closes the modal dialog that `open` shows once it has been painted.
 void OpenModal(const std::function<void()> &open, const std::function<void()> &close = {})
 {
-    QTimer::singleShot(0, [close] {
-        QCoreApplication::processEvents();
+    auto painted = std::make_shared<PaintOf>(
+        [](const QWidget *window) { return window == QApplication::activeModalWidget(); });
+    QTimer::singleShot(0, [close, painted] {
+        painted->wait();
         if (close)
             close();
         else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
@@ -51,6 +94,30 @@ void OpenModal(const std::function<void()> &open, const std::function<void()> &c
     });
     open();
     QCoreApplication::processEvents();
+}
+
+// The resident memory a moment after the last closing, when what a closed window leaves for
+// later has been given back (the application's set-up does so 200 ms after a window closes).
+long ResidentAfterAMoment()
+{
+    QElapsedTimer moment;
+    moment.start();
+    while (moment.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return bench::ResidentKiB();
+}
+
+// One opening as the program's clicks run: an event of a running event loop, which deletes what
+// the opening gave to deleteLater() once it has returned (outside a loop nothing is deleted
+// so: the projector mode's layout animations piled up, 2.3 MiB over 800 openings).
+void FromEventLoop(const std::function<void()> &once)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        once();
+        loop.quit();
+    });
+    loop.exec();
 }
 
 // Each dialog and window opened and closed again and again, as a lesson does: what one
@@ -79,8 +146,9 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
          }},
         {"floor: a plain Qt window",
          [&] {
+             PaintOf painted([&](const QWidget *window) { return window == &plainWindow; });
              plainWindow.show();
-             QCoreApplication::processEvents();
+             painted.wait();
              plainWindow.close();
              QCoreApplication::processEvents();
          }},
@@ -89,8 +157,10 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
         {"the PDF's file dialog", [&] { OpenModal([&] { form1.ZapiszPDF1Click(); }); }},
         {"the convergence window",
          [&] {
+             PaintOf painted(
+                 [](const QWidget *window) { return qobject_cast<const TForm3 *>(window); });
              form1.Zbieznoscmetod1Click();
-             QCoreApplication::processEvents();
+             painted.wait();
              for (TForm3 *form : form1.findChildren<TForm3 *>(Qt::FindDirectChildrenOnly))
                  form->Button1Click();
              QCoreApplication::processEvents();
@@ -100,8 +170,9 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
         {"the projector mode",
          [&] {
              for (int i = 0; i < 2; ++i) { // in, then out
+                 PaintOf painted([&](const QWidget *window) { return window == &form1; });
                  form1.findChild<QAction *>(QStringLiteral("Trybrzutnika1"))->trigger();
-                 QCoreApplication::processEvents();
+                 painted.wait();
              }
          }},
     };
@@ -111,11 +182,11 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
     for (const auto &tool : tools) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < OpeningsSettling; ++i)
-            tool.once();
-        const long settled = bench::ResidentKiB();
+            FromEventLoop(tool.once);
+        const long settled = ResidentAfterAMoment();
         for (long i = OpeningsSettling; i < count; ++i)
-            tool.once();
-        const long last = bench::ResidentKiB();
+            FromEventLoop(tool.once);
+        const long last = ResidentAfterAMoment();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("  %-26s resident %ld -> %ld KiB, growth %ld KiB: %s (%.1f s)\n", tool.what,

@@ -36,9 +36,11 @@ struct ChildResult {
     // From main() to the end of each step: the application object, the program's own set-up
     // (none for the minimal window), the window built, show() returned.
     double steps[4] = {};
-    // The program's: every tool once, in turn, and the resident memory after each.
+    // The program's: every tool once, in turn, and the resident memory after each, with the
+    // part of it mapped from files; the floor's: its rest, so.
     std::vector<std::string> tools;
     std::vector<long> afterTools;
+    std::vector<long> fromFiles;
 };
 
 // Starts a start-up child, `program` (obrylan_startup_program) or `floor` (the stand-alone floor
@@ -94,6 +96,15 @@ ChildResult RunChild(std::vector<std::string> args)
         std::istringstream figures(line);
         for (long kib; figures >> kib;)
             r.afterTools.push_back(kib);
+        std::getline(lines, line);
+        std::istringstream files(line);
+        for (long kib; files >> kib;)
+            r.fromFiles.push_back(kib);
+    }
+    if (r.afterTools.empty() || r.fromFiles.size() != r.afterTools.size()) {
+        std::fprintf(stderr, "benchmark: the start-up child %s gave no memory lines: \"%s\"\n",
+                     args[0].c_str(), text.c_str());
+        std::exit(1);
     }
     return r;
 }
@@ -111,7 +122,8 @@ void bench::Startup()
     std::vector<double> spawn[2], inProcess[2], rest[2], presentation, comparison;
     std::vector<double> steps[2][4];
     std::vector<std::string> tools;
-    std::vector<std::vector<double>> afterTools;
+    std::vector<std::vector<double>> afterTools, toolsFromFiles;
+    std::vector<double> floorFromFiles;
     // The floor shows the main window's size and its menu bar's titles.
     std::vector<std::string> floor{folder + "obrylan_startup_floor"};
     const std::vector<std::string> program{folder + "obrylan_startup_program"};
@@ -134,13 +146,18 @@ void bench::Startup()
             rest[w].push_back(double(r.rest));
             for (int k = 0; k < 4; ++k)
                 steps[w][k].push_back(r.steps[k]);
+            if (w == 0)
+                floorFromFiles.push_back(double(r.fromFiles[0]));
             if (w == 1) {
                 presentation.push_back(double(r.presentation));
                 comparison.push_back(double(r.comparison));
                 tools = r.tools;
                 afterTools.resize(r.afterTools.size());
-                for (std::size_t k = 0; k < r.afterTools.size(); ++k)
+                toolsFromFiles.resize(r.afterTools.size());
+                for (std::size_t k = 0; k < r.afterTools.size(); ++k) {
                     afterTools[k].push_back(double(r.afterTools[k]));
+                    toolsFromFiles[k].push_back(double(r.fromFiles[k]));
+                }
             }
         }
     Heading("start-up to the first finished paint, 20 starts each",
@@ -167,17 +184,33 @@ void bench::Startup()
     Row(qUtf8Printable(QStringLiteral("and the comparison window after %1 steps")
                            .arg(obrylan::ComparisonStepCount)),
         Summarise(comparison), minimal);
-    // Each tool's share: what its opening and closing left, over the figure before it.
-    double previous = Summarise(comparison).median;
-    for (std::size_t k = 0; k < afterTools.size() && k < tools.size(); ++k) {
+    // Each tool's share: what its opening and closing left, over the figure before it (the
+    // first figure is the comparison window's), and how much of that is mapped from files (the
+    // libraries and fonts it needs, which stay loaded).
+    const auto signedKiB = [](double kib) {
+        return QStringLiteral("%1%2").arg(QLatin1String(kib >= 0 ? "+" : "")).arg(kib, 0, 'f', 0);
+    };
+    for (std::size_t k = 1; k < afterTools.size() && k < tools.size(); ++k) {
         const Stats after = Summarise(afterTools[k]);
         const bool last = k + 1 == afterTools.size();
-        Row(qUtf8Printable(QStringLiteral("%1 %2 (%3%4 KiB)")
-                               .arg(QLatin1String(k == 0 ? "then" : "  and"),
-                                    QString::fromStdString(tools[k]),
-                                    QLatin1String(after.median >= previous ? "+" : ""))
-                               .arg(after.median - previous, 0, 'f', 0)),
+        const double share = after.median - Summarise(afterTools[k - 1]).median;
+        const double fromFiles = Summarise(toolsFromFiles[k]).median
+                                 - Summarise(toolsFromFiles[k - 1]).median;
+        Row(qUtf8Printable(QStringLiteral("%1 %2 (%3 KiB, files %4)")
+                               .arg(QLatin1String(k == 1 ? "then" : "  and"),
+                                    QString::fromStdString(tools[k]), signedKiB(share),
+                                    signedKiB(fromFiles))),
             after, minimal, last);
-        previous = after.median;
     }
+    // The last figure in its two parts, each against the floor's same part: what the program
+    // holds of its own (heap, stacks, the windows' pictures) and what is mapped from files.
+    const Stats allFromFiles = Summarise(toolsFromFiles.back());
+    const Stats floorFiles = Summarise(floorFromFiles);
+    std::vector<double> own, floorOwn;
+    for (std::size_t i = 0; i < afterTools.back().size(); ++i)
+        own.push_back(afterTools.back()[i] - toolsFromFiles.back()[i]);
+    for (std::size_t i = 0; i < rest[0].size(); ++i)
+        floorOwn.push_back(rest[0][i] - floorFromFiles[i]);
+    Row("    of which its own memory (yardstick)", Summarise(own), Summarise(floorOwn), false);
+    Row("    of which mapped from files (yardstick)", allFromFiles, floorFiles, false);
 }

@@ -44,8 +44,9 @@ int main(int argc, char *argv[])
     painted.wait();
     const long long paintedAt = startup::NowNanos();
     startup::Settle();
-    const long rest = startup::ResidentKiB();
-    startup::Report(spawn, mainStart, paintedAt, {rest, rest, rest},
+    const startup::Resident rest = startup::ResidentNow();
+    startup::Report(spawn, mainStart, paintedAt, {rest.kib, rest.kib, rest.kib},
                     {applicationMade, applicationMade, built, shown});
+    startup::ReportMemory({{"rest", rest}});
     return 0;
 }

@@ -7,12 +7,14 @@
 
 #include "app/application.h"
 #include "drugi/drugi.h"
-#include "handout/handout.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,8 +70,7 @@ int main(int argc, char *argv[])
     startup::Report(spawn, mainStart, paintedAt, {rest, presentation, comparison},
                     {applicationMade, setUp, built, shown});
 
-    // Every tool once, each closed again, with the resident memory after each: the tools'
-    // names go in one line, their figures in the next.
+    // Every tool once, each closed again, with the resident memory after each.
     comparisonWindow->close();
     const auto item = [&form1](const char *name) {
         return form1.findChild<QAction *>(QLatin1String(name));
@@ -96,11 +97,25 @@ int main(int argc, char *argv[])
          }},
         {"preview", [&] { modal(item("Drukuj1")); }},
         {"file-dialog", [&] { modal(item("ZapiszPDF1")); }},
+        // Saved as a user saves it: a name typed in the file dialog and accepted, and the file
+        // written as the dialog closes.
         {"pdf",
          [&] {
-             QString reason;
-             obrylan::WriteHandoutPdf(form1.PageContents(),
-                                      folder.filePath(QStringLiteral("strona.pdf")), &reason);
+             QTimer namer;
+             namer.setInterval(150);
+             QObject::connect(&namer, &QTimer::timeout, [&] {
+                 auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                 auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                                     : nullptr;
+                 if (!name)
+                     return;
+                 name->setText(folder.filePath(QStringLiteral("strona.pdf")));
+                 dialog->accept();
+             });
+             namer.start();
+             item("ZapiszPDF1")->trigger();
+             if (!QFileInfo(folder.filePath(QStringLiteral("strona.pdf"))).isFile())
+                 std::exit(1);
          }},
         {"own-start",
          [&] {
@@ -120,7 +135,9 @@ int main(int argc, char *argv[])
              item("Trybrzutnika1")->trigger();
          }},
     };
-    std::vector<long> after;
+    // The comparison window's figure first, from which each tool's share is counted.
+    std::vector<std::pair<const char *, startup::Resident>> after = {
+        {"comparison", startup::ResidentNow()}};
     for (const auto &tool : tools) {
         tool.second();
         // What a closed window leaves for later is given back a moment after it closes.
@@ -128,13 +145,8 @@ int main(int argc, char *argv[])
         moment.start();
         while (moment.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        after.push_back(startup::ResidentKiB());
+        after.emplace_back(tool.first, startup::ResidentNow());
     }
-    for (const auto &tool : tools)
-        std::printf("%s ", tool.first);
-    std::printf("\n");
-    for (const long kib : after)
-        std::printf("%ld ", kib);
-    std::printf("\n");
+    startup::ReportMemory(after);
     return 0;
 }

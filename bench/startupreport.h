@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace startup {
 
@@ -23,17 +25,38 @@ inline long long NowNanos()
         .count();
 }
 
-// Resident memory of this process now, in KiB (from /proc/self/statm).
-inline long ResidentKiB()
+// Resident memory of this process now, in KiB (from /proc/self/statm), and the part of it mapped
+// from files (RssFile in /proc/self/status: the libraries' code and data, fonts, the files they
+// read; pages the system shares and can read again). The rest is the process's own: its heap
+// and stacks, and its windows' pictures, in shared memory with the X server on xcb.
+struct Resident {
+    long kib = 0;
+    long fromFilesKiB = 0;
+};
+
+inline Resident ResidentNow()
 {
+    Resident r;
     long pages = 0;
-    long resident = 0;
     if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &pages, &r.kib) != 2)
+            r.kib = 0;
         std::fclose(statm);
     }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    r.kib *= sysconf(_SC_PAGESIZE) / 1024;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "RssFile: %ld", &r.fromFilesKiB) == 1)
+                break;
+        std::fclose(status);
+    }
+    return r;
+}
+
+inline long ResidentKiB()
+{
+    return ResidentNow().kib;
 }
 
 // Counts the paints of the widgets it watches.
@@ -94,6 +117,22 @@ inline void Report(long long spawn, long long mainStart, long long painted,
         std::printf(" %ld", kib);
     for (const long long step : steps)
         std::printf(" %.1f", double(step - mainStart) / 1000.0);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// The memory lines after the results line: the names of the moments measured, the resident
+// memory at each, and the part of it mapped from files, in KiB.
+inline void ReportMemory(const std::vector<std::pair<const char *, Resident>> &moments)
+{
+    for (const auto &moment : moments)
+        std::printf("%s ", moment.first);
+    std::printf("\n");
+    for (const auto &moment : moments)
+        std::printf("%ld ", moment.second.kib);
+    std::printf("\n");
+    for (const auto &moment : moments)
+        std::printf("%ld ", moment.second.fromFilesKiB);
     std::printf("\n");
     std::fflush(stdout);
 }

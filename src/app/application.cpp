@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application's desktop set-up, shared by both windows and start-up: translations, icon,
-// desktop file name. No window logic here.
+// desktop file name, and what closed windows leave behind given back. No window logic here.
 #include "application.h"
 #include "language/language.h"
 
 #include "palette.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QBasicTimer>
 #include <QEvent>
 #include <QIcon>
+#include <QList>
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPalette>
 #include <QTimer>
 #include <QTimerEvent>
@@ -74,10 +77,50 @@ private:
     bool m_posted = false;
 };
 
-#ifdef __GLIBC__
-// Gives the heap's free pages back to the system a moment after a window or dialog closes: the
-// print preview and the file dialog free megabytes as they close, which glibc would otherwise
-// keep in the middle of its heap for the rest of the run.
+// Qt 6.4 keeps the key of every pixmap its cache has let go of (some 200 bytes each: the text,
+// its hash entry, its handle) until the same key is asked for again, which may be never. A
+// dialog made anew draws under such keys only: the style names a control's cached face after
+// the control's palette and an icon's after its pixmaps, and in a new dialog every widget has a
+// palette of its own (the application's palette is set, so each widget resolves a copy) and
+// every icon is new. Each opening of the print preview left about 5 KiB so for good, of the file
+// dialog about 6 KiB. So while a window is shown modally for the first time (as the dialogs are,
+// made at each opening) the cache takes nothing new; a window shown again (the comparison
+// window) keeps its faces, and what the cache let go of meanwhile is drawn again.
+class NoCacheInNewDialogs : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            || !watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && window->isModal()
+            && !window->property(ShownBefore).toBool()) {
+            window->setProperty(ShownBefore, true);
+            m_new.append(window);
+        }
+        m_new.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+        const int limit = m_new.isEmpty() ? PixmapCacheKiB : 0;
+        if (QPixmapCache::cacheLimit() != limit)
+            QPixmapCache::setCacheLimit(limit);
+        return false;
+    }
+
+private:
+    static constexpr const char *ShownBefore = "obrylanShownBefore";
+    QList<QPointer<QWidget>> m_new;
+};
+
+// Gives back, a moment after a window or dialog closes, what is held for nothing: the
+// picture a window that is kept hidden still holds of itself (its backing store, 2 to 3 MiB for
+// the convergence and comparison windows; the next showing paints the whole window anew
+// anyway), and the heap's free pages (the print preview and the file dialog free megabytes as
+// they close, which glibc would otherwise keep in the middle of its heap for the rest of the
+// run).
 class GiveBackAfterClosing : public QObject
 {
     static constexpr int DelayMs = 200;
@@ -88,7 +131,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        // A window's full screen in or out too: the projector mode lays every window out
+        // again at another scale, and what the old one held is freed.
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange)
+            && watched->isWidgetType()) {
             const auto *widget = static_cast<QWidget *>(watched);
             // Menus and tool tips close all the time and free next to nothing.
             if (widget->isWindow() && widget->windowType() != Qt::Popup
@@ -102,13 +148,20 @@ protected:
         if (event->timerId() != m_timer.timerId())
             return;
         m_timer.stop();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            QBackingStore *store = window->isVisible() ? nullptr : window->backingStore();
+            // One pixel rather than none, a size every platform's store is sure to take.
+            if (store && store->size().width() * store->size().height() > 1)
+                store->resize(QSize(1, 1));
+        }
+#ifdef __GLIBC__
         malloc_trim(0);
+#endif
     }
 
 private:
     QBasicTimer m_timer;
 };
-#endif
 
 } // namespace
 
@@ -126,14 +179,14 @@ void SetUpApplication(QApplication &application)
     SetLanguage(CurrentLanguage());
 
     application.installEventFilter(new IconAfterFirstPaint(&application));
-#ifdef __GLIBC__
     application.installEventFilter(new GiveBackAfterClosing(&application));
-#endif
+    application.installEventFilter(new NoCacheInNewDialogs(&application));
     // Qt's style keeps each push button's face in the pixmap cache under the key of the
     // button's own palette, and the buttons of every new dialog have new palettes: each
     // opening of "Własny start" added its faces, about 12 KiB, until the cache's 10 MiB were
     // full (the benchmark's growth per opening: 9.6 MiB from the 200th to the 1,000th, with
-    // this bound 0.4 MiB). A face dropped from the cache is only drawn again.
+    // this bound 0.4 MiB: the keys such faces leave behind, which NoCacheInNewDialogs keeps
+    // out). A face dropped from the cache is only drawn again.
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
     // The light look holds for the windows' menus, context menus and message boxes too,
     // which are windows of their own, whatever the desktop's theme.

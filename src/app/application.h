@@ -10,7 +10,7 @@ namespace obrylan {
 // Makes the application a citizen of the desktop: Qt's own dialogs speak Polish whatever
 // the user's locale (every other text of the program is Polish), the windows carry the
 // program's icon (given once the first window has painted), and the desktop can match them
-// to the installed launcher entry.
+// to the installed launcher entry; and what a closed window leaves behind is given back.
 void SetUpApplication(QApplication &application);
 
 // The program's icon in every size that is built into it.

@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application's desktop set-up: icon sizes, translations and desktop file name; the
-// version the build names in the information text.
+// The application's desktop set-up: icon sizes, translations and desktop file name, what a
+// closed window gives back; the version the build names in the information text.
 #include "app/application.h"
 #include "pierwszy/texts.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The program's set-up as main() does it, in a process whose locale is not Polish.
@@ -69,6 +79,60 @@ private slots:
             QCOMPARE(pixmap.size(), QSize(size, size));
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.obrylan.Obrylan"));
+    }
+
+    // A window kept hidden gives back the picture it holds of itself a moment after it closes,
+    // and is whole again when shown: every pixel as before.
+    void hiddenWindowIsWholeWhenShownAgain()
+    {
+        QWidget kept(nullptr, Qt::Window);
+        kept.resize(240, 160);
+        auto *layout = new QVBoxLayout(&kept);
+        layout->addWidget(new QLabel(QStringLiteral("Zbieżność metod"), &kept));
+        layout->addWidget(new QPushButton(QStringLiteral("Zamknij"), &kept));
+        layout->addWidget(new QLineEdit(QStringLiteral("-1.25"), &kept));
+        const auto onScreen = [&kept] { return kept.screen()->grabWindow(kept.winId()).toImage(); };
+        kept.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kept));
+        QTRY_VERIFY(!onScreen().isNull() && onScreen().size() == kept.size());
+        QTest::qWait(50);
+        const QImage before = onScreen();
+        kept.hide();
+        QTRY_COMPARE(kept.backingStore()->size(), QSize(1, 1));
+        kept.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kept));
+        QTRY_COMPARE(onScreen(), before);
+    }
+
+    // While a dialog made anew is open the pixmap cache takes nothing new (what it would keep
+    // of it would never be asked for again); once the dialog is gone, however it went, the
+    // cache takes again, and a dialog shown a second time keeps it on.
+    void pixmapCacheTakesAgainAfterANewDialog()
+    {
+        const int limit = QPixmapCache::cacheLimit();
+        QVERIFY(limit > 0);
+        QDialog dialog;
+        int limitWhileOpen = -1;
+        const auto closeAtOnce = [&] {
+            QTimer::singleShot(0, &dialog, [&] {
+                limitWhileOpen = QPixmapCache::cacheLimit();
+                dialog.reject();
+            });
+        };
+        closeAtOnce();
+        dialog.exec();
+        QCOMPARE(limitWhileOpen, 0);
+        QCOMPARE(QPixmapCache::cacheLimit(), limit);
+        closeAtOnce();
+        dialog.exec();
+        QCOMPARE(limitWhileOpen, limit);
+
+        auto *gone = new QDialog;
+        gone->setModal(true);
+        gone->show();
+        QCOMPARE(QPixmapCache::cacheLimit(), 0);
+        delete gone;
+        QCOMPARE(QPixmapCache::cacheLimit(), limit);
     }
 
     // "O programie ..." names the same version as obrylan --version.
