@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 
 #include <unistd.h>
@@ -169,8 +170,14 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
          [&] { OpenModal([&] { form1.Porwnaniemetod1Click(); }, [&] { form2.Button3Click(); }); }},
         {"the projector mode",
          [&] {
-             for (int i = 0; i < 2; ++i) { // in, then out
-                 PaintOf painted([&](const QWidget *window) { return window == &form1; });
+             for (const bool in : {true, false}) {
+                 // Painted at the new size: on a window system the window manager gives the
+                 // full screen a moment later, and only a picture of that size shows what
+                 // the mode holds.
+                 PaintOf painted([&form1, in](const QWidget *window) {
+                     return window == &form1 && form1.isFullScreen() == in
+                            && (!in || form1.size() == form1.screen()->size());
+                 });
                  form1.findChild<QAction *>(QStringLiteral("Trybrzutnika1"))->trigger();
                  painted.wait();
              }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -128,11 +129,24 @@ int main(int argc, char *argv[])
              startup::Settle();
              item("Basenyprzyciagania1")->trigger();
          }},
+        // In and out, each once the window manager has given the window its new size and it
+        // has painted at that size (the full screen's picture is what the mode holds).
         {"projector",
          [&] {
-             item("Trybrzutnika1")->trigger();
-             startup::Settle();
-             item("Trybrzutnika1")->trigger();
+             const auto toggleUntil = [&](bool fullScreen) {
+                 item("Trybrzutnika1")->trigger();
+                 QElapsedTimer guard;
+                 guard.start();
+                 while ((form1.size() == form1.screen()->size()) != fullScreen
+                        && guard.elapsed() < 5000)
+                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                 // Its paint at that size, a moment later.
+                 const qint64 sized = guard.elapsed();
+                 while (guard.elapsed() < sized + 150)
+                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+             };
+             toggleUntil(true);
+             toggleUntil(false);
          }},
     };
     // The comparison window's figure first, from which each tool's share is counted.
