@@ -248,15 +248,19 @@ void bench::Memory()
         form1.Porwnaniemetod1Click();
     };
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i)
-        repetition();
-    const long afterTen = bench::ResidentKiB();
-    for (int i = 10; i < 1000; ++i)
-        repetition();
-    const long afterAll = bench::ResidentKiB();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Each figure a moment after the comparison window has closed, as the openings' are: a
+    // window kept hidden gives back its picture then, and a figure read just before would
+    // count it or not by chance.
+    double seconds = 0.0;
+    const auto repeat = [&](int from, int to) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = from; i < to; ++i)
+            repetition();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ResidentAfterAMoment();
+    };
+    const long afterTen = repeat(0, 10);
+    const long afterAll = repeat(10, 1000);
 
     const long growth = afterAll - afterTen;
     std::printf("memory: 1,000 repetitions of the presentation, %d demonstrations of %d steps "
