@@ -76,7 +76,9 @@ int main(int argc, char *argv[])
     if (argc == 5 && std::strcmp(argv[1], "--opening-child") == 0)
         return bench::OpeningChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (!PlatformChosen(argc, argv)) {
-        int status = RunOn("offscreen");
+        // The tests' headless screen: the offscreen platform's own is smaller than the main
+        // window, which would be measured drawn smaller to fit it.
+        int status = RunOn("offscreen:configfile=" OBRYLAN_SCREEN_CONFIG);
         if (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
             status |= RunOn("xcb");
         else

@@ -189,7 +189,11 @@ int ParseCommandLine(int argc, char *argv[])
         obrylan::CommandLineFunction read =
             obrylan::FunctionFromCommandLine(FunctionText, IntervalText ? IntervalText : "");
         if (!read.own) {
-            std::string why = read.error;
+            // The model's template in the language chosen, filled as the model fills it.
+            std::string why = obrylan::FillTemplate(
+                obrylan::TranslatedText(obrylan::CurrentLanguage(), "model", read.error.pattern)
+                    .toStdString(),
+                read.error.arguments);
             if (!why.empty() && why.back() == '.')
                 why.pop_back();
             Complain(QT_TRANSLATE_NOOP("main", "obrylan: --function: %1; zobacz „obrylan --help”.\n"),

@@ -5,6 +5,7 @@
 #include "clipboardtable.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -30,7 +31,8 @@ QString TableCaption(const ResultsTable &table)
 {
     QStringList parts{table.method, table.function};
     if (!table.zero.isEmpty())
-        parts.append(QStringLiteral("wartość dokładna: %1").arg(table.zero));
+        parts.append(
+            QCoreApplication::translate("ClipboardTable", "wartość dokładna: %1").arg(table.zero));
     if (!table.x0.isEmpty())
         parts.append(QStringLiteral("x0 = %1").arg(table.x0));
     if (!table.x1.isEmpty())

@@ -3,6 +3,8 @@
 // with OBRYLAN_TR_NOOP("model", ...)) as the windows show it: in the language of the windows.
 #pragma once
 
+#include "numeric/translatable.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -18,6 +20,13 @@ inline QString ModelText(const char *text)
 inline QString ModelText(const std::string &text)
 {
     return ModelText(text.c_str());
+}
+
+// A template the model fills (a parser's message, a search's sentence): the template is
+// translated first, then filled with the model's own arguments in the model's own way.
+inline QString ModelText(const TemplateText &text)
+{
+    return QString::fromStdString(FillTemplate(ModelText(text.pattern).toStdString(), text.arguments));
 }
 
 } // namespace obrylan

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace obrylan {
 
@@ -51,7 +52,7 @@ protected:
             && window->isVisible() && window->frameGeometry().size() != window->size()) {
             window->removeEventFilter(this);
             deleteLater();
-            const QRect frame(Designed, window->frameGeometry().size());
+            const QRect frame(Designed, window->frameGeometry().size() + FrameRounding(window));
             const QRect available = AvailableAt(window, Designed);
             const QPoint target = available.isValid() ? FitOnScreen(frame, available) : Designed;
             if (target != window->pos())
@@ -72,10 +73,16 @@ QPoint FitOnScreen(const QRect &frame, const QRect &available)
             Fit(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QSize FrameRounding(const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
+}
+
 void PlaceOnScreen(QWidget *window, const QPoint &designed)
 {
     const QRect available = AvailableAt(window, designed);
-    const QSize outer = window->frameGeometry().size();
+    const QSize outer = window->frameGeometry().size() + FrameRounding(window);
     window->move(available.isValid() ? FitOnScreen(QRect(designed, outer), available) : designed);
     new FrameWatcher(window, designed);
 }

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -15,6 +16,10 @@ namespace obrylan {
 // so that as much of it as possible lies within, its top-left corner first where it is
 // larger than `available`.
 QPoint FitOnScreen(const QRect &frame, const QRect &available);
+
+// At a fractional scale factor the window system's frame, rounded to whole logical pixels, may
+// read up to a pixel short on each axis: the room to allow for it around `window`.
+QSize FrameRounding(const QWidget *window);
 
 // Moves a top-level window to `designed`, fitted to the available geometry of the screen
 // there. The window manager's frame is known only once the window is shown: then the

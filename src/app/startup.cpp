@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up's guards: the standard descriptors, checked output, and a window system that
-// cannot be reached reported in one line instead of Qt's abort.
+// cannot be reached reported in one line instead of Qt's abort. The lines are said in the
+// language chosen on the command line, read from the catalogue directly: most of them come
+// before the application object exists, or after its window system is gone.
 #include "startup.h"
+
+#include "language/language.h"
+#include "numeric/translatable.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -38,21 +43,30 @@ void OpenStandardDescriptors()
 
 namespace {
 
+// A line of start-up in the language chosen, with its %1 and %2 filled in one pass. Filled
+// without QString::arg, which warns of a missing placeholder: a warning here would reach the
+// message handler that is saying this very line.
+std::string Said(const char *text, const std::string &first = {}, const std::string &second = {})
+{
+    return FillTemplate(TranslatedText(CurrentLanguage(), "startup", text).toStdString(),
+                        {first, second});
+}
+
 // The causes a write to standard output meets in practice in our own words; the C library's
 // for the rest.
 std::string WriteErrorText(int error)
 {
     switch (error) {
     case 0:
-        return "nieznany błąd";
+        return Said(QT_TRANSLATE_NOOP("startup", "nieznany błąd"));
     case EBADF:
-        return "wyjście jest zamknięte";
+        return Said(QT_TRANSLATE_NOOP("startup", "wyjście jest zamknięte"));
     case ENOSPC:
-        return "brak miejsca na urządzeniu";
+        return Said(QT_TRANSLATE_NOOP("startup", "brak miejsca na urządzeniu"));
     case EPIPE:
-        return "odbiorca zamknął potok";
+        return Said(QT_TRANSLATE_NOOP("startup", "odbiorca zamknął potok"));
     case EIO:
-        return "błąd wejścia-wyjścia";
+        return Said(QT_TRANSLATE_NOOP("startup", "błąd wejścia-wyjścia"));
     default:
         return std::strerror(error);
     }
@@ -67,8 +81,11 @@ bool WriteStandardOutput(std::string_view text)
     const bool flushed = std::fflush(stdout) == 0;
     if (written && flushed && !std::ferror(stdout))
         return true;
-    std::fprintf(stderr, "obrylan: błąd zapisu na standardowe wyjście: %s\n",
-                 WriteErrorText(errno).c_str());
+    const std::string why = WriteErrorText(errno);
+    std::fprintf(stderr, "%s\n",
+                 Said(QT_TRANSLATE_NOOP("startup", "obrylan: błąd zapisu na standardowe wyjście: %1"),
+                      why)
+                     .c_str());
     return false;
 }
 
@@ -125,8 +142,11 @@ std::string WindowSystemFailure(std::string_view platform, const char *display,
         if (name.empty() && display && *display)
             name = display;
         if (name.empty())
-            return "obrylan: nie można połączyć się z ekranem: zmienna DISPLAY nie jest ustawiona";
-        return "obrylan: nie można połączyć się z ekranem „" + name + "”";
+            return Said(QT_TRANSLATE_NOOP(
+                "startup",
+                "obrylan: nie można połączyć się z ekranem: zmienna DISPLAY nie jest ustawiona"));
+        return Said(QT_TRANSLATE_NOOP("startup", "obrylan: nie można połączyć się z ekranem „%1”"),
+                    name);
     }
     std::string available;
     for (const std::string &message : qtMessages) {
@@ -138,24 +158,31 @@ std::string WindowSystemFailure(std::string_view platform, const char *display,
         const std::string unknown = QuotedAfter(message, "Could not find the Qt platform plugin");
         if (unknown.empty())
             continue;
-        std::string line = "obrylan: nie ma platformy okienkowej „" + unknown + "”";
-        if (!available.empty())
-            line += " (dostępne: " + available + ")";
-        return line;
+        if (available.empty())
+            return Said(QT_TRANSLATE_NOOP("startup", "obrylan: nie ma platformy okienkowej „%1”"),
+                        unknown);
+        return Said(QT_TRANSLATE_NOOP("startup",
+                                      "obrylan: nie ma platformy okienkowej „%1” (dostępne: %2)"),
+                    unknown, available);
     }
     if (platform.starts_with("wayland")) {
         const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        return std::string("obrylan: nie można połączyć się z ekranem Wayland „")
-               + (wayland && *wayland ? wayland : "wayland-0") + "”";
+        return Said(QT_TRANSLATE_NOOP("startup",
+                                      "obrylan: nie można połączyć się z ekranem Wayland „%1”"),
+                    wayland && *wayland ? wayland : "wayland-0");
     }
     if (platform.empty())
-        return "obrylan: nie można uruchomić domyślnej platformy okienkowej";
-    return "obrylan: nie można uruchomić platformy okienkowej „" + std::string(platform) + "”";
+        return Said(QT_TRANSLATE_NOOP("startup",
+                                      "obrylan: nie można uruchomić domyślnej platformy okienkowej"));
+    return Said(QT_TRANSLATE_NOOP("startup", "obrylan: nie można uruchomić platformy okienkowej „%1”"),
+                std::string(platform));
 }
 
 std::string NoScreenFailure(std::string_view platform)
 {
-    return "obrylan: platforma okienkowa „" + std::string(platform) + "” nie ma żadnego ekranu";
+    return Said(QT_TRANSLATE_NOOP("startup",
+                                  "obrylan: platforma okienkowa „%1” nie ma żadnego ekranu"),
+                std::string(platform));
 }
 
 std::string ScaleFactorFailure(const char *value)
@@ -178,9 +205,17 @@ std::string ScaleFactorFailure(const char *value)
     const bool number = error == std::errc{} && end == digits.data() + digits.size();
     if (number && std::isfinite(factor) && factor > 0.0)
         return {};
-    return "obrylan: zmienna QT_SCALE_FACTOR=„" + std::string(value) + "” "
-           + (number && std::isfinite(factor) ? "nie jest dodatnia" : "nie jest liczbą")
-           + ": podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną";
+    if (number && std::isfinite(factor))
+        return Said(
+            QT_TRANSLATE_NOOP(
+                "startup",
+                "obrylan: zmienna QT_SCALE_FACTOR=„%1” nie jest dodatnia: podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną"),
+            value);
+    return Said(
+        QT_TRANSLATE_NOOP(
+            "startup",
+            "obrylan: zmienna QT_SCALE_FACTOR=„%1” nie jest liczbą: podaj skalę większą od zera, np. 1.5, albo usuń tę zmienną"),
+        value);
 }
 
 namespace {
@@ -195,8 +230,11 @@ QtMessageHandler PassedOn = nullptr;
 void AfterStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (text.startsWith(QLatin1String(ConnectionLost.data(), qsizetype(ConnectionLost.size())))) {
-        const std::string_view line =
-            "obrylan: połączenie z ekranem zostało przerwane (serwer X zakończył pracę)\n";
+        const std::string line =
+            Said(QT_TRANSLATE_NOOP(
+                "startup",
+                "obrylan: połączenie z ekranem zostało przerwane (serwer X zakończył pracę)"))
+            + "\n";
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
         _exit(1);
     }

@@ -131,7 +131,7 @@ void BasinsBand::setShown(bool shown)
 QString BasinsBand::LegendText(int zero)
 {
     if (zero == NoBasin)
-        return QStringLiteral("brak");
+        return tr("brak");
     const std::vector<double> zeros = ZerosInOrder();
     const bool own = CurrentFunction::isOwn();
     return QString::fromStdString(FormatFixed(zeros[static_cast<std::size_t>(zero)], own ? 4 : 1));

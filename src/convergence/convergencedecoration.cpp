@@ -3,6 +3,7 @@
 // the line of exact zeros.
 #include "convergencedecoration.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -38,7 +39,7 @@ void ConvergenceDecoration::PaintBand(QPainter &painter, const ChartWidget &char
     painter.setFont(small);
     painter.setPen(QColor(80, 80, 80));
     painter.drawText(shade.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("granica dokładności typu double"));
+                     QCoreApplication::translate("TForm3", "granica dokładności typu double"));
     painter.setFont(chart.font());
 }
 

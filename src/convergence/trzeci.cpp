@@ -8,6 +8,7 @@
 #include "app/currentfunction.h"
 
 #include "convergencedecoration.h"
+#include "errorchart.h"
 #include "trzeciparts.h"
 
 #include "numeric/format.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QIcon>
@@ -102,7 +104,6 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKe
     obrylan::UseLightPalette(this);
 
     FillZeroChoice();
-    ui->CheckBox1->setText(Text("&Do końca (do %1 kroków)").arg(obrylan::ConvergenceStepLimit));
     SetUpChart();
     SetUpTable();
     MarkHeadings();
@@ -111,12 +112,12 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKe
             &TForm3::CurrentFunctionChanged);
 
     // Copying: Ctrl+C the table (as the other windows' results), the picture by its item.
-    Kopiujtabele1 = obrylan::AddWindowAction(this, "Kopiujtabele1", QStringLiteral("Kopiuj tabelę"),
-                                             {QKeySequence::Copy}, &TForm3::Kopiujtabele1Click);
-    Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QStringLiteral("Kopiuj wykres"),
+    Kopiujtabele1 = obrylan::AddWindowAction(this, "Kopiujtabele1", QString(), {QKeySequence::Copy},
+                                             &TForm3::Kopiujtabele1Click);
+    Kopiujwykres1 = obrylan::AddWindowAction(this, "Kopiujwykres1", QString(),
                                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                              &TForm3::Kopiujwykres1Click);
-    Kopiujdlaarkusza3 = obrylan::AddWindowAction(this, "Kopiujdlaarkusza3", tr("Kopiuj dla &arkusza"),
+    Kopiujdlaarkusza3 = obrylan::AddWindowAction(this, "Kopiujdlaarkusza3", QString(),
                                                  {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
                                                  &TForm3::Kopiujdlaarkusza3Click);
     ui->Chart1->addMenuAction(Kopiujtabele1);
@@ -124,6 +125,7 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKe
     // The chart's own menu shows the key of its copy (see eventFilter).
     ui->Chart1->installEventFilter(this);
     SetUpFollowedKeys();
+    ShowFixedTexts();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::ComboBox1Change);
@@ -150,41 +152,14 @@ TForm3::TForm3(QWidget *opener, std::function<FollowedSteps()> steps, FollowedKe
     obrylan::PlaceOnScreen(this, designed);
 }
 
-// Fixed axes, powers of ten on the left, whole steps below; the half-width's line, then a
-// line and its marks per method.
+// The chart of errors as the handout prints it too, with this window's decoration.
 void TForm3::SetUpChart()
 {
-    obrylan::ChartWidget *chart = ui->Chart1;
-    chart->setPlotBackground(Qt::white);
-    chart->setTickFormatter(Qt::Vertical, [](double value) -> QString {
-        const double decade = std::round(value);
-        if (std::abs(value - decade) > 1e-6 || decade < ZeroLineExponent)
-            return {};
-        if (decade == ZeroLineExponent)
-            return QStringLiteral("0");
-        if (decade < obrylan::ErrorFloorExponent)
-            return {};
-        return PowerOfTen(static_cast<int>(decade));
-    });
-    chart->setTickFormatter(Qt::Horizontal, [](double value) -> QString {
-        const double step = std::round(value);
-        if (std::abs(value - step) > 1e-6 || step < 1)
-            return {};
-        return QString::number(static_cast<int>(step));
-    });
-    Series1 = chart->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
-                              HalfWidthColour);
-    Series1->setLineWidth(LineWidth);
-    Series1->setDashPattern(HalfWidthDashes);
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        const QColor colour = ColourOf(Methods[m]);
-        Lines[m] = chart->addLayer(LineName(m), LayerKind::Line, XOrder::Ascending, colour);
-        Lines[m]->setLineWidth(LineWidth);
-        Lines[m]->setDashPattern(DashesOf(Methods[m]));
-        Marks[m] = chart->addLayer(MarksName(m), LayerKind::Point, XOrder::Ascending, colour);
-        Marks[m]->setMarker(ShapeOf(Methods[m]), MarkerSize, colour);
-    }
-    chart->addDecoration(m_decoration.get());
+    const obrylan::ErrorChartLayers layers = obrylan::SetUpErrorChart(*ui->Chart1);
+    Series1 = layers.halfWidth;
+    Lines = layers.lines;
+    Marks = layers.marks;
+    ui->Chart1->addDecoration(m_decoration.get());
 }
 
 // One summary below the table per method.
@@ -204,6 +179,43 @@ TForm3::~TForm3()
     ui->Chart1->removeDecoration(m_decoration.get());
 }
 
+void TForm3::ShowFixedTexts()
+{
+    ui->CheckBox1->setText(tr("&Do końca (do %1 kroków)").arg(obrylan::ConvergenceStepLimit));
+    Kopiujtabele1->setText(tr("Kopiuj tabelę"));
+    Kopiujwykres1->setText(tr("Kopiuj wykres"));
+    Kopiujdlaarkusza3->setText(tr("Kopiuj dla &arkusza"));
+    Nastepnykrok3->setText(tr("Następny krok"));
+    Poprzednikrok3->setText(tr("Poprzedni krok"));
+    Nastepnezero3->setText(tr("Następne zero"));
+    if (!m_following)
+        return;
+    // While following, Alt+Z is the comparison's "Następne zero", not this "Zero:"; the keys
+    // handed on are those of the comparison's buttons, in its language.
+    ui->StaticText4->setText(ui->StaticText4->text().remove(QLatin1Char('&')));
+    Nastepnykrok3->setShortcut(m_keys.nextStepKey ? m_keys.nextStepKey()
+                                                  : QKeySequence(Qt::ALT | Qt::Key_K));
+    Nastepnezero3->setShortcut(m_keys.nextZeroKey ? m_keys.nextZeroKey()
+                                                  : QKeySequence(Qt::ALT | Qt::Key_Z));
+}
+
+void TForm3::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ShowFixedTexts();
+        ShowHeadings();
+        Refresh();
+        // The texts may need less room, or more: a window beyond the screen takes what its
+        // layout allows now.
+        if (isVisible()) {
+            layout()->activate();
+            FitToScreen(this, pos());
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
 // The comparison window hidden in any way takes this one with it.
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
@@ -221,7 +233,7 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Chart1 && event->type() == QEvent::ContextMenu) {
         const std::unique_ptr<QMenu> menu(ui->Chart1->createContextMenu());
         for (QAction *action : menu->actions())
-            if (action->text() == Kopiujwykres1->text())
+            if (action->objectName() == QLatin1String(obrylan::ChartWidget::CopyItemName))
                 action->setShortcut(Kopiujwykres1->shortcut());
         menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
@@ -265,11 +277,11 @@ void TForm3::Refresh()
     ShowTable();
     ShowSummaries();
     if (!m_comparison)
-        ui->StaticText6->setText(QStringLiteral("Wszystkie kroki naraz"));
+        ui->StaticText6->setText(tr("Wszystkie kroki naraz"));
     else if (!m_zeroChosen)
-        ui->StaticText6->setText(Text("Wybierz zero w oknie „Porównanie metod”."));
+        ui->StaticText6->setText(tr("Wybierz zero w oknie „Porównanie metod”."));
     else
-        ui->StaticText6->setText(Text("Za oknem „Porównanie metod”: wykonane kroki: %1 z %2")
+        ui->StaticText6->setText(tr("Za oknem „Porównanie metod”: wykonane kroki: %1 z %2")
                                      .arg(m_stepsTaken)
                                      .arg(obrylan::ComparisonStepCount));
 }
@@ -282,13 +294,10 @@ void TForm3::ShowChart()
     if (!m_comparison || ui->CheckBox1->isChecked())
         for (const MethodRecord &method : Methods)
             longest = std::max(longest, shownSteps(method.method));
-    ui->Chart1->setFixedRange(
-        QRectF(QPointF(1 - StepMargin, ZeroLineExponent - ZeroLineMargin),
-               QPointF(longest + StepMargin, std::ceil(highest) + DecadeMargin)));
-    ui->Chart1->setTitle(residuals ? Text("|f(xₖ)| i połowa przedziału połowienia w kolejnych "
-                                          "krokach k (skala logarytmiczna)")
-                                   : Text("Błąd |e − xₖ| w kolejnych krokach k "
-                                          "(skala logarytmiczna)"));
+    obrylan::FixErrorRange(*ui->Chart1, longest, highest);
+    ui->Chart1->setTitle(residuals ? tr("|f(xₖ)| i połowa przedziału połowienia w kolejnych "
+                                        "krokach k (skala logarytmiczna)")
+                                   : obrylan::ErrorChartTitle());
     ShowLegend(residuals);
     DescribeChart(residuals);
 }
@@ -296,35 +305,10 @@ void TForm3::ShowChart()
 // Returns the highest decade drawn.
 double TForm3::DrawSeries(bool residuals)
 {
-    Series1->ClearSeries();
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        Lines[m]->ClearSeries();
-        Marks[m]->ClearSeries();
-    }
-    double highest = 0.0;
-    for (std::size_t m = 0; m < Methods.size(); ++m) {
-        const MethodSeries &s = m_series.methods[m];
-        const std::vector<double> &values = residuals ? s.residuals : s.errors;
-        const int n = shownSteps(Methods[m].method);
-        for (int k = 1; k <= n; ++k) {
-            const double v = values[static_cast<std::size_t>(k - 1)];
-            const double y = AxisHeight(v);
-            highest = std::max(highest, y);
-            // log 0 has no height: the marker sits on the zero line, joined to the step
-            // before, so that the line reads on to the zero reached.
-            Lines[m]->AddPoint(k, y);
-            Marks[m]->AddPoint(k, y);
-        }
-        // The half-width beside |f|: one line, of the first method that keeps it.
-        if (residuals && Methods[m].halfWidthBound && Series1->count() == 0) {
-            for (int k = 1; k <= n; ++k) {
-                const double y = AxisHeight(s.halfWidths[static_cast<std::size_t>(k - 1)]);
-                highest = std::max(highest, y);
-                Series1->AddPoint(k, y);
-            }
-        }
-    }
-    return highest;
+    std::array<int, obrylan::MethodCount> shown{};
+    for (std::size_t m = 0; m < Methods.size(); ++m)
+        shown[m] = shownSteps(Methods[m].method);
+    return obrylan::DrawErrorSeries({Series1, Lines, Marks}, m_series, shown, residuals);
 }
 
 void TForm3::ShowLegend(bool residuals)
@@ -332,12 +316,11 @@ void TForm3::ShowLegend(bool residuals)
     m_decoration->band = !residuals;
     m_decoration->entries.clear();
     for (const MethodRecord &method : Methods)
-        m_decoration->entries.push_back(
-            {residuals ? Text("|f(xₖ)|: %1").arg(Text(method.inSentence)) : Text(method.name),
-             ColourOf(method), ShapeOf(method), true, DashesOf(method)});
+        m_decoration->entries.push_back(obrylan::MethodLegendEntry(
+            method, residuals ? tr("|f(xₖ)|: %1").arg(Name(method.inSentence)) : Name(method.name)));
     if (residuals)
-        m_decoration->entries.push_back({QStringLiteral("połowa przedziału"), HalfWidthColour,
-                                         MarkerShape::None, false, HalfWidthDashes});
+        m_decoration->entries.push_back(
+            {tr("połowa przedziału"), HalfWidthColour, MarkerShape::None, false, HalfWidthDashes});
     ui->Chart1->decorationChanged();
 }
 
@@ -346,25 +329,26 @@ void TForm3::DescribeChart(bool residuals)
 {
     if (m_comparison && !m_zeroChosen) {
         ui->Chart1->setAccessibleDescription(
-            Text("Wykres pusty: wybierz zero w oknie „Porównanie metod”."));
+            tr("Wykres pusty: wybierz zero w oknie „Porównanie metod”."));
         return;
     }
     QStringList parts;
-    parts << (residuals ? QStringLiteral("Wartość |f| przybliżeń w skali logarytmicznej")
-                        : QStringLiteral("Błąd trzech metod w skali logarytmicznej"))
-                 + QStringLiteral(", zero %1.").arg(ZeroShown());
+    parts << (residuals ? tr("Wartość |f| przybliżeń w skali logarytmicznej, zero %1.")
+                        : tr("Błąd trzech metod w skali logarytmicznej, zero %1."))
+                 .arg(ZeroShown());
     for (const MethodRecord &method : Methods) {
         const int n = shownSteps(method.method);
         const MethodSeries &s = m_series[method.method];
         if (n == 0) {
-            parts << Text("%1: jeszcze bez kroków.").arg(Text(method.name));
+            parts << tr("%1: jeszcze bez kroków.").arg(Name(method.name));
             continue;
         }
         const double last = (residuals ? s.residuals : s.errors)[static_cast<std::size_t>(n - 1)];
-        parts << Text("%1: kroków: %2, %3 w ostatnim: %4.")
-                     .arg(Text(method.name))
+        parts << (residuals ? tr("%1: kroków: %2, |f| w ostatnim: %3.")
+                            : tr("%1: kroków: %2, błąd w ostatnim: %3."))
+                     .arg(Name(method.name))
                      .arg(n)
-                     .arg(residuals ? QStringLiteral("|f|") : Text("błąd"), Scientific(last));
+                     .arg(Scientific(last));
     }
     ui->Chart1->setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
@@ -377,28 +361,28 @@ QString TForm3::Summary(Method method) const
     if (m_comparison && !m_zeroChosen)
         return QString();
     if (n == 0)
-        return Text("%1: jeszcze bez kroków.").arg(Text(record.name));
-    QString text = Text(record.name) + QStringLiteral(": ");
+        return tr("%1: jeszcze bez kroków.").arg(Name(record.name));
+    QString text = Name(record.name) + QStringLiteral(": ");
     const QString target = PowerOfTen(static_cast<int>(std::lround(std::log10(obrylan::TargetError))));
     if (const auto effort = obrylan::EffortToTarget(s, method, n)) {
-        text += Text("błąd < %1 %2 (obliczenia f: %3")
+        text += tr("błąd < %1 %2 (obliczenia f: %3")
                     .arg(target, Steps(effort->steps))
                     .arg(effort->valueEvaluations);
         if (record.derivativeEvaluations > 0)
-            text += Text(", f′: %1").arg(effort->derivativeEvaluations);
+            text += tr(", f′: %1").arg(effort->derivativeEvaluations);
         text += QLatin1Char(')');
     } else {
-        text += Text("%1 błąd %2, jeszcze nie < %3")
+        text += tr("%1 błąd %2, jeszcze nie < %3")
                     .arg(Steps(n), Scientific(s.errors[static_cast<std::size_t>(n - 1)]), target);
     }
     if (s.end != SeriesEnd::Limit && wantedSteps() > s.steps()) {
         if (s.end == SeriesEnd::Stopped)
-            text += Text("; zatrzymana: %1 (krok %2)")
-                        .arg(QString::fromUtf8(obrylan::StopReasonText(s.stop))
+            text += tr("; zatrzymana: %1 (krok %2)")
+                        .arg(obrylan::ModelText(obrylan::StopReasonText(s.stop))
                                  .replace(QLatin1Char(' '), QChar::Nbsp))
                         .arg(s.steps() + 1);
         else
-            text += Text("; bez zmian od kroku %1").arg(s.settledFrom);
+            text += tr("; bez zmian od kroku %1").arg(s.settledFrom);
     }
     return text + QLatin1Char('.');
 }
@@ -414,8 +398,8 @@ QList<QStringList> TForm3::TableCells() const
     QList<QStringList> cells;
     QStringList heading{QStringLiteral("k")};
     for (const MethodRecord &method : Methods) {
-        const QString name = Text(method.inSentence);
-        heading << Text("błąd (%1)").arg(name) << Text("q (%1)").arg(name);
+        const QString name = Name(method.inSentence);
+        heading << tr("błąd (%1)").arg(name) << QStringLiteral("q (%1)").arg(name);
     }
     cells << heading;
     const QTableWidget *grid = ui->StringGrid1;

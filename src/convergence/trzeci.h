@@ -7,6 +7,7 @@
 #include "app/clipboardtable.h"
 #include "numeric/errorseries.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QRect>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -52,6 +54,10 @@ struct FollowedKeys {
     // The followed window's buttons and its fields, in global coordinates: kept in view.
     std::function<QRect()> buttons;
     std::function<QRect()> fields;
+    // The keys of its "Następny krok" and "Następne zero" in the language shown (Alt+K and
+    // Alt+Z where it tells none).
+    std::function<QKeySequence()> nextStepKey;
+    std::function<QKeySequence()> nextZeroKey;
 };
 
 class TForm3 : public QWidget
@@ -102,6 +108,8 @@ public slots:
     void Nastepnezero3Click();  // "Następne zero"
 
 protected:
+    // A new language: every text again, the table fitted to them; the state stays.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -111,6 +119,9 @@ private:
     // Beside the followed window where the screen has room, else clear of its controls.
     void PlaceBesideFollowed();
     void SetUpFollowedKeys();
+    // The texts the code writes whatever the state: the window's items and their keys, the
+    // check box, "Zero:" without its key while following.
+    void ShowFixedTexts();
 
     // After a change of the comparison window: its zero and the steps it has taken.
     void FollowComparison();
@@ -120,6 +131,7 @@ private:
     QString ZeroShown() const;
     void SetUpChart();
     void SetUpTable();
+    void ShowHeadings();
     void MarkHeadings();
     void FitTableToFont();
     void SetUpSummaries();

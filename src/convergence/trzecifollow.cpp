@@ -29,23 +29,21 @@ using obrylan::SeriesEnd;
 using obrylan::XOrder;
 using namespace trzeci;
 
-// The comparison's keys work here too, handed on to it; its "Zero:" is then not chosen here,
-// so Alt+Z is the comparison's alone.
+// The comparison's keys work here too, handed on to it (ShowFixedTexts gives them the keys of
+// its buttons); its "Zero:" is then not chosen here, so Alt+Z is the comparison's alone.
 void TForm3::SetUpFollowedKeys()
 {
-    Nastepnykrok3 = obrylan::AddWindowAction(this, "Nastepnykrok3", tr("Następny krok"),
+    Nastepnykrok3 = obrylan::AddWindowAction(this, "Nastepnykrok3", QString(),
                                              {QKeySequence(Qt::ALT | Qt::Key_K)},
                                              &TForm3::Nastepnykrok3Click);
-    Poprzednikrok3 = obrylan::AddWindowAction(this, "Poprzednikrok3", tr("Poprzedni krok"),
+    Poprzednikrok3 = obrylan::AddWindowAction(this, "Poprzednikrok3", QString(),
                                               {QKeySequence(Qt::Key_Backspace)},
                                               &TForm3::Poprzednikrok3Click);
-    Nastepnezero3 = obrylan::AddWindowAction(this, "Nastepnezero3", tr("Następne zero"),
+    Nastepnezero3 = obrylan::AddWindowAction(this, "Nastepnezero3", QString(),
                                              {QKeySequence(Qt::ALT | Qt::Key_Z)},
                                              &TForm3::Nastepnezero3Click);
     for (QAction *action : {Nastepnykrok3, Poprzednikrok3, Nastepnezero3})
         action->setEnabled(m_following);
-    if (m_following)
-        ui->StaticText4->setText(ui->StaticText4->text().remove(QLatin1Char('&')));
 }
 
 void TForm3::Nastepnykrok3Click()

@@ -6,6 +6,7 @@
 
 #include "convergencedecoration.h"
 
+#include "app/modeltext.h"
 #include "numeric/errorseries.h"
 #include "numeric/format.h"
 #include "numeric/methods.h"
@@ -13,6 +14,7 @@
 #include "plot/ticks.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSize>
@@ -82,11 +84,6 @@ inline std::vector<double> DashesOf(const MethodRecord &method)
     return dashes;
 }
 
-inline QString Text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 inline QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));
@@ -105,7 +102,21 @@ inline QString PowerOfTen(int exponent)
 
 inline QString Steps(int n)
 {
-    return n == 1 ? QStringLiteral("po 1 kroku") : QStringLiteral("po %1 krokach").arg(n);
+    return n == 1 ? QCoreApplication::translate("TForm3", "po 1 kroku")
+                  : QCoreApplication::translate("TForm3", "po %1 krokach").arg(n);
+}
+
+// A method's name as the model's record gives it, in the language shown.
+inline QString Name(const char *text)
+{
+    return obrylan::ModelText(text);
+}
+
+// The word in the table where a method's line ends before the steps asked for.
+inline QString EndWord(obrylan::SeriesEnd end)
+{
+    return end == obrylan::SeriesEnd::Stopped ? QCoreApplication::translate("TForm3", "zatrzymana")
+                                              : QCoreApplication::translate("TForm3", "bez zmian");
 }
 
 // The height of a value on the log axis: its decade, not below the floor; 0 on the zero line.

@@ -80,12 +80,10 @@ void TForm3::SetUpTable()
     grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("k")));
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const int column = 1 + 2 * int(m);
-        auto *error = new QTableWidgetItem(Text(Methods[m].column));
+        auto *error = new QTableWidgetItem;
         auto *order = new QTableWidgetItem(QStringLiteral("q"));
-        for (QTableWidgetItem *item : {error, order}) {
+        for (QTableWidgetItem *item : {error, order})
             item->setForeground(ColourOf(Methods[m]));
-            item->setToolTip(Text(Methods[m].name));
-        }
         grid->setHorizontalHeaderItem(column, error);
         grid->setHorizontalHeaderItem(column + 1, order);
     }
@@ -97,9 +95,29 @@ void TForm3::SetUpTable()
     // table's paint.
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
-    FitTableToFont();
+    ShowHeadings();
     // The projector mode sets the window's font larger and back: the columns follow it.
     grid->installEventFilter(this);
+}
+
+// Each method's short name above its error, its name as the tip of both its headings; the
+// table fitted to them.
+void TForm3::ShowHeadings()
+{
+    QTableWidget *grid = ui->StringGrid1;
+    for (std::size_t m = 0; m < Methods.size(); ++m) {
+        const int column = 1 + 2 * int(m);
+        QTableWidgetItem *error = grid->horizontalHeaderItem(column);
+        QTableWidgetItem *order = grid->horizontalHeaderItem(column + 1);
+        error->setText(Name(Methods[m].column));
+        error->setToolTip(Name(Methods[m].name));
+        order->setToolTip(Methods[m].halfWidthBound
+                              ? tr("%1: q z połowy przedziału, która maleje dokładnie "
+                                   "o połowę w każdym kroku (iloraz 0,5, q = 1)")
+                                    .arg(Name(Methods[m].name))
+                              : Name(Methods[m].name));
+    }
+    FitTableToFont();
 }
 
 // Every column as wide as its widest text (the words where a line ends in italics) and its
@@ -129,15 +147,22 @@ void TForm3::FitTableToFont()
             w = std::max(w, italicFm.horizontalAdvance(t) + cellPad);
         return w;
     };
-    int total = widthOf({QString::number(obrylan::ConvergenceStepLimit)}, {}, QStringLiteral("k"));
+    // Nor narrower than the header's own size for the heading, as the style measures it.
+    const auto notBelowHeading = [grid](int column, int width) {
+        return std::max(width, grid->horizontalHeader()->sectionSizeHint(column));
+    };
+    int total = notBelowHeading(0, widthOf({QString::number(obrylan::ConvergenceStepLimit)}, {},
+                                           QStringLiteral("k")));
     grid->setColumnWidth(0, total);
     for (std::size_t m = 0; m < Methods.size(); ++m) {
         const int column = 1 + 2 * int(m);
-        const int e = widthOf({QStringLiteral("0.000e-00")},
-                              {QStringLiteral("zatrzymana"), QStringLiteral("bez zmian")},
-                              Text(Methods[m].column))
-                      + icon + 4;
-        const int q = widthOf({QStringLiteral("-000.00")}, {}, QStringLiteral("q"));
+        const int e = notBelowHeading(column, widthOf({QStringLiteral("0.000e-00")},
+                                                      {EndWord(SeriesEnd::Stopped),
+                                                       EndWord(SeriesEnd::Settled)},
+                                                      grid->horizontalHeaderItem(column)->text())
+                                                  + icon + 4);
+        const int q = notBelowHeading(column + 1,
+                                      widthOf({QStringLiteral("-000.00")}, {}, QStringLiteral("q")));
         grid->setColumnWidth(column, e);
         grid->setColumnWidth(column + 1, q);
         total += e + q;
@@ -174,11 +199,6 @@ void TForm3::MarkHeadings()
                                                         ColourOf(Methods[m]), ShapeOf(Methods[m]));
         }
         heading->setIcon(QIcon(icon));
-        if (Methods[m].halfWidthBound)
-            if (QTableWidgetItem *order = grid->horizontalHeaderItem(column + 1))
-                order->setToolTip(tr("%1: q z połowy przedziału, która maleje dokładnie "
-                                     "o połowę w każdym kroku (iloraz 0,5, q = 1)")
-                                      .arg(Text(Methods[m].name)));
     }
     FitTableToFont();
 }
@@ -222,8 +242,7 @@ void TForm3::ShowTable()
                 if (const auto value = obrylan::OrderAtStep(s, k, shown[m]))
                     q = Fixed(*value, 2);
             } else if (endSaid[m] && k == shown[m] + 1) {
-                text = s.end == SeriesEnd::Stopped ? QStringLiteral("zatrzymana")
-                                                   : QStringLiteral("bez zmian");
+                text = EndWord(s.end);
                 italic = true;
             }
             error->setText(text);

@@ -6,6 +6,7 @@
 #include "ui_drugi.h"
 
 #include "app/currentfunction.h"
+#include "app/modeltext.h"
 
 #include "convergence/trzeci.h"
 
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QLabel>
@@ -62,6 +64,19 @@ const QColor Black(0, 0, 0);
 
 // An error field showing why a step was not taken keeps its number font here.
 constexpr const char *NumberFontProperty = "obrylanNumberFont";
+// A label keeps its font and room as designed, to fit its text again in another language.
+constexpr const char *DesignedFontProperty = "obrylanDesignedFont";
+constexpr const char *DesignedRoomProperty = "obrylanDesignedRoom";
+
+QString MethodName(Method method)
+{
+    return obrylan::ModelText(obrylan::RecordOf(method).name);
+}
+
+QString StopReason(obrylan::StepStop stop)
+{
+    return obrylan::ModelText(obrylan::StopReasonText(stop));
+}
 
 QString Fixed(double value, int decimals)
 {
@@ -118,6 +133,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     obrylan::PlaceOnScreen(this, QPoint(230, 56));
 
     Comparison.problem = &obrylan::CurrentFunction::problem();
+    ShowChartTitles();
     if (obrylan::CurrentFunction::isOwn())
         CurrentFunctionChanged();
     connect(&obrylan::CurrentFunction::instance(), &obrylan::CurrentFunction::changed, this,
@@ -189,13 +205,57 @@ void TForm2::SetUpFontsAndColours()
     // Where the free faces are wider than the designed ones, letters are set closer, or a
     // narrower face is taken, as far as each widest text needs ("-d.dddddddddddddd": digits
     // share one width in these faces).
-    for (QLabel *label : findChildren<QLabel *>())
-        obrylan::FitLabel(label);
+    FitLabels();
     obrylan::FitField(ui->MaskEdit1, {QStringLiteral("-0.0")});
     obrylan::FitField(ui->MaskEdit8, {QStringLiteral("0")});
     for (QLineEdit *field :
          {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7})
         obrylan::FitField(field, {QStringLiteral("-0.00000000000000")});
+}
+
+// The first time as each label is designed; after that from what it kept, so that a text of
+// another language is fitted afresh rather than within the last language's fit. Under the
+// projector the font set here is the designed one, which it shows at its factor.
+void TForm2::FitLabels()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QVariant designed = label->property(DesignedFontProperty);
+        if (!designed.isValid()) {
+            label->setProperty(DesignedFontProperty, label->font());
+            label->setProperty(DesignedRoomProperty, label->contentsRect().width());
+            obrylan::FitLabel(label);
+            continue;
+        }
+        label->setFont(obrylan::FittingFont(designed.value<QFont>(), {label->text()},
+                                            label->property(DesignedRoomProperty).toInt()));
+    }
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ShowTexts();
+    }
+    QDialog::changeEvent(event);
+}
+
+// Every text the code writes, from the state as it is: the zero's set-up and its steps through
+// the forward path again (the charts come out as they were, and stay empty where they were
+// emptied), or the empty window.
+void TForm2::ShowTexts()
+{
+    FitLabels();
+    ShowToolCaptions();
+    if (!ZeroChosen) {
+        ShowEmptyCharts();
+        ShowChartTitles();
+        return;
+    }
+    const bool drawn = Series1->count() > 0;
+    ReplaySteps(Comparison.StepCounter - 1);
+    if (!drawn)
+        ClearAllSeries();
 }
 
 void TForm2::ClearAllSeries()
@@ -204,7 +264,12 @@ void TForm2::ClearAllSeries()
          {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8, Series9, Series10,
           Series11, Series12, Series13, Series14, Series15, Series16})
         layer->ClearSeries();
-    const QString empty = QStringLiteral("Wykres pusty.");
+    ShowEmptyCharts();
+}
+
+void TForm2::ShowEmptyCharts()
+{
+    const QString empty = tr("Wykres pusty.");
     ui->Chart1->setAccessibleDescription(empty);
     ui->Chart2->setAccessibleDescription(empty);
     ui->Chart3->setAccessibleDescription(empty);
@@ -266,22 +331,24 @@ void TForm2::CurrentFunctionChanged()
     Comparison = obrylan::ComparisonState{};
     Comparison.problem = &problem;
     Comparison.ZeroCounter = problem.IsProgramPolynomial() ? 1 : 0;
-    ShowBisectionTitle();
+    ShowChartTitles();
     UpdateStepBack();
     emit comparisonChanged();
 }
 
 // "Metoda połowienia", with " – własna funkcja" for one's own; on its zero without a change of
 // sign, why bisection cannot start, instead of an empty chart.
-void TForm2::ShowBisectionTitle()
+void TForm2::ShowChartTitles()
 {
-    const QString name = QString::fromUtf8(obrylan::Methods[std::size_t(Method::Bisection)].name);
+    const QString name = MethodName(Method::Bisection);
     if (Comparison.problem->IsProgramPolynomial())
         ui->Chart1->setTitle(name);
     else if (ZeroChosen && !Zero().signChange)
-        ui->Chart1->setTitle(name + tr(" – f nie zmienia znaku, metoda nie może się zacząć"));
+        ui->Chart1->setTitle(tr("%1 – f nie zmienia znaku, metoda nie może się zacząć").arg(name));
     else
-        ui->Chart1->setTitle(name + tr(" – własna funkcja"));
+        ui->Chart1->setTitle(tr("%1 – własna funkcja").arg(name));
+    ui->Chart2->setTitle(MethodName(Method::Secant));
+    ui->Chart3->setTitle(MethodName(Method::Newton));
 }
 
 void TForm2::Button3Click()
@@ -293,7 +360,7 @@ void TForm2::Button3Click()
     ZeroChosen = false;
     ShownSteps.clear();
     UpdateStepBack();
-    ShowBisectionTitle();
+    ShowChartTitles();
     emit comparisonChanged();
     close();
 }
@@ -315,9 +382,9 @@ void TForm2::SetUpBisectionChart(double x0, double x1)
     Series3->AddPoint(e, 0.0);
     DrawBracket(Zero().x0, Zero().x1);
     ui->Chart1->setAccessibleDescription(
-        QStringLiteral("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
+        tr("Metoda połowienia, zero %1: przedział początkowy od %2 do %3.")
             .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
-    ShowBisectionTitle();
+    ShowChartTitles();
 }
 
 void TForm2::SetUpSecantChart(double x0, double x1)
@@ -330,9 +397,8 @@ void TForm2::SetUpSecantChart(double x0, double x1)
     Series6->AddPoint(x0, 0.0);
     Series6->AddPoint(x1, 0.0);
     obrylan::DrawAxisLine(*Series15, x0, x1);
-    ui->Chart2->setAccessibleDescription(
-        QStringLiteral("Metoda siecznych, zero %1: punkty początkowe %2 i %3.")
-            .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
+    ui->Chart2->setAccessibleDescription(tr("Metoda siecznych, zero %1: punkty początkowe %2 i %3.")
+                                             .arg(ZeroText(), Fixed(x0, 8), Fixed(x1, 8)));
 }
 
 void TForm2::SetUpNewtonChart(double x0, double x1)
@@ -345,7 +411,7 @@ void TForm2::SetUpNewtonChart(double x0, double x1)
     Series12->AddPoint(x0, 0.0);
     obrylan::DrawAxisLine(*Series16, x0, x1);
     ui->Chart3->setAccessibleDescription(
-        QStringLiteral("Metoda Newtona, zero %1: punkt początkowy %2.").arg(ZeroText(), Fixed(x0, 8)));
+        tr("Metoda Newtona, zero %1: punkt początkowy %2.").arg(ZeroText(), Fixed(x0, 8)));
 }
 
 void TForm2::DrawBracket(double a, double b)
@@ -364,8 +430,7 @@ void TForm2::DrawOrdinates(double a, double b)
 void TForm2::Button2Click()
 {
     if (!ZeroChosen) {
-        obrylan::ShowMessage(this, QStringLiteral("Błąd"),
-                             QStringLiteral("Nie wybrano zera.\n\nWybierz zero!"));
+        obrylan::ShowMessage(this, tr("Błąd"), tr("Nie wybrano zera.\n\nWybierz zero!"));
         return;
     }
     if (Comparison.StepCounter > obrylan::ComparisonStepCount)
@@ -387,7 +452,7 @@ void TForm2::TakeStep()
         QLineEdit *error = errorFields[int(m)];
         if (step.stop != obrylan::StepStop::None) {
             // The step was not taken: as in the main window's rows, a dash and the reason.
-            const QString why = QString::fromUtf8(obrylan::StopReasonText(step.stop));
+            const QString why = StopReason(step.stop);
             if (!error->property(NumberFontProperty).isValid())
                 error->setProperty(NumberFontProperty, error->font());
             error->setFont(obrylan::FittingFont(error->property(NumberFontProperty).value<QFont>(),
@@ -475,15 +540,13 @@ void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
     if (taken(Method::Bisection)) {
         DrawBracket(shown.bracketA, shown.bracketB);
         ui->Chart1->setAccessibleDescription(
-            QStringLiteral(
-                "Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
+            tr("Metoda połowienia, zero %1, krok %2: przedział od %3 do %4, przybliżenie %5.")
                 .arg(zero, step, Fixed(c.BisectLeft(), 14), Fixed(c.BisectRight(), 14),
                      Fixed(shown[Method::Bisection].x, 14)));
     } else {
         ui->Chart1->setAccessibleDescription(
-            QStringLiteral("Metoda połowienia, zero %1, krok %2: krok niewykonalny, %3.")
-                .arg(zero, step,
-                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Bisection].stop))));
+            tr("Metoda połowienia, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step, StopReason(shown[Method::Bisection].stop)));
     }
     if (taken(Method::Secant)) {
         if (shown.chord)
@@ -491,26 +554,23 @@ void TForm2::AdvanceMethods(const obrylan::ComparisonStepShown &shown)
         else
             DrawSecantToAxis(c.PrevSecantA(), c.PrevSecantB());
         ui->Chart2->setAccessibleDescription(
-            QStringLiteral(
-                "Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
+            tr("Metoda siecznych, zero %1, krok %2: sieczna przez punkty %3 i %4, przybliżenie %5.")
                 .arg(zero, step, Fixed(c.PrevSecantA(), 14), Fixed(c.PrevSecantB(), 14),
                      Fixed(shown[Method::Secant].x, 14)));
     } else {
         ui->Chart2->setAccessibleDescription(
-            QStringLiteral("Metoda siecznych, zero %1, krok %2: krok niewykonalny, %3.")
-                .arg(zero, step,
-                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Secant].stop))));
+            tr("Metoda siecznych, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step, StopReason(shown[Method::Secant].stop)));
     }
     if (taken(Method::Newton)) {
         DrawTangent(c.PrevNewtonX(), c.NewtonX());
         ui->Chart3->setAccessibleDescription(
-            QStringLiteral("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
+            tr("Metoda Newtona, zero %1, krok %2: styczna w punkcie %3, przybliżenie %4.")
                 .arg(zero, step, Fixed(c.PrevNewtonX(), 14), Fixed(c.NewtonX(), 14)));
     } else {
         ui->Chart3->setAccessibleDescription(
-            QStringLiteral("Metoda Newtona, zero %1, krok %2: krok niewykonalny, %3.")
-                .arg(zero, step,
-                     QString::fromUtf8(obrylan::StopReasonText(shown[Method::Newton].stop))));
+            tr("Metoda Newtona, zero %1, krok %2: krok niewykonalny, %3.")
+                .arg(zero, step, StopReason(shown[Method::Newton].stop)));
     }
 }
 

@@ -15,6 +15,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QEvent;
 class QShowEvent;
 class QMenu;
 
@@ -108,16 +109,25 @@ public slots:
     void Tempo3s2Click();          // "3 s"
 
 protected:
+    // A new language: every text again from the state, which stays as it is.
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct Tool;
+
     void CreateLayers();
     void SetUpFontsAndColours();
+    // Each label's font fitted to its text, in the label's designed font and room.
+    void FitLabels();
+    void ShowTexts();
 
     void SetUpCharts(double x0, double x1);
     void SetUpBisectionChart(double x0, double x1);
-    void ShowBisectionTitle();
+    // The methods' names above their charts; bisection's says more on a function of one's own.
+    void ShowChartTitles();
+    void ShowEmptyCharts();
     void SetUpSecantChart(double x0, double x1);
     void SetUpNewtonChart(double x0, double x1);
     void DrawBracket(double a, double b);
@@ -144,6 +154,10 @@ private:
 
     // Copying the results.
     void SetUpCopyAndZoom();
+    // The window's own items with their captions and keys, in the order they are made.
+    std::array<Tool, 14> Tools();
+    void ShowToolCaptions();
+    void ShowPlaybackCaption();
     // The window's context menu as it opens now; the caller owns it.
     QMenu *CreateResultsMenu();
 

@@ -4,6 +4,7 @@
 #include "drugi.h"
 #include "ui_drugi.h"
 #include "app/currentfunction.h"
+#include "app/modeltext.h"
 #include "convergence/trzeci.h"
 #include "numeric/comparison.h"
 #include "numeric/format.h"
@@ -39,10 +40,69 @@
 
 using obrylan::Method;
 
+namespace {
+
+// "Odtwarzaj" turns into "Zatrzymaj" while it plays.
+constexpr const char *PlayCaption = QT_TRANSLATE_NOOP("TForm2", "Odtwa&rzaj");
+
+} // namespace
+
+struct TForm2::Tool {
+    QAction *&action;
+    const char *name;
+    const char *caption;
+    QKeySequence key;
+    void (TForm2::*handler)();
+};
+
+// Copying the results; the tools beside the comparison, whose items sit in the window's
+// context menu.
+std::array<TForm2::Tool, 14> TForm2::Tools()
+{
+    return {{
+        {Kopiujwyniki1, "Kopiujwyniki1", QT_TR_NOOP("Kopiuj wyniki"), QKeySequence::Copy,
+         &TForm2::Kopiujwyniki1Click},
+        {Poprzednikrok2, "Poprzednikrok2", QT_TR_NOOP("&Poprzedni krok"),
+         QKeySequence(Qt::Key_Backspace), &TForm2::Poprzednikrok2Click},
+        {Zbieznoscmetod2, "Zbieznoscmetod2", QT_TR_NOOP("Zbieżność &metod"),
+         QKeySequence(Qt::CTRL | Qt::Key_L), &TForm2::Zbieznoscmetod2Click},
+        {ZapiszPDF2, "ZapiszPDF2", QT_TR_NOOP("&Zapisz jako PDF…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::ZapiszPDF2Click},
+        {Drukuj2, "Drukuj2", QT_TR_NOOP("&Drukuj…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TForm2::Drukuj2Click},
+        {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", QT_TR_NOOP("&Kopiuj dla arkusza"), QKeySequence(),
+         &TForm2::Kopiujdlaarkusza2Click},
+        // Each chart also copies from its own menu; these reach the three from the keyboard.
+        {Kopiujwykres21, "Kopiujwykres21", QT_TR_NOOP("Kopiuj wykres metody poł&owienia"),
+         QKeySequence(), &TForm2::Kopiujwykres21Click},
+        {Kopiujwykres22, "Kopiujwykres22", QT_TR_NOOP("Kopiuj wykres metody &siecznych"),
+         QKeySequence(), &TForm2::Kopiujwykres22Click},
+        {Kopiujwykres23, "Kopiujwykres23", QT_TR_NOOP("Kopiuj wykres metody &Newtona"),
+         QKeySequence(), &TForm2::Kopiujwykres23Click},
+        {Odtwarzaj2, "Odtwarzaj2", PlayCaption, QKeySequence(Qt::Key_F5), &TForm2::Odtwarzaj2Click},
+        {Tempo[0], "Tempo05s2", QT_TR_NOOP("&0,5 s"), QKeySequence(), &TForm2::Tempo05s2Click},
+        {Tempo[1], "Tempo1s2", QT_TR_NOOP("&1 s"), QKeySequence(), &TForm2::Tempo1s2Click},
+        {Tempo[2], "Tempo2s2", QT_TR_NOOP("&2 s"), QKeySequence(), &TForm2::Tempo2s2Click},
+        {Tempo[3], "Tempo3s2", QT_TR_NOOP("&3 s"), QKeySequence(), &TForm2::Tempo3s2Click},
+    }};
+}
+
+void TForm2::ShowToolCaptions()
+{
+    for (const Tool &tool : Tools())
+        tool.action->setText(tr(tool.caption));
+    ShowPlaybackCaption();
+}
+
+void TForm2::ShowPlaybackCaption()
+{
+    Odtwarzaj2->setText(Player && Player->running() ? tr("Zat&rzymaj") : tr(PlayCaption));
+}
+
 void TForm2::SetUpCopyAndZoom()
 {
-    Kopiujwyniki1 = obrylan::AddWindowAction(this, "Kopiujwyniki1", QStringLiteral("Kopiuj wyniki"),
-                                             {QKeySequence::Copy}, &TForm2::Kopiujwyniki1Click);
+    for (const Tool &tool : Tools())
+        tool.action = obrylan::AddWindowAction(this, tool.name, QString(), {tool.key}, tool.handler);
 
     obrylan::AddZoomKeys(this, &TForm2::Powiksz1Click, &TForm2::Pomniejsz1Click,
                          &TForm2::Przywrskal1Click);
@@ -65,48 +125,12 @@ void TForm2::SetUpCopyAndZoom()
     ui->Chart2->setZoomAnchor(anchor(1));
     ui->Chart3->setZoomAnchor(anchor(2));
 
-    // The tools beside the comparison; their items sit in the window's context menu.
-    const struct {
-        QAction *&action;
-        const char *name;
-        const char *caption;
-        QKeySequence key;
-        void (TForm2::*handler)();
-    } tools[] = {
-        {Poprzednikrok2, "Poprzednikrok2", "&Poprzedni krok", QKeySequence(Qt::Key_Backspace),
-         &TForm2::Poprzednikrok2Click},
-        {Zbieznoscmetod2, "Zbieznoscmetod2", "Zbieżność &metod", QKeySequence(Qt::CTRL | Qt::Key_L),
-         &TForm2::Zbieznoscmetod2Click},
-        {ZapiszPDF2, "ZapiszPDF2", "&Zapisz jako PDF…",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::ZapiszPDF2Click},
-        {Drukuj2, "Drukuj2", "&Drukuj…", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm2::Drukuj2Click},
-        {Kopiujdlaarkusza2, "Kopiujdlaarkusza2", "&Kopiuj dla arkusza", QKeySequence(),
-         &TForm2::Kopiujdlaarkusza2Click},
-        // Each chart also copies from its own menu; these reach the three from the keyboard.
-        {Kopiujwykres21, "Kopiujwykres21", "Kopiuj wykres metody poł&owienia", QKeySequence(),
-         &TForm2::Kopiujwykres21Click},
-        {Kopiujwykres22, "Kopiujwykres22", "Kopiuj wykres metody &siecznych", QKeySequence(),
-         &TForm2::Kopiujwykres22Click},
-        {Kopiujwykres23, "Kopiujwykres23", "Kopiuj wykres metody &Newtona", QKeySequence(),
-         &TForm2::Kopiujwykres23Click},
-        {Odtwarzaj2, "Odtwarzaj2", QT_TR_NOOP("Odtwa&rzaj"), QKeySequence(Qt::Key_F5),
-         &TForm2::Odtwarzaj2Click},
-        {Tempo[0], "Tempo05s2", QT_TR_NOOP("&0,5 s"), QKeySequence(), &TForm2::Tempo05s2Click},
-        {Tempo[1], "Tempo1s2", QT_TR_NOOP("&1 s"), QKeySequence(), &TForm2::Tempo1s2Click},
-        {Tempo[2], "Tempo2s2", QT_TR_NOOP("&2 s"), QKeySequence(), &TForm2::Tempo2s2Click},
-        {Tempo[3], "Tempo3s2", QT_TR_NOOP("&3 s"), QKeySequence(), &TForm2::Tempo3s2Click},
-    };
-    for (const auto &tool : tools)
-        tool.action = obrylan::AddWindowAction(this, tool.name, tr(tool.caption), {tool.key},
-                                               tool.handler);
     UpdateStepBack();
 
     // Stepping by itself, at the pace ticked in "Tempo".
     Player = new obrylan::Player([this] { Button2Click(); }, [this] { return CanStep(); }, this);
-    connect(Player, &obrylan::Player::runningChanged, Odtwarzaj2,
-            [this, caption = Odtwarzaj2->text()](bool running) {
-                Odtwarzaj2->setText(running ? tr("Zat&rzymaj") : caption);
-            });
+    connect(Player, &obrylan::Player::runningChanged, Odtwarzaj2, [this] { ShowPlaybackCaption(); });
+    ShowToolCaptions();
     for (QAction *pace : Tempo)
         pace->setCheckable(true);
     SetPlaybackPace(obrylan::DefaultPlaybackPace);
@@ -154,7 +178,8 @@ void TForm2::Zbieznoscmetod2Click()
             united |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         return united;
     };
-    FollowedKeys keys{[this] { Button2Click(); }, [this] { Poprzednikrok2Click(); },
+    FollowedKeys keys{[this] { Button2Click(); },
+                      [this] { Poprzednikrok2Click(); },
                       [this] { Button1Click(); },
                       [this, onScreen] {
                           return onScreen({ui->Button1, ui->Button2, ui->Button3});
@@ -164,7 +189,9 @@ void TForm2::Zbieznoscmetod2Click()
                           for (QLineEdit *field : findChildren<QLineEdit *>())
                               fields << field;
                           return onScreen(fields);
-                      }};
+                      },
+                      [this] { return QKeySequence::mnemonic(ui->Button2->text()); },
+                      [this] { return QKeySequence::mnemonic(ui->Button1->text()); }};
     TForm3 *form = TForm3::ShowFollowing(
         this,
         [this] {
@@ -204,12 +231,12 @@ obrylan::ResultsTable TForm2::CopiedResults() const
         table.x1 = QString::fromStdString(obrylan::FormatFixed(Zero().x1, 8));
     }
     // The methods' names: a chart's title may say more (that bisection cannot start).
-    const QString approximation = QStringLiteral("%1: przybliżenie");
-    const QString error = QStringLiteral("%1: błąd");
-    table.headings = QStringList{QStringLiteral("Iteracja")};
+    const QString approximation = tr("%1: przybliżenie");
+    const QString error = tr("%1: błąd");
+    table.headings = QStringList{tr("Iteracja")};
     for (const QString &label : {approximation, error})
         for (const Method m : ShownMethods)
-            table.headings.append(label.arg(QString::fromUtf8(obrylan::Methods[std::size_t(m)].name)));
+            table.headings.append(label.arg(obrylan::ModelText(obrylan::RecordOf(m).name)));
     return table;
 }
 

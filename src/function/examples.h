@@ -10,7 +10,7 @@ namespace obrylan {
 struct FunctionExample {
     const char *text;   // as it would be typed
     double left, right; // the interval shown and searched
-    const char *lesson; // one line, Polish
+    const char *lesson; // one line, Polish, marked for the translators (context "model")
 };
 
 extern const std::array<FunctionExample, 13> FunctionExamples;

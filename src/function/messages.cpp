@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every Polish text of the own function, in one place: what a text lacks, what a search of
-// zeros found; why a value is undefined is the step rules' own words. Plain C++, no Qt.
+// zeros found; why a value is undefined is the step rules' own words. Each is marked for the
+// translators (context "model"). Plain C++, no Qt.
 #include "function/messages.h"
 
 #include "function/function.h"
 #include "function/zeros.h"
 #include "numeric/steps.h"
+#include "numeric/translatable.h"
 
 #include <array>
 
@@ -21,23 +23,34 @@ struct ParseText {
 // The templates, in the order of ParseErrorKind.
 constexpr std::array<ParseText, 14> ParseTexts{{
     {ParseErrorKind::None, ""},
-    {ParseErrorKind::Empty, "Wpisz funkcję zmiennej x, np. x^2 - 2."},
-    {ParseErrorKind::TooLong, "Znak %1: tekst jest dłuższy niż %2 znaków."},
-    {ParseErrorKind::TooDeep, "Znak %1: zbyt głębokie zagnieżdżenie (więcej niż %2 poziomów)."},
-    {ParseErrorKind::InvalidCharacter, "Znak %1: niedozwolony znak „%2”."},
+    {ParseErrorKind::Empty, OBRYLAN_TR_NOOP("model", "Wpisz funkcję zmiennej x, np. x^2 - 2.")},
+    {ParseErrorKind::TooLong, OBRYLAN_TR_NOOP("model", "Znak %1: tekst jest dłuższy niż %2 znaków.")},
+    {ParseErrorKind::TooDeep,
+     OBRYLAN_TR_NOOP("model", "Znak %1: zbyt głębokie zagnieżdżenie (więcej niż %2 poziomów).")},
+    {ParseErrorKind::InvalidCharacter, OBRYLAN_TR_NOOP("model", "Znak %1: niedozwolony znak „%2”.")},
     {ParseErrorKind::UnknownName,
-     "Znak %1: nieznana nazwa „%2”; można użyć x, pi, e i funkcji sin, cos, tg, ctg, arcsin, arccos, arctg, sinh, cosh, tanh, exp, ln, log, sqrt, cbrt, abs."},
+     OBRYLAN_TR_NOOP(
+         "model",
+         "Znak %1: nieznana nazwa „%2”; można użyć x, pi, e i funkcji sin, cos, tg, ctg, arcsin, arccos, arctg, sinh, cosh, tanh, exp, ln, log, sqrt, cbrt, abs.")},
     {ParseErrorKind::ExpectedOperand,
-     "Znak %1: brak argumentu działania; oczekiwano liczby, x, stałej, funkcji lub nawiasu „(”."},
+     OBRYLAN_TR_NOOP(
+         "model",
+         "Znak %1: brak argumentu działania; oczekiwano liczby, x, stałej, funkcji lub nawiasu „(”.")},
     {ParseErrorKind::ExpectedOperator,
-     "Znak %1: oczekiwano znaku działania (+, -, *, /, ^) lub końca wyrażenia."},
-    {ParseErrorKind::MissingClosingParenthesis, "Znak %1: brak nawiasu zamykającego „)”."},
-    {ParseErrorKind::UnexpectedClosingParenthesis, "Znak %1: nawias „)” bez nawiasu otwierającego."},
+     OBRYLAN_TR_NOOP("model",
+                     "Znak %1: oczekiwano znaku działania (+, -, *, /, ^) lub końca wyrażenia.")},
+    {ParseErrorKind::MissingClosingParenthesis,
+     OBRYLAN_TR_NOOP("model", "Znak %1: brak nawiasu zamykającego „)”.")},
+    {ParseErrorKind::UnexpectedClosingParenthesis,
+     OBRYLAN_TR_NOOP("model", "Znak %1: nawias „)” bez nawiasu otwierającego.")},
     {ParseErrorKind::ExpectedArgument,
-     "Znak %1: po nazwie funkcji „%2” oczekiwano argumentu w nawiasie, np. %2(x)."},
-    {ParseErrorKind::MalformedNumber, "Znak %1: niepoprawnie zapisana liczba."},
-    {ParseErrorKind::NumberTooLarge, "Znak %1: liczba jest zbyt duża."},
-    {ParseErrorKind::NumberTooSmall, "Znak %1: liczba jest zbyt bliska zera, by ją zapisać."},
+     OBRYLAN_TR_NOOP("model",
+                     "Znak %1: po nazwie funkcji „%2” oczekiwano argumentu w nawiasie, np. %2(x).")},
+    {ParseErrorKind::MalformedNumber,
+     OBRYLAN_TR_NOOP("model", "Znak %1: niepoprawnie zapisana liczba.")},
+    {ParseErrorKind::NumberTooLarge, OBRYLAN_TR_NOOP("model", "Znak %1: liczba jest zbyt duża.")},
+    {ParseErrorKind::NumberTooSmall,
+     OBRYLAN_TR_NOOP("model", "Znak %1: liczba jest zbyt bliska zera, by ją zapisać.")},
 }};
 
 struct ZeroText {
@@ -48,21 +61,19 @@ struct ZeroText {
 // The searches' sentences, in the order of ZeroSearchStatus.
 constexpr std::array<ZeroText, 5> ZeroTexts{{
     {ZeroSearchStatus::Found, ""},
-    {ZeroSearchStatus::NoZeros, "Funkcja nie ma miejsc zerowych w tym przedziale."},
+    {ZeroSearchStatus::NoZeros,
+     OBRYLAN_TR_NOOP("model", "Funkcja nie ma miejsc zerowych w tym przedziale.")},
     {ZeroSearchStatus::BadInterval,
-     "Przedział [a, b] musi spełniać a < b, a jego końce leżeć między -%1 a %1."},
+     OBRYLAN_TR_NOOP("model",
+                     "Przedział [a, b] musi spełniać a < b, a jego końce leżeć między -%1 a %1.")},
     {ZeroSearchStatus::TooManyZeros,
-     "W tym przedziale jest więcej niż %2 miejsc zerowych: wybierz węższy przedział."},
+     OBRYLAN_TR_NOOP("model",
+                     "W tym przedziale jest więcej niż %2 miejsc zerowych: wybierz węższy przedział.")},
     {ZeroSearchStatus::ZeroOnStretch,
-     "Funkcja jest równa zeru na całym odcinku: jej miejsc zerowych nie da się wyliczyć."},
+     OBRYLAN_TR_NOOP(
+         "model",
+         "Funkcja jest równa zeru na całym odcinku: jej miejsc zerowych nie da się wyliczyć.")},
 }};
-
-void ReplaceAll(std::string &text, std::string_view what, const std::string &with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 } // namespace
 
@@ -71,17 +82,19 @@ const char *ParseErrorTemplate(ParseErrorKind kind)
     return ParseTexts[static_cast<std::size_t>(kind)].text;
 }
 
-std::string ParseErrorMessage(const ParseError &error)
+TemplateText ParseErrorText(const ParseError &error)
 {
-    std::string text = ParseErrorTemplate(error.kind);
     std::string detail = error.detail;
     if (error.kind == ParseErrorKind::TooLong)
         detail = std::to_string(FunctionTextLimit);
     else if (error.kind == ParseErrorKind::TooDeep)
         detail = std::to_string(FunctionDepthLimit);
-    ReplaceAll(text, "%1", std::to_string(error.position));
-    ReplaceAll(text, "%2", detail);
-    return text;
+    return {ParseErrorTemplate(error.kind), {std::to_string(error.position), detail}};
+}
+
+std::string ParseErrorMessage(const ParseError &error)
+{
+    return FilledText(ParseErrorText(error));
 }
 
 const char *UndefinedText(Undefined why)
@@ -94,12 +107,16 @@ const char *ZeroSearchTemplate(ZeroSearchStatus status)
     return ZeroTexts[static_cast<std::size_t>(status)].text;
 }
 
+TemplateText ZeroSearchText(ZeroSearchStatus status)
+{
+    return {ZeroSearchTemplate(status),
+            {std::to_string(static_cast<long long>(ZeroIntervalLimit)),
+             std::to_string(ZeroCountLimit)}};
+}
+
 std::string ZeroSearchMessage(ZeroSearchStatus status)
 {
-    std::string text = ZeroSearchTemplate(status);
-    ReplaceAll(text, "%1", std::to_string(static_cast<long long>(ZeroIntervalLimit)));
-    ReplaceAll(text, "%2", std::to_string(ZeroCountLimit));
-    return text;
+    return FilledText(ZeroSearchText(status));
 }
 
 static_assert([] {

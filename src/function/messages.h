@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the own function says when a text is not a function, when a value is undefined and
 // when its zeros cannot be listed: kinds here, their Polish texts in one table
-// (messages.cpp). Plain C++, no Qt.
+// (messages.cpp), marked for the translators. A window shows a template through
+// obrylan::ModelText, which translates it before filling it. Plain C++, no Qt.
 #pragma once
 
 #include "numeric/objective.h"
+#include "numeric/translatable.h"
 
 #include <string>
 
@@ -34,9 +36,11 @@ struct ParseError {
 };
 
 // The message template: "%1" stands for the position, "%2" for the detail or the limit, as
-// a translation's placeholders will.
+// a translation's placeholders do.
 const char *ParseErrorTemplate(ParseErrorKind kind);
-// The message filled in (UTF-8).
+// The template with the position and the detail (or the limit) to fill it with.
+TemplateText ParseErrorText(const ParseError &error);
+// The message filled in, in Polish (UTF-8).
 std::string ParseErrorMessage(const ParseError &error);
 
 // Why f or f' has no value at x.
@@ -55,6 +59,8 @@ enum class ZeroSearchStatus {
 };
 // "%1" and "%2" stand for the limits (the interval's bound, the number of zeros).
 const char *ZeroSearchTemplate(ZeroSearchStatus status);
+// The template with the two limits; the message filled in, in Polish.
+TemplateText ZeroSearchText(ZeroSearchStatus status);
 std::string ZeroSearchMessage(ZeroSearchStatus status);
 
 } // namespace obrylan

@@ -4,6 +4,7 @@
 #include "function/ownproblem.h"
 
 #include "numeric/numbertext.h"
+#include "numeric/translatable.h"
 
 #include <cmath>
 
@@ -69,14 +70,16 @@ CommandLineFunction FunctionFromCommandLine(std::string_view text, std::string_v
     double a = DefaultZeroLeft;
     double b = DefaultZeroRight;
     if (!interval.empty() && !ReadInterval(interval, a, b))
-        return {std::nullopt, "przedział „" + std::string(interval)
-                                  + "” to nie dwie liczby A,B (np. -2,3 albo -1.5,2.5)"};
+        return {std::nullopt,
+                {OBRYLAN_TR_NOOP("model",
+                                 "przedział „%1” to nie dwie liczby A,B (np. -2,3 albo -1.5,2.5)"),
+                 {std::string(interval)}}};
     if (!(a < b) || std::fabs(a) > ZeroIntervalLimit || std::fabs(b) > ZeroIntervalLimit
         || b - a < ZeroIntervalMinWidth)
-        return {std::nullopt, ZeroSearchMessage(ZeroSearchStatus::BadInterval)};
+        return {std::nullopt, ZeroSearchText(ZeroSearchStatus::BadInterval)};
     OwnProblemResult own = MakeOwnProblem(text, a, b);
     if (!own.own)
-        return {std::nullopt, ParseErrorMessage(own.error)};
+        return {std::nullopt, ParseErrorText(own.error)};
     return {std::move(own.own), {}};
 }
 

@@ -38,12 +38,13 @@ struct OwnProblemResult {
 };
 OwnProblemResult MakeOwnProblem(std::string_view text, double a, double b);
 
-// `--function TEXT [--interval A,B]`: the function, or the message (Polish, UTF-8) why not.
-// The interval is two numbers with a decimal point, or with decimal commas ("-1,5,2,5");
-// without one, the default [DefaultZeroLeft, DefaultZeroRight].
+// `--function TEXT [--interval A,B]`: the function, or the message why not (a marked
+// template with its arguments: FilledText gives it in Polish). The interval is two numbers
+// with a decimal point, or with decimal commas ("-1,5,2,5"); without one, the default
+// [DefaultZeroLeft, DefaultZeroRight].
 struct CommandLineFunction {
     std::optional<OwnProblem> own;
-    std::string error;
+    TemplateText error;
 };
 CommandLineFunction FunctionFromCommandLine(std::string_view text, std::string_view interval);
 

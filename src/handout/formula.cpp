@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The update rules of the three methods as formulas for the handout: text with subscripts
-// and stacked fractions, laid out and painted with QPainter. Knows no window and no number.
+// and stacked fractions, laid out and painted with QPainter, their words in the language of
+// the windows. Knows no window and no number.
 #include "formula.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -21,6 +23,25 @@ FormulaRun T(const char *utf8)
 FormulaRun Sub(const char *utf8)
 {
     return {QString::fromUtf8(utf8), true};
+}
+// A line written as text, "_{…}" setting its contents as a subscript: "[a_{k+1}, b_{k+1}]".
+FormulaLine Runs(const QString &text)
+{
+    FormulaLine line;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(QStringLiteral("_{"), from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open + 2);
+        if (close < 0) {
+            line.append({text.mid(from), false});
+            break;
+        }
+        if (open > from)
+            line.append({text.mid(from, open - from), false});
+        line.append({text.mid(open + 2, close - open - 2), true});
+        from = close + 1;
+    }
+    return line;
 }
 FormulaPiece Line(FormulaLine runs)
 {
@@ -103,9 +124,11 @@ Formula BisectionFormula()
 {
     return {Line({T("c"), Sub("k"), T(" = ")}),
             Fraction({T("a"), Sub("k"), T(" + b"), Sub("k")}, {T("2")}),
-            Line({T(",   [a"), Sub("k+1"), T(", b"), Sub("k+1"), T("] = [c"), Sub("k"), T(", b"),
-                  Sub("k"), T("], gdy f(a"), Sub("k"), T(") · f(c"), Sub("k"),
-                  T(") ≥ 0, w przeciwnym razie [a"), Sub("k"), T(", c"), Sub("k"), T("]")})};
+            // Words among the symbols: one text for the translators, its order theirs.
+            //: The rule's second part; "_{…}" is set as a subscript.
+            Line(Runs(QCoreApplication::translate(
+                "handout", ",   [a_{k+1}, b_{k+1}] = [c_{k}, b_{k}], gdy f(a_{k}) · f(c_{k}) ≥ 0, "
+                           "w przeciwnym razie [a_{k}, c_{k}]")))};
 }
 
 Formula SecantFormula()

@@ -1,47 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout: one page of what a window shows (its charts, its results table, the update
-// rule, the date) for the print preview and as a PDF. Reads the windows only through what
-// they hand over, and writes a file only where the user chose one in the file dialog.
+// The handout's page: what a window shows (its charts, its results table, the update rule,
+// the error of its steps, the date) laid out on one A4 page, for the print preview and the
+// PDF. Reads the windows only through what they hand over.
 #include "handout.h"
 #include "handoutpage.h"
 
 #include "formula.h"
 
-#include "app/messageseam.h"
+#include "app/modeltext.h"
+#include "app/palette.h"
+#include "convergence/errorchart.h"
+#include "language/language.h"
+#include "numeric/errorseries.h"
 #include "plot/chartwidget.h"
 
 #include "version.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QSettings>
-#include <QScreen>
-#include <QStandardPaths>
-
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
+#include <array>
 #include <cmath>
-
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace obrylan {
 
@@ -200,7 +189,7 @@ void PaintTable(QPainter &painter, const QPointF &topLeft, const ResultsTable &t
 
 QString RuleName(Method rule)
 {
-    return Utf8(RecordOf(rule).name);
+    return ModelText(RecordOf(rule).name);
 }
 
 Formula RuleFormula(Method rule)
@@ -251,10 +240,13 @@ void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageU
     const QFontMetricsF metrics(font, painter.device());
     const QRectF line(area.left(), area.bottom() - metrics.height(), area.width(), metrics.height());
     painter.setFont(font);
+    // The month's name in the language of the page.
+    const QLocale months = CurrentLanguage() == Language::English
+                               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               : QLocale(QLocale::Polish, QLocale::Poland);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     Utf8("Data: %1")
-                         .arg(QLocale(QLocale::Polish, QLocale::Poland)
-                                  .toString(date, QStringLiteral("d MMMM yyyy"))));
+                     QCoreApplication::translate("handout", "Data: %1")
+                         .arg(months.toString(date, QStringLiteral("d MMMM yyyy"))));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Obrylan " OBRYLAN_VERSION));
     area.setBottom(line.top() - 3 * u.mm);
@@ -263,18 +255,20 @@ void PaintFooter(QPainter &painter, QRectF &area, const QDate &date, const PageU
 // The title, the polynomial, the method and what it started from, at the top of `area`.
 void PaintHeading(QPainter &painter, QRectF &area, const ResultsTable &r, const PageUnits &u)
 {
-    TextLine(painter, area, PageFont(16, true), Utf8(HandoutTitle), 1.5 * u.mm);
+    TextLine(painter, area, PageFont(16, true), PageTitle(), 1.5 * u.mm);
     TextLine(painter, area, PageFont(11), r.function.isEmpty() ? Utf8(PolynomialText) : r.function,
              3 * u.mm);
     if (!r.method.isEmpty())
         TextLine(painter, area, PageFont(12, true), r.method, 1 * u.mm);
     QStringList facts;
     if (!r.zero.isEmpty())
-        facts.append(Utf8("Wartość dokładna: %1").arg(r.zero));
+        facts.append(QCoreApplication::translate("handout", "Wartość dokładna: %1").arg(r.zero));
     if (!r.x0.isEmpty())
-        facts.append(Utf8("Przybliżenie początkowe x0: %1").arg(r.x0));
+        facts.append(
+            QCoreApplication::translate("handout", "Przybliżenie początkowe x0: %1").arg(r.x0));
     if (!r.x1.isEmpty())
-        facts.append(Utf8("Przybliżenie początkowe x1: %1").arg(r.x1));
+        facts.append(
+            QCoreApplication::translate("handout", "Przybliżenie początkowe x1: %1").arg(r.x1));
     // A narrow page wraps between the facts, never inside one.
     for (QString &fact : facts)
         fact.replace(QLatin1Char(' '), QChar::Nbsp);
@@ -367,6 +361,17 @@ private:
     bool Enlarged = false;
 };
 
+// A chart as it is shown now, zoom included, into `target` on paper.
+void PaintOnPaper(QPainter &painter, ChartWidget &chart, const QRectF &target)
+{
+    chart.finishZoomAnimation();
+    const PaperLook look(&chart, chart.width() > 0 ? target.width() / chart.width() : 1.0);
+    chart.paintChart(painter, target, ChartWidget::Look::Paper);
+}
+
+// The least height of a chart on paper, in millimetres: room for a few labels of its values.
+constexpr double ChartLeast = 40;
+
 // The columns of charts side by side at the top of `area`, as tall as one another and at most
 // `room` tall: each column's width follows from the proportions of its charts. Where the page
 // is too short for them, all shrink together, centred. `area` then begins below them.
@@ -398,23 +403,120 @@ void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget 
     double width = between;
     for (qsizetype i = 0; i < charts.size(); ++i)
         width += widthOf(i);
+    // A column made narrow by a wide neighbour would leave its charts too flat to label their
+    // values: they are drawn taller, up to ChartLeast, within the room (laid out anew for it).
+    const auto stretchOf = [&](qsizetype i) {
+        double lowest = 0;
+        for (const ChartWidget *chart : charts[i]) {
+            const double h = widthOf(i) * AspectOf(chart);
+            lowest = lowest > 0 ? std::min(lowest, h) : h;
+        }
+        const double drawn = std::max(0.0, height - gaps[i]);
+        if (lowest <= 0 || lowest >= ChartLeast * u.mm || drawn <= 0)
+            return 1.0;
+        return std::max(1.0, std::min(ChartLeast * u.mm / lowest, (room - gap - gaps[i]) / drawn));
+    };
+    double tallest = std::max(0.0, height);
     double x = area.left() + std::max(0.0, area.width() - width) / 2;
     for (qsizetype i = 0; i < charts.size(); ++i) {
         const double w = widthOf(i);
+        const double stretch = stretchOf(i);
         double y = area.top();
         for (ChartWidget *chart : charts[i]) {
-            const double h = w * AspectOf(chart);
-            chart->finishZoomAnimation();
-            const PaperLook look(chart, chart->width() > 0 ? w / chart->width() : 1.0);
-            chart->paintChart(painter, QRectF(x, y, w, h), ChartWidget::Look::Paper);
+            const double h = w * AspectOf(chart) * stretch;
+            PaintOnPaper(painter, *chart, QRectF(x, y, w, h));
             y += h + gap;
         }
+        tallest = std::max(tallest, y - gap - area.top());
         x += w + gap;
     }
-    area.setTop(area.top() + std::max(0.0, height) + gap);
+    area.setTop(area.top() + tallest + gap);
+}
+
+// The error of a demonstration's steps: the least height it keeps below the rules, and the
+// most, in proportion to its width, so that the chart keeps the shape of the window's.
+constexpr double StepErrorsLeast = 0.25; // of the page's height inside the margins
+constexpr double StepErrorsMost = 0.5;   // of its width
+
+Method MethodOfDemo(DemoMethod method)
+{
+    switch (method) {
+    case DemoMethod::Bisection:
+        return Method::Bisection;
+    case DemoMethod::Secant:
+        return Method::Secant;
+    case DemoMethod::Newton:
+        break;
+    }
+    return Method::Newton;
+}
+
+// The demonstration's method with the error series of its steps shown (the other methods
+// without steps), or in words why there is none to draw.
+struct StepErrors {
+    Method method = Method::Bisection;
+    ConvergenceSeries series;
+    std::array<int, MethodCount> shown{};
+    QString missing;
+
+    explicit StepErrors(const HandoutSteps &steps) : method(MethodOfDemo(steps.demo.method))
+    {
+        const int taken = std::clamp(steps.demo.StepCounter - 1, 0, DemoStepCount);
+        if (taken > 0 && steps.zero) {
+            MethodSeries &s = series.methods[static_cast<std::size_t>(method)];
+            s = ComputeMethodSeries(*steps.demo.f, method, steps.demo.x0, steps.demo.x1,
+                                    *steps.zero, taken);
+            shown[static_cast<std::size_t>(method)] = s.steps();
+        }
+        if (taken == 0 || (steps.zero && shown[static_cast<std::size_t>(method)] == 0))
+            missing = QCoreApplication::translate("handout", "Nie wykonano żadnego kroku.");
+        else if (!steps.zero)
+            missing = QCoreApplication::translate(
+                "handout", "Przybliżenia nie zbliżyły się do żadnego zera funkcji, więc ich błąd "
+                           "nie jest określony.");
+    }
+};
+
+// The error of the steps in what is left of `area` (at most StepErrorsMost of its width
+// high), as the convergence window draws it: the same axes, the method's line and marks, its
+// legend and the band of round-off. Where there is nothing to draw, the title and why.
+void PaintStepErrors(QPainter &painter, QRectF &area, const HandoutSteps &steps, const PageUnits &u)
+{
+    const StepErrors errors(steps);
+    if (!errors.missing.isEmpty()) {
+        TextLine(painter, area, PageFont(10, true), ErrorChartTitle(), 1 * u.mm);
+        TextLine(painter, area, PageFont(10), errors.missing, 0);
+        return;
+    }
+    const double height = std::min(area.height(), area.width() * StepErrorsMost);
+    if (height <= 0)
+        return;
+    // Never shown: laid out at the size it has on the page, in the convergence window's face,
+    // whose superscripts the powers of ten take.
+    ChartWidget chart;
+    chart.setPalette(LightPalette());
+    QFont face = chart.font();
+    face.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + face.families());
+    chart.setFont(face);
+    chart.resize(QSizeF(area.width(), height).toSize());
+    const ErrorChartLayers layers = SetUpErrorChart(chart);
+    ConvergenceDecoration decoration;
+    const MethodRecord &record = RecordOf(errors.method);
+    decoration.entries.push_back(MethodLegendEntry(record, ModelText(record.name)));
+    chart.addDecoration(&decoration);
+    FixErrorRange(chart, DemoStepCount, DrawErrorSeries(layers, errors.series, errors.shown, false));
+    chart.setTitle(ErrorChartTitle());
+    PaintOnPaper(painter, chart, QRectF(area.topLeft(), QSizeF(area.width(), height)));
+    chart.removeDecoration(&decoration);
+    area.setTop(area.top() + height);
 }
 
 } // namespace
+
+QString PageTitle()
+{
+    return QCoreApplication::translate("handout", HandoutTitle);
+}
 
 int PageResolution(const Handout &handout)
 {
@@ -454,14 +556,19 @@ void PaintHandout(QPainter &painter, const QRectF &page, const Handout &handout)
                                         : TableLayout();
     const double tableHeight = withTable ? table.height(shown) + 4 * u.mm : 0.0;
     const RulesBlock rules{handout.rules};
+    // The error of the steps takes what the charts leave below the rules, and no less than
+    // its share of the page.
+    const double stepErrors = handout.steps ? page.height() * StepErrorsLeast : 0.0;
     PaintCharts(painter, area, handout.charts,
-                area.height() - tableHeight - rules.height(device, u), u);
+                area.height() - tableHeight - rules.height(device, u) - stepErrors, u);
 
     if (withTable) {
         PaintTable(painter, area.topLeft(), shown, table, u);
         area.setTop(area.top() + tableHeight);
     }
     rules.paint(painter, area, u);
+    if (handout.steps)
+        PaintStepErrors(painter, area, *handout.steps, u);
     painter.restore();
 }
 
@@ -469,7 +576,7 @@ void PrintHandout(QWidget *parent, const Handout &handout)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     SetUpPage(printer);
-    printer.setDocName(Utf8(HandoutTitle));
+    printer.setDocName(PageTitle());
     printer.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PodgladWydruku"));

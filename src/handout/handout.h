@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout: one page of what a window shows (its charts, its results table, the update
-// rule, the date) for the print preview and as a PDF. Reads the windows only through what
+// rule, the error of its steps, the date) for the print preview and as a PDF. Reads the windows only through what
 // they hand over, and writes a file only where the user chose one in the file dialog.
 #pragma once
 
+#include "numeric/demonstration.h"
 #include "numeric/methods.h"
 
 #include "app/clipboardtable.h"
@@ -13,12 +14,23 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QWidget;
 
 namespace obrylan {
 
 class ChartWidget;
+
+// The steps of a demonstration (the main window's), whose error the page draws below the
+// rules on a logarithmic scale, as the convergence window draws it.
+struct HandoutSteps {
+    DemoState demo; // as the window took them: the method, the start, the steps shown
+    // The exact zero the window names, which the error is measured from; none where it names
+    // none (a start of one's own that approaches no zero): the error is then not defined.
+    std::optional<double> zero;
+};
 
 // Everything the page shows, as the window shows it.
 struct Handout {
@@ -29,9 +41,11 @@ struct Handout {
     // window's own, then the charts of a window beside it.
     QList<QList<ChartWidget *>> charts;
     QDate date = QDate::currentDate();
+    std::optional<HandoutSteps> steps = {};
 };
 
-inline constexpr const char *HandoutTitle = "Obrylan – ilustracja metod iteracyjnych";
+inline constexpr const char *HandoutTitle =
+    QT_TRANSLATE_NOOP("handout", "Obrylan – ilustracja metod iteracyjnych");
 inline constexpr const char *PolynomialText =
     "f(x) = x⁸ − 2x⁷ − 4.44x⁶ + 12.88x⁵ − 1.68x⁴ − 22.4x³ + 16.64x² + 11.52x − 11.52";
 

@@ -9,6 +9,7 @@
 #include "version.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -32,13 +33,14 @@ namespace obrylan {
 
 namespace {
 
-const char *const SaveCaption = "Zapisz jako PDF";
+const char *const SaveCaption = QT_TRANSLATE_NOOP("handout", "Zapisz jako PDF");
 // Below a device, not a folder: no one, root included, can make a file there.
 const QString UnwritableSettingsPath = QStringLiteral("/dev/null/obrylan");
 
-QString Utf8(const char *text)
+// A text marked for the handout's context, in the language of the windows.
+QString Translated(const char *text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("handout", text);
 }
 
 QString FileNamePart(const QString &text)
@@ -46,6 +48,9 @@ QString FileNamePart(const QString &text)
     QString out;
     const QString plain = text.normalized(QString::NormalizationForm_D);
     for (QChar c : plain) {
+        // "Newton's method": "newtons-method".
+        if (c == QLatin1Char('\'') || c == QChar(0x2019))
+            continue;
         if (c == QChar(0x0142) || c == QChar(0x0141)) // ł and Ł do not decompose
             c = QLatin1Char('l');
         if (c.unicode() < 0x80 && c.isLetterOrNumber())
@@ -70,14 +75,17 @@ struct Kind {
 Kind KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return {"folder", "folderu"};
+        return {QT_TRANSLATE_NOOP("handout", "folder"), QT_TRANSLATE_NOOP("handout", "folderu")};
     if (S_ISFIFO(mode))
-        return {"potok (FIFO)", "potoku (FIFO)"};
+        return {QT_TRANSLATE_NOOP("handout", "potok (FIFO)"),
+                QT_TRANSLATE_NOOP("handout", "potoku (FIFO)")};
     if (S_ISSOCK(mode))
-        return {"gniazdo", "gniazda"};
+        return {QT_TRANSLATE_NOOP("handout", "gniazdo"), QT_TRANSLATE_NOOP("handout", "gniazda")};
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return {"urządzenie", "urządzenia"};
-    return {"coś innego niż plik", "czegoś innego niż plik"};
+        return {QT_TRANSLATE_NOOP("handout", "urządzenie"),
+                QT_TRANSLATE_NOOP("handout", "urządzenia")};
+    return {QT_TRANSLATE_NOOP("handout", "coś innego niż plik"),
+            QT_TRANSLATE_NOOP("handout", "czegoś innego niż plik")};
 }
 
 // The longest name of a file in `folder`, in bytes of the file system's encoding.
@@ -93,12 +101,15 @@ QString NameTooLong(const QString &path)
     const qsizetype bytes = QFile::encodeName(info.fileName()).size();
     const long limit = NameLimit(info.absolutePath());
     if (bytes > limit)
-        return Utf8("nazwa pliku jest za długa: ma %1 bajtów, a może mieć najwyżej %2 "
-                    "(polska litera zajmuje dwa).")
+        return QCoreApplication::translate("handout",
+                                           "nazwa pliku jest za długa: ma %1 bajtów, a może mieć najwyżej %2 "
+                                           "(polska litera zajmuje dwa).")
             .arg(bytes)
             .arg(limit);
     if (QFile::encodeName(info.absoluteFilePath()).size() >= PATH_MAX)
-        return Utf8("ścieżka pliku jest za długa: może mieć najwyżej %1 bajtów.").arg(PATH_MAX - 1);
+        return QCoreApplication::translate("handout",
+                                           "ścieżka pliku jest za długa: może mieć najwyżej %1 bajtów.")
+            .arg(PATH_MAX - 1);
     return {};
 }
 
@@ -111,42 +122,51 @@ QString FailureReason(const QString &path, const QFileDevice &file, int error)
     const QFileInfo folder(info.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
-        return Utf8("folder „%1” nie istnieje.").arg(folderName);
+        return QCoreApplication::translate("handout", "folder „%1” nie istnieje.").arg(folderName);
     if (!folder.isDir())
-        return Utf8("„%1” nie jest folderem.").arg(folderName);
+        return QCoreApplication::translate("handout", "„%1” nie jest folderem.").arg(folderName);
     if (const QString refused = TargetRefusal(path); !refused.isEmpty())
         return refused;
     if (const QString tooLong = NameTooLong(path); !tooLong.isEmpty() || error == ENAMETOOLONG)
-        return tooLong.isEmpty() ? Utf8("nazwa pliku jest za długa.") : tooLong;
+        return tooLong.isEmpty()
+                   ? QCoreApplication::translate("handout", "nazwa pliku jest za długa.")
+                   : tooLong;
     struct statvfs disk {
     };
     if (error == EROFS
         || (statvfs(QFile::encodeName(folder.filePath()).constData(), &disk) == 0
             && (disk.f_flag & ST_RDONLY)))
-        return Utf8("folder „%1” leży w systemie plików tylko do odczytu.").arg(folderName);
+        return QCoreApplication::translate("handout",
+                                           "folder „%1” leży w systemie plików tylko do odczytu.")
+            .arg(folderName);
     if (!folder.isWritable() || (error == EACCES && !info.exists()))
-        return Utf8("brak prawa zapisu w folderze „%1”.").arg(folderName);
+        return QCoreApplication::translate("handout", "brak prawa zapisu w folderze „%1”.")
+            .arg(folderName);
     if ((info.exists() && !info.isWritable()) || error == EACCES || error == EPERM)
-        return Utf8("brak prawa zapisu do tego pliku.");
+        return QCoreApplication::translate("handout", "brak prawa zapisu do tego pliku.");
     switch (error) {
     case ENOSPC:
-        return Utf8("brak miejsca na dysku.");
+        return QCoreApplication::translate("handout", "brak miejsca na dysku.");
     case EDQUOT:
-        return Utf8("wyczerpany przydział miejsca na dysku.");
+        return QCoreApplication::translate("handout", "wyczerpany przydział miejsca na dysku.");
     case EFBIG:
-        return Utf8("plik byłby większy, niż system pozwala zapisać (brak miejsca).");
+        return QCoreApplication::translate(
+            "handout", "plik byłby większy, niż system pozwala zapisać (brak miejsca).");
     case EIO:
-        return Utf8("błąd wejścia-wyjścia: dysk lub nośnik nie odpowiada poprawnie.");
+        return QCoreApplication::translate(
+            "handout", "błąd wejścia-wyjścia: dysk lub nośnik nie odpowiada poprawnie.");
     case ENOENT:
     case ENOTDIR:
-        return Utf8("folder „%1” nie istnieje.").arg(folderName);
+        return QCoreApplication::translate("handout", "folder „%1” nie istnieje.").arg(folderName);
     default:
         break;
     }
     if (file.error() == QFileDevice::ResourceError)
-        return Utf8("brak miejsca na dysku.");
-    return error ? Utf8("zapis się nie powiódł (błąd systemu nr %1).").arg(error)
-                 : Utf8("zapis się nie powiódł.");
+        return QCoreApplication::translate("handout", "brak miejsca na dysku.");
+    return error
+               ? QCoreApplication::translate("handout", "zapis się nie powiódł (błąd systemu nr %1).")
+                     .arg(error)
+               : QCoreApplication::translate("handout", "zapis się nie powiódł.");
 }
 
 } // namespace
@@ -157,18 +177,25 @@ QString TargetRefusal(const QString &path)
     struct stat target {
     };
     if (stat(name.constData(), &target) != 0)
-        return errno == ELOOP ? Utf8("dowiązania symboliczne pod tą nazwą prowadzą w kółko.")
+        return errno == ELOOP ? QCoreApplication::translate(
+                   "handout", "dowiązania symboliczne pod tą nazwą prowadzą w kółko.")
                               : QString();
     if (S_ISREG(target.st_mode))
         return {};
     struct stat link {
     };
     if (lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-        return Utf8("to dowiązanie symboliczne do %1 „%2”, nie do zwykłego pliku; "
-                    "PDF zapisuje się tylko do zwykłego pliku.")
-            .arg(Utf8(KindOf(target.st_mode).of),
+        //: %1 is what the link leads to (folderu, potoku (FIFO), gniazda, urządzenia, czegoś
+        //: innego niż plik), %2 its path.
+        return QCoreApplication::translate("handout",
+                                           "to dowiązanie symboliczne do %1 „%2”, nie do zwykłego pliku; "
+                                           "PDF zapisuje się tylko do zwykłego pliku.")
+            .arg(Translated(KindOf(target.st_mode).of),
                  QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath()));
-    return Utf8("pod tą nazwą jest %1, nie zwykły plik.").arg(Utf8(KindOf(target.st_mode).is));
+    //: %1 is what stands under the name: folder, potok (FIFO), gniazdo, urządzenie, coś innego
+    //: niż plik.
+    return QCoreApplication::translate("handout", "pod tą nazwą jest %1, nie zwykły plik.")
+        .arg(Translated(KindOf(target.st_mode).is));
 }
 
 QString DefaultPdfName(const ResultsTable &results)
@@ -177,12 +204,16 @@ QString DefaultPdfName(const ResultsTable &results)
     const QString method = FileNamePart(results.method);
     if (!method.isEmpty())
         parts.append(method);
-    // The zero a part of its own, its sign a word: "zero-1.0" and "zero-minus-1.0".
+    // The zero a part of its own, its sign a word: "zero-1.0" and "zero-minus-1.0". The words
+    // in the language of the page, as the method's name is (the same in English).
     if (IsNumberText(results.zero)) {
-        parts.append(QStringLiteral("zero"));
+        //: A word of the PDF's proposed file name ("obrylan-metoda-newtona-zero-minus-2.0.pdf"):
+        //: lower-case letters without diacritics.
+        parts.append(FileNamePart(QCoreApplication::translate("handout", "zero")));
         QString zero = results.zero;
         if (zero.startsWith(QLatin1Char('-'))) {
-            parts.append(QStringLiteral("minus"));
+            //: A word of the PDF's proposed file name, for the sign of a negative zero.
+            parts.append(FileNamePart(QCoreApplication::translate("handout", "minus")));
             zero.remove(0, 1);
         }
         parts.append(zero);
@@ -209,11 +240,11 @@ bool WriteHandoutPdf(const Handout &handout, const QString &path, QString *reaso
         QPdfWriter pdf(&buffer);
         pdf.setResolution(PageResolution(handout));
         SetUpPage(pdf);
-        pdf.setTitle(Utf8(HandoutTitle));
+        pdf.setTitle(PageTitle());
         pdf.setCreator(QStringLiteral("Obrylan " OBRYLAN_VERSION));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            *reason = Utf8("nie udało się utworzyć strony PDF.");
+            *reason = QCoreApplication::translate("handout", "nie udało się utworzyć strony PDF.");
             return false;
         }
         PaintHandout(painter, PaintArea(pdf, pdf.resolution()), handout);
@@ -255,9 +286,9 @@ bool SaveHandoutPdf(QWidget *parent, const Handout &handout, const QString &path
     QString reason;
     if (WriteHandoutPdf(handout, path, &reason))
         return true;
-    ShowMessage(
-        parent, Utf8(SaveCaption),
-        Utf8("Nie można zapisać pliku\n%1\n\nPowód: %2").arg(QDir::toNativeSeparators(path), reason));
+    ShowMessage(parent, Translated(SaveCaption),
+                QCoreApplication::translate("handout", "Nie można zapisać pliku\n%1\n\nPowód: %2")
+                    .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -269,14 +300,14 @@ namespace {
 class PdfFileDialog : public QFileDialog
 {
 public:
-    explicit PdfFileDialog(QWidget *parent) : QFileDialog(parent, Utf8(SaveCaption))
+    explicit PdfFileDialog(QWidget *parent) : QFileDialog(parent, Translated(SaveCaption))
     {
         setObjectName(QStringLiteral("PlikPDF"));
         // The question before replacing a file is the program's own box, like every other.
         setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setNameFilter(Utf8("Dokument PDF (*.pdf)"));
+        WriteTexts();
         setDefaultSuffix(QStringLiteral("pdf"));
         m_edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (m_edit)
@@ -312,15 +343,18 @@ public:
             path += QStringLiteral(".pdf");
         // A name too long is not repeated: it would widen the box beyond the screen.
         if (const QString tooLong = NameTooLong(path); !tooLong.isEmpty()) {
-            ShowMessage(this, Utf8(SaveCaption),
-                        Utf8("Nie można zapisać pliku pod tą nazwą.\n\nPowód: %1\n\n"
-                             "Wybierz krótszą nazwę.")
+            ShowMessage(this, Translated(SaveCaption),
+                        QCoreApplication::translate("handout",
+                                                    "Nie można zapisać pliku pod tą nazwą.\n\nPowód: %1\n\n"
+                                                    "Wybierz krótszą nazwę.")
                             .arg(tooLong));
             return;
         }
         if (const QString refused = TargetRefusal(path); !refused.isEmpty()) {
-            ShowMessage(this, Utf8(SaveCaption),
-                        Utf8("Nie można zapisać pliku\n%1\n\nPowód: %2\n\nWybierz inną nazwę.")
+            ShowMessage(this, Translated(SaveCaption),
+                        QCoreApplication::translate(
+                            "handout",
+                            "Nie można zapisać pliku\n%1\n\nPowód: %2\n\nWybierz inną nazwę.")
                             .arg(QDir::toNativeSeparators(path), refused));
             return;
         }
@@ -329,6 +363,14 @@ public:
     }
 
 protected:
+    // Qt's dialog writes its own texts again; the caption and the filter are ours.
+    void changeEvent(QEvent *event) override
+    {
+        QFileDialog::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            WriteTexts();
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Return in the name's field is ours even while Qt has disabled Save.
@@ -343,6 +385,12 @@ protected:
     }
 
 private:
+    void WriteTexts()
+    {
+        setWindowTitle(Translated(SaveCaption));
+        setNameFilter(QCoreApplication::translate("handout", "Dokument PDF (*.pdf)"));
+    }
+
     QLineEdit *m_edit = nullptr;
     QString m_path;
 };
@@ -362,10 +410,10 @@ void SaveHandoutAsPdf(QWidget *parent, const Handout &handout)
         const QString path = dialog.chosenPath();
         // Cancel goes back to the dialog, for another name.
         if (QFileInfo::exists(path)
-            && ShowMessage(
-                   parent, Utf8(SaveCaption),
-                   Utf8("Plik\n%1\njuż istnieje. Zastąpić go?").arg(QDir::toNativeSeparators(path)),
-                   MessageButtons::OkCancel)
+            && ShowMessage(parent, Translated(SaveCaption),
+                           QCoreApplication::translate("handout", "Plik\n%1\njuż istnieje. Zastąpić go?")
+                               .arg(QDir::toNativeSeparators(path)),
+                           MessageButtons::OkCancel)
                    != MessageAnswer::Ok) {
             dialog.offerAgain(path);
             continue;

@@ -47,33 +47,39 @@ ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps)
 
 ConvergenceSeries ComputeConvergence(const Problem &problem, ZeroIndex zero, int steps)
 {
-    steps = std::clamp(steps, 0, ConvergenceStepLimit);
     ConvergenceSeries series;
     series.zero = zero;
     const CatalogueZero &z = problem.Zero(zero);
-    const double e = z.exact;
-    for (const MethodRecord &method : Methods) {
-        MethodSeries &out = series.methods[static_cast<std::size_t>(method.method)];
-        MethodState state = StartState(z.x0, z.x1);
-        for (int k = 1; k <= steps; ++k) {
-            const MethodStep step = method.step(*problem.f, k, state);
-            const Evaluation residual = step.stop == StepStop::None ? problem.f->Value(step.x)
-                                                                    : Evaluation{};
-            const StepStop stop = step.stop != StepStop::None ? step.stop : residual.undefined;
-            if (stop != StepStop::None) {
-                out.end = SeriesEnd::Stopped;
-                out.stop = stop;
-                break;
-            }
-            if (EndIfSettled(out, k, step.next == state, step.x))
-                break;
-            Record(out, step.x, ApproxError(e, step.x), std::fabs(residual.value));
-            if (method.halfWidthBound)
-                out.halfWidths.push_back(HalfWidth(state.a, state.b));
-            state = step.next;
-        }
-    }
+    for (const MethodRecord &method : Methods)
+        series.methods[static_cast<std::size_t>(method.method)] =
+            ComputeMethodSeries(*problem.f, method.method, z.x0, z.x1, z.exact, steps);
     return series;
+}
+
+MethodSeries ComputeMethodSeries(const Objective &f, Method m, double x0, double x1, double exact,
+                                 int steps)
+{
+    steps = std::clamp(steps, 0, ConvergenceStepLimit);
+    const MethodRecord &method = RecordOf(m);
+    MethodSeries out;
+    MethodState state = StartState(x0, x1);
+    for (int k = 1; k <= steps; ++k) {
+        const MethodStep step = method.step(f, k, state);
+        const Evaluation residual = step.stop == StepStop::None ? f.Value(step.x) : Evaluation{};
+        const StepStop stop = step.stop != StepStop::None ? step.stop : residual.undefined;
+        if (stop != StepStop::None) {
+            out.end = SeriesEnd::Stopped;
+            out.stop = stop;
+            break;
+        }
+        if (EndIfSettled(out, k, step.next == state, step.x))
+            break;
+        Record(out, step.x, ApproxError(exact, step.x), std::fabs(residual.value));
+        if (method.halfWidthBound)
+            out.halfWidths.push_back(HalfWidth(state.a, state.b));
+        state = step.next;
+    }
+    return out;
 }
 
 std::optional<double> MeasuredOrder(double previous, double current, double next)

@@ -73,6 +73,11 @@ struct ConvergenceSeries {
 ConvergenceSeries ComputeConvergence(ZeroIndex zero, int steps = ConvergenceStepLimit);
 ConvergenceSeries ComputeConvergence(const Problem &problem, ZeroIndex zero,
                                      int steps = ConvergenceStepLimit);
+// One method's series on `f` from the two points {x0, x1}, its errors measured from `exact`:
+// what ComputeConvergence takes for each method from the catalogue's points, for a start
+// of any other points too (the main window's own start).
+MethodSeries ComputeMethodSeries(const Objective &f, Method method, double x0, double x1,
+                                 double exact, int steps = ConvergenceStepLimit);
 
 // q = log(next / current) / log(current / previous), from three consecutive errors; none
 // where any of them is below OrderErrorFloor (an error of 0 included) or the quotient is not

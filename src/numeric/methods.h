@@ -6,6 +6,7 @@
 #pragma once
 
 #include "steps.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -47,9 +48,11 @@ enum class MethodMarker { TriangleDown, TriangleUp, Square, Diamond };
 using DashPattern = std::array<std::uint8_t, 4>;
 inline constexpr DashPattern SolidLine{0, 0, 0, 0};
 
+// The names are Polish (UTF-8), marked for the translators: a window shows them through
+// obrylan::ModelText (src/app/modeltext.h), in the language of the windows.
 struct MethodRecord {
     Method method;
-    const char *name;       // UTF-8, as a chart's title: "Metoda połowienia"
+    const char *name;       // as a chart's title: "Metoda połowienia"
     const char *inSentence; // the name inside a sentence: "metoda połowienia"
     const char *column;     // a table's short heading: "Połowienie"
     Rgb colour;
@@ -74,9 +77,9 @@ MethodStep NewtonRule(const Objective &f, int k, const MethodState &state);
 // pattern of its own (long dashes, dash and dot, solid).
 inline constexpr auto Methods = std::to_array<MethodRecord>({
     {Method::Bisection,
-     "Metoda połowienia",
-     "metoda połowienia",
-     "Połowienie",
+     OBRYLAN_TR_NOOP("model", "Metoda połowienia"),
+     OBRYLAN_TR_NOOP("model", "metoda połowienia"),
+     OBRYLAN_TR_NOOP("model", "Połowienie"),
      {0, 128, 0},
      MethodMarker::TriangleDown,
      {9, 4, 0, 0},
@@ -85,9 +88,9 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
      0,
      &BisectionRule},
     {Method::Secant,
-     "Metoda siecznych",
-     "metoda siecznych",
-     "Sieczne",
+     OBRYLAN_TR_NOOP("model", "Metoda siecznych"),
+     OBRYLAN_TR_NOOP("model", "metoda siecznych"),
+     OBRYLAN_TR_NOOP("model", "Sieczne"),
      {0, 80, 208},
      MethodMarker::TriangleUp,
      {6, 3, 2, 3},
@@ -96,9 +99,9 @@ inline constexpr auto Methods = std::to_array<MethodRecord>({
      0,
      &SecantRule},
     {Method::Newton,
-     "Metoda Newtona",
-     "metoda Newtona",
-     "Newton",
+     OBRYLAN_TR_NOOP("model", "Metoda Newtona"),
+     OBRYLAN_TR_NOOP("model", "metoda Newtona"),
+     OBRYLAN_TR_NOOP("model", "Newton"),
      {192, 48, 0},
      MethodMarker::Square,
      SolidLine,

@@ -4,6 +4,8 @@
 #include "numbertext.h"
 #include "utf8.h"
 
+#include "translatable.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -109,6 +111,21 @@ NumberText ReadNumberText(std::string_view utf8)
     if (value == 0.0)
         return {NumberTextKind::Number, 0.0};
     return {NumberTextKind::Number, negative ? -value : value};
+}
+
+const char *NumberTextReason(NumberTextKind kind)
+{
+    switch (kind) {
+    case NumberTextKind::Empty:
+        return OBRYLAN_TR_NOOP("model", "Wpisz liczbę.");
+    case NumberTextKind::NotNumber:
+        return OBRYLAN_TR_NOOP("model", "To nie jest liczba.");
+    case NumberTextKind::OutOfRange:
+        return OBRYLAN_TR_NOOP("model", "Poza przedziałem %1.");
+    case NumberTextKind::Number:
+        break;
+    }
+    return "";
 }
 
 } // namespace obrylan

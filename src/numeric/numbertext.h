@@ -32,4 +32,10 @@ std::string PlainNumberText(std::string_view utf8);
 // to the nearest double (ties to even).
 NumberText ReadNumberText(std::string_view utf8);
 
+// Why a field refuses what it read, in the words every field uses (Polish, marked for the
+// translators: the windows show it through obrylan::ModelText). Empty: "Wpisz liczbę.";
+// NotNumber: "To nie jest liczba."; OutOfRange, and a number beyond the limits of the field:
+// "Poza przedziałem %1.", the field filling in its interval. Nothing for a Number.
+const char *NumberTextReason(NumberTextKind kind);
+
 } // namespace obrylan

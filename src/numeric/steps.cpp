@@ -5,6 +5,7 @@
 
 #include "extended.h"
 #include "polynomial.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -164,27 +165,28 @@ const char *StopReasonText(StepStop stop)
 {
     switch (stop) {
     case StepStop::EqualValues:
-        return "f(a) = f(b)";
+        return OBRYLAN_TR_NOOP("model", "f(a) = f(b)");
     case StepStop::ZeroDerivative:
-        return "f′(x) = 0";
+        return OBRYLAN_TR_NOOP("model", "f′(x) = 0");
     case StepStop::OutOfRange:
-        return "wartość poza zakresem";
+        return OBRYLAN_TR_NOOP("model", "wartość poza zakresem");
     case StepStop::NoSignChange:
-        return "f(a) i f(b) tego samego znaku";
+        return OBRYLAN_TR_NOOP("model", "f(a) i f(b) tego samego znaku");
     case StepStop::DivisionByZero:
-        return "dzielenie przez zero";
+        return OBRYLAN_TR_NOOP("model", "dzielenie przez zero");
     case StepStop::LogarithmOfNonPositive:
-        return "logarytm liczby niedodatniej";
+        return OBRYLAN_TR_NOOP("model", "logarytm liczby niedodatniej");
     case StepStop::RootOfNegative:
-        return "pierwiastek kwadratowy z liczby ujemnej";
+        return OBRYLAN_TR_NOOP("model", "pierwiastek kwadratowy z liczby ujemnej");
     case StepStop::ArcOutOfDomain:
-        return "arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]";
+        return OBRYLAN_TR_NOOP("model",
+                               "arcus sinus lub arcus cosinus liczby spoza przedziału [-1, 1]");
     case StepStop::Pole:
-        return "biegun funkcji";
+        return OBRYLAN_TR_NOOP("model", "biegun funkcji");
     case StepStop::NegativeBasePower:
-        return "potęga liczby ujemnej o wykładniku niecałkowitym";
+        return OBRYLAN_TR_NOOP("model", "potęga liczby ujemnej o wykładniku niecałkowitym");
     case StepStop::NoDerivative:
-        return "pochodna nie istnieje";
+        return OBRYLAN_TR_NOOP("model", "pochodna nie istnieje");
     case StepStop::None:
         break;
     }

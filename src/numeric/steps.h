@@ -56,7 +56,8 @@ struct CheckedBisection {
     StepStop stop;
 };
 CheckedBisection BisectionStepChecked(const Objective &f, double a, double b);
-// The reason in words (UTF-8), as the windows show it; empty for StepStop::None.
+// The reason in words (Polish, UTF-8, marked for the translators: the windows show it through
+// obrylan::ModelText); empty for StepStop::None.
 const char *StopReasonText(StepStop stop);
 
 // | |e| - |x| |: the difference of the absolute values, rounded to double before abs.

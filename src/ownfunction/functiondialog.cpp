@@ -4,6 +4,7 @@
 #include "functiondialog.h"
 
 #include "app/keyboardaccess.h"
+#include "app/modeltext.h"
 #include "app/palette.h"
 #include "drawings/construction.h"
 #include "drawings/curve.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
@@ -48,23 +50,23 @@ QString Short(double value)
 QString Counted(int n)
 {
     if (n == 0)
-        return QCoreApplication::translate("FunctionDialog", "brak zer");
+        return FunctionDialog::tr("brak zer");
     const int tens = n % 100;
     const int ones = n % 10;
     if (n == 1)
-        return QCoreApplication::translate("FunctionDialog", "1 zero");
+        return FunctionDialog::tr("1 zero");
     if (ones >= 2 && ones <= 4 && !(tens >= 12 && tens <= 14))
-        return QCoreApplication::translate("FunctionDialog", "%1 zera").arg(n);
-    return QCoreApplication::translate("FunctionDialog", "%1 zer").arg(n);
+        return FunctionDialog::tr("%1 zera").arg(n);
+    return FunctionDialog::tr("%1 zer").arg(n);
 }
 
 QString Multiple(int multiplicity)
 {
     if (multiplicity == 2)
-        return QCoreApplication::translate("FunctionDialog", "pierwiastek podwójny");
+        return FunctionDialog::tr("pierwiastek podwójny");
     if (multiplicity == 3)
-        return QCoreApplication::translate("FunctionDialog", "pierwiastek potrójny");
-    return QCoreApplication::translate("FunctionDialog", "pierwiastek krotności %1").arg(multiplicity);
+        return FunctionDialog::tr("pierwiastek potrójny");
+    return FunctionDialog::tr("pierwiastek krotności %1").arg(multiplicity);
 }
 
 void Colour(QLabel *label, const QColor &colour)
@@ -81,24 +83,24 @@ TypedEnd ReadIntervalEnd(const QString &typed)
     const NumberText read = ReadNumberText(typed.toStdString());
     switch (read.kind) {
     case NumberTextKind::Empty:
-        return {std::nullopt, QCoreApplication::translate("FunctionDialog", "Wpisz liczbę.")};
     case NumberTextKind::NotNumber:
-        return {std::nullopt, QCoreApplication::translate("FunctionDialog", "To nie jest liczba.")};
+        return {std::nullopt, ModelText(NumberTextReason(read.kind))};
     case NumberTextKind::OutOfRange:
     case NumberTextKind::Number:
         break;
     }
     if (read.kind == NumberTextKind::OutOfRange || std::fabs(read.value) > ZeroIntervalLimit)
         return {std::nullopt,
-                QCoreApplication::translate("FunctionDialog", "Poza przedziałem [-%1, %1].")
-                    .arg(QString::fromStdString(FormatGeneral(ZeroIntervalLimit, '.')))};
+                ModelText(NumberTextReason(NumberTextKind::OutOfRange))
+                    .arg(QStringLiteral("[-%1, %1]")
+                             .arg(QString::fromStdString(FormatGeneral(ZeroIntervalLimit, '.'))))};
     return {read.value, {}};
 }
 
 QString ZerosSummary(const ZeroSearch &search)
 {
     if (search.status != ZeroSearchStatus::Found && search.status != ZeroSearchStatus::NoZeros)
-        return QString::fromStdString(ZeroSearchMessage(search.status));
+        return ModelText(ZeroSearchText(search.status));
     QStringList parts{Counted(int(search.zeros.size()))};
     if (!search.zeros.empty()) {
         QStringList at;
@@ -108,69 +110,79 @@ QString ZerosSummary(const ZeroSearch &search)
     }
     for (const FunctionZero &z : search.zeros)
         if (z.multiplicity > 1)
-            parts << QCoreApplication::translate("FunctionDialog", "%1 w x = %2")
-                         .arg(Multiple(z.multiplicity), Short(z.exact));
+            parts << FunctionDialog::tr("%1 w x = %2").arg(Multiple(z.multiplicity), Short(z.exact));
     for (const SignBreak &b : search.breaks)
-        parts << (b.kind == BreakKind::Pole
-                      ? QCoreApplication::translate("FunctionDialog", "biegun w x = %1")
-                      : QCoreApplication::translate("FunctionDialog", "skok w x = %1"))
+        parts << (b.kind == BreakKind::Pole ? FunctionDialog::tr("biegun w x = %1")
+                                            : FunctionDialog::tr("skok w x = %1"))
                      .arg(Short(b.at));
     return parts.join(QStringLiteral("; "));
 }
+
+namespace {
+
+// Why the interval typed cannot be searched; empty when it can.
+QString IntervalReason(const TypedEnd &a, const TypedEnd &b)
+{
+    if (!a.value)
+        return QStringLiteral("a: ") + a.why;
+    if (!b.value)
+        return QStringLiteral("b: ") + b.why;
+    if (!(*a.value < *b.value))
+        return FunctionDialog::tr("Potrzeba a < b.");
+    if (*b.value - *a.value < ZeroIntervalMinWidth)
+        return FunctionDialog::tr("Przedział jest za wąski.");
+    return {};
+}
+
+} // namespace
 
 FunctionDialog::FunctionDialog(const QString &text, double a, double b, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FunctionDialog"));
-    setWindowTitle(tr("Własna funkcja"));
     setModal(true);
     UseLightPalette(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    auto *fxLabel = new QLabel(tr("&f(x) ="), this);
+    FxLabel = new QLabel(this);
     EditFx = new QLineEdit(text, this);
     EditFx->setObjectName(QStringLiteral("EditFx"));
     EditFx->setMaxLength(FunctionTextLimit);
-    EditFx->setAccessibleName(tr("f(x)"));
-    fxLabel->setBuddy(EditFx);
+    FxLabel->setBuddy(EditFx);
     WhyFx = new QLabel(this);
     WhyFx->setObjectName(QStringLiteral("WhyFx"));
     WhyFx->setWordWrap(true);
     Colour(WhyFx, WhyColour);
-    grid->addWidget(fxLabel, 0, 0);
+    grid->addWidget(FxLabel, 0, 0);
     grid->addWidget(EditFx, 0, 1, 1, 4);
     grid->addWidget(WhyFx, 1, 1, 1, 4);
 
-    auto *aLabel = new QLabel(tr("&a ="), this);
-    auto *bLabel = new QLabel(tr("&b ="), this);
+    ALabel = new QLabel(this);
+    BLabel = new QLabel(this);
     EditA = new QLineEdit(QString::fromStdString(FormatGeneral(a, '.')), this);
     EditB = new QLineEdit(QString::fromStdString(FormatGeneral(b, '.')), this);
     EditA->setObjectName(QStringLiteral("EditA"));
     EditB->setObjectName(QStringLiteral("EditB"));
-    EditA->setAccessibleName(tr("a, początek przedziału"));
-    EditB->setAccessibleName(tr("b, koniec przedziału"));
-    aLabel->setBuddy(EditA);
-    bLabel->setBuddy(EditB);
+    ALabel->setBuddy(EditA);
+    BLabel->setBuddy(EditB);
     WhyInterval = new QLabel(this);
     WhyInterval->setObjectName(QStringLiteral("WhyInterval"));
     Colour(WhyInterval, WhyColour);
-    grid->addWidget(aLabel, 2, 0);
+    grid->addWidget(ALabel, 2, 0);
     grid->addWidget(EditA, 2, 1);
-    grid->addWidget(bLabel, 2, 2);
+    grid->addWidget(BLabel, 2, 2);
     grid->addWidget(EditB, 2, 3);
     grid->addWidget(WhyInterval, 2, 4);
     grid->setColumnStretch(4, 1);
     layout->addLayout(grid);
 
-    auto *examples = new QLabel(tr("&Przykłady:"), this);
+    ExamplesLabel = new QLabel(this);
     ListaPrzykladow = new QListWidget(this);
     ListaPrzykladow->setObjectName(QStringLiteral("ListaPrzykladow"));
-    examples->setBuddy(ListaPrzykladow);
-    for (const FunctionExample &e : FunctionExamples) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(e.text), ListaPrzykladow);
-        item->setToolTip(QString::fromUtf8(e.lesson));
-    }
+    ExamplesLabel->setBuddy(ListaPrzykladow);
+    for (const FunctionExample &e : FunctionExamples)
+        new QListWidgetItem(QString::fromUtf8(e.text), ListaPrzykladow);
     ListaPrzykladow->setFixedHeight(ListaPrzykladow->sizeHintForRow(0) * 5
                                     + 2 * ListaPrzykladow->frameWidth());
     ListaPrzykladow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,13 +195,12 @@ FunctionDialog::FunctionDialog(const QString &text, double a, double b, QWidget 
     auto *examplesRow = new QHBoxLayout;
     examplesRow->addWidget(ListaPrzykladow, 1);
     examplesRow->addWidget(StaticTextLekcja, 1);
-    layout->addWidget(examples);
+    layout->addWidget(ExamplesLabel);
     layout->addLayout(examplesRow);
 
     Podglad = new ChartWidget(this);
     Podglad->setObjectName(QStringLiteral("Podglad"));
     Podglad->setMinimumSize(520, 200);
-    Podglad->setTitle(tr("Podgląd"));
     Curve = Podglad->addLayer(QStringLiteral("Series1"), LayerKind::Line, XOrder::Ascending,
                               QColor(255, 0, 0));
     Zeros = Podglad->addLayer(QStringLiteral("Series3"), LayerKind::Point, XOrder::Ascending,
@@ -204,13 +215,14 @@ FunctionDialog::FunctionDialog(const QString &text, double a, double b, QWidget 
     layout->addWidget(StaticTextZera);
 
     auto *row = new QHBoxLayout;
-    Wielomianprogramu2 = new QPushButton(tr("Wielomian pro&gramu"), this);
+    Wielomianprogramu2 = new QPushButton(this);
     Wielomianprogramu2->setObjectName(QStringLiteral("Wielomianprogramu2"));
     Wielomianprogramu2->setAutoDefault(false);
     row->addWidget(Wielomianprogramu2);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     row->addWidget(Buttons, 1);
     layout->addLayout(row);
+    WriteTexts();
 
     connect(EditFx, &QLineEdit::textChanged, this, &FunctionDialog::Check);
     connect(EditA, &QLineEdit::textChanged, this, &FunctionDialog::Check);
@@ -229,12 +241,48 @@ FunctionDialog::FunctionDialog(const QString &text, double a, double b, QWidget 
     AddKeyboardAccess(this);
 }
 
+// The texts that do not depend on what is typed, in the language of the windows.
+void FunctionDialog::WriteTexts()
+{
+    setWindowTitle(tr("Własna funkcja"));
+    FxLabel->setText(tr("&f(x) ="));
+    EditFx->setAccessibleName(tr("f(x)"));
+    ALabel->setText(tr("&a ="));
+    BLabel->setText(tr("&b ="));
+    EditA->setAccessibleName(tr("a, początek przedziału"));
+    EditB->setAccessibleName(tr("b, koniec przedziału"));
+    ExamplesLabel->setText(tr("&Przykłady:"));
+    for (int i = 0; i < int(FunctionExamples.size()); ++i)
+        ListaPrzykladow->item(i)->setToolTip(ModelText(FunctionExamples[std::size_t(i)].lesson));
+    WriteLesson();
+    Podglad->setTitle(tr("Podgląd"));
+    Wielomianprogramu2->setText(tr("Wielomian pro&gramu"));
+}
+
+// The lesson of the example chosen in the list; none before one is chosen.
+void FunctionDialog::WriteLesson()
+{
+    const int row = ListaPrzykladow->currentRow();
+    if (row >= 0 && row < int(FunctionExamples.size()))
+        StaticTextLekcja->setText(ModelText(FunctionExamples[std::size_t(row)].lesson));
+}
+
+// A change of language: every text again, what is typed and what it gave unchanged.
+void FunctionDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && EditFx) {
+        WriteTexts();
+        SayWhy();
+    }
+    QDialog::changeEvent(event);
+}
+
 void FunctionDialog::ExampleChosen(int row)
 {
     if (row < 0 || row >= int(FunctionExamples.size()))
         return;
     const FunctionExample &e = FunctionExamples[std::size_t(row)];
-    StaticTextLekcja->setText(QString::fromUtf8(e.lesson));
+    WriteLesson();
     EditA->setText(QString::fromStdString(FormatGeneral(e.left, '.')));
     EditB->setText(QString::fromStdString(FormatGeneral(e.right, '.')));
     EditFx->setText(QString::fromUtf8(e.text));
@@ -247,25 +295,13 @@ void FunctionDialog::Check()
     m_current.reset();
     const TypedEnd a = ReadIntervalEnd(EditA->text());
     const TypedEnd b = ReadIntervalEnd(EditB->text());
-    QString intervalWhy = !a.value   ? QStringLiteral("a: ") + a.why
-                          : !b.value ? QStringLiteral("b: ") + b.why
-                                     : QString();
-    if (intervalWhy.isEmpty() && !(*a.value < *b.value))
-        intervalWhy = tr("Potrzeba a < b.");
-    else if (intervalWhy.isEmpty() && *b.value - *a.value < ZeroIntervalMinWidth)
-        intervalWhy = tr("Przedział jest za wąski.");
-    WhyInterval->setText(intervalWhy);
+    const bool interval = IntervalReason(a, b).isEmpty();
 
     const std::string text = EditFx->text().toStdString();
     const ParsedFunction parsed = ParseFunction(text);
-    if (!parsed.function) {
-        WhyFx->setText(QString::fromStdString(ParseErrorMessage(parsed.error)));
-        MarkPosition(parsed.error.position);
-    } else {
-        WhyFx->clear();
-        MarkPosition(0);
-    }
-    if (parsed.function && intervalWhy.isEmpty()) {
+    m_parseError = parsed.function ? ParseError{} : parsed.error;
+    MarkPosition(parsed.function ? 0 : parsed.error.position);
+    if (parsed.function && interval) {
         OwnProblemResult own = MakeOwnProblem(text, *a.value, *b.value);
         if (own.own)
             m_current = std::move(own.own);
@@ -275,9 +311,26 @@ void FunctionDialog::Check()
     } else {
         for (Layer *layer : {Curve, Zeros, Axis})
             layer->ClearSeries();
-        StaticTextZera->clear();
     }
+    SayWhy();
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(m_current.has_value());
+}
+
+// What the fields and the preview are told, from what is typed and what it gave: the
+// interval's reason, the function's, the zeros found.
+void FunctionDialog::SayWhy()
+{
+    WhyInterval->setText(
+        IntervalReason(ReadIntervalEnd(EditA->text()), ReadIntervalEnd(EditB->text())));
+    WhyFx->setText(m_parseError.kind == ParseErrorKind::None
+                       ? QString()
+                       : ModelText(ParseErrorText(m_parseError)));
+    StaticTextZera->setText(m_current ? ZerosSummary(m_current->search) : QString());
+    // The preview's description tells of the last curve drawn; a screen reader hears of it
+    // only when it changes.
+    if (const QString described = m_described ? ZerosSummary(*m_described) : QString();
+        m_described && Podglad->accessibleDescription() != described)
+        Podglad->setAccessibleDescription(described);
 }
 
 // The character a message names, underlined in the field itself; 0 clears the mark.
@@ -305,8 +358,7 @@ void FunctionDialog::ShowPreview(const OwnProblem &own)
     DrawAxisLine(*Axis, p.left, p.right);
     for (const CatalogueZero &z : p.zeros)
         Zeros->AddPoint(z.exact, 0.0);
-    StaticTextZera->setText(ZerosSummary(own.search));
-    Podglad->setAccessibleDescription(StaticTextZera->text());
+    m_described = own.search;
 }
 
 void FunctionDialog::Accept()

@@ -45,13 +45,23 @@ public:
     bool programPolynomialChosen() const { return m_programPolynomial; }
     const std::optional<OwnProblem> &accepted() const { return m_accepted; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void WriteTexts();
+    void WriteLesson();
     void Check();
+    void SayWhy();
     void ExampleChosen(int row);
     void MarkPosition(int position);
     void ShowPreview(const OwnProblem &own);
     void Accept();
 
+    QLabel *FxLabel = nullptr;
+    QLabel *ALabel = nullptr;
+    QLabel *BLabel = nullptr;
+    QLabel *ExamplesLabel = nullptr;
     QLineEdit *EditFx = nullptr;
     QLineEdit *EditA = nullptr;
     QLineEdit *EditB = nullptr;
@@ -67,6 +77,9 @@ private:
     QPushButton *Wielomianprogramu2 = nullptr;
     QDialogButtonBox *Buttons = nullptr;
 
+    ParseError m_parseError;
+    // What the preview's description tells of: the search of the last curve drawn.
+    std::optional<ZeroSearch> m_described;
     std::optional<OwnProblem> m_current;
     std::optional<OwnProblem> m_accepted;
     bool m_programPolynomial = false;

@@ -4,12 +4,14 @@
 #include "ownstart.h"
 
 #include "app/keyboardaccess.h"
+#include "app/modeltext.h"
 #include "app/palette.h"
 #include "numeric/demonstration.h"
 #include "numeric/numbertext.h"
 #include "drawings/curve.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,12 +38,12 @@ QString StartInterval()
 
 QString OutsideText()
 {
-    return QStringLiteral("Poza przedziałem %1.").arg(StartInterval());
+    return ModelText(NumberTextReason(NumberTextKind::OutOfRange)).arg(StartInterval());
 }
 
 QString TooLongText()
 {
-    return QStringLiteral("Tekst dłuższy niż %1 znaków.").arg(StartTextLimit);
+    return OwnStartDialog::tr("Tekst dłuższy niż %1 znaków.").arg(StartTextLimit);
 }
 
 } // namespace
@@ -56,9 +58,8 @@ TypedStart ReadStart(const QString &typed)
         std::string_view(utf8.constData(), std::size_t(utf8.size())));
     switch (read.kind) {
     case NumberTextKind::Empty:
-        return {std::nullopt, QStringLiteral("Wpisz liczbę.")};
     case NumberTextKind::NotNumber:
-        return {std::nullopt, QStringLiteral("To nie jest liczba.")};
+        return {std::nullopt, ModelText(NumberTextReason(read.kind))};
     case NumberTextKind::OutOfRange:
         return {std::nullopt, OutsideText()};
     case NumberTextKind::Number:
@@ -74,22 +75,13 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     : QDialog(parent), m_kind(kind), m_refuse(std::move(refuse))
 {
     setObjectName(QStringLiteral("Wlasnystart"));
-    setWindowTitle(QStringLiteral("Własny start"));
     setModal(true);
     UseLightPalette(this);
 
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel((kind == StartKind::Bisection
-                                  ? QStringLiteral("Końce przedziału, z przedziału %1:")
-                                  : QStringLiteral("Przybliżenia początkowe, z przedziału %1:"))
-                                 .arg(StartInterval()),
-                             this);
-    layout->addWidget(intro);
+    m_intro = new QLabel(this);
+    layout->addWidget(m_intro);
     auto *form = new QFormLayout;
-    const QString names[2] = {kind == StartKind::Bisection ? QStringLiteral("&a:")
-                                                           : QStringLiteral("x&0:"),
-                              kind == StartKind::Bisection ? QStringLiteral("&b:")
-                                                           : QStringLiteral("x&1:")};
     const QString texts[2] = {x0, x1};
     for (int i = 0; i < 2; ++i) {
         m_edit[i] = new QLineEdit(texts[i], this);
@@ -106,15 +98,14 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
         auto *row = new QHBoxLayout;
         row->addWidget(m_edit[i]);
         row->addWidget(m_why[i], 1);
-        auto *label = new QLabel(names[i], this);
-        label->setBuddy(m_edit[i]);
-        form->addRow(label, row);
-        m_edit[i]->setAccessibleName(label->text().remove(QLatin1Char('&')));
+        m_label[i] = new QLabel(this);
+        m_label[i]->setBuddy(m_edit[i]);
+        form->addRow(m_label[i], row);
         connect(m_edit[i], &QLineEdit::textChanged, this, &OwnStartDialog::check);
         m_edit[i]->installEventFilter(this);
         if (i == 1 && kind == StartKind::Newton) {
             // Newton's method starts from x0 alone.
-            label->hide();
+            m_label[i]->hide();
             m_edit[i]->hide();
             m_why[i]->hide();
         }
@@ -130,13 +121,43 @@ OwnStartDialog::OwnStartDialog(StartKind kind, const QString &x0, const QString 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
+    writeTexts();
+    check();
+    m_edit[0]->selectAll();
+    AddKeyboardAccess(this);
+}
+
+// Every text the dialog sets, in the language of the windows: at its opening and again on
+// a change of language, when what was typed stays and its reasons are said again.
+void OwnStartDialog::writeTexts()
+{
+    setWindowTitle(tr("Własny start"));
+    m_intro->setText((m_kind == StartKind::Bisection ? tr("Końce przedziału, z przedziału %1:")
+                                                     : tr("Przybliżenia początkowe, z przedziału %1:"))
+                         .arg(StartInterval()));
+    const bool ends = m_kind == StartKind::Bisection;
+    const QString names[2] = {ends ? QStringLiteral("&a:") : QStringLiteral("x&0:"),
+                              ends ? QStringLiteral("&b:") : QStringLiteral("x&1:")};
+    for (int i = 0; i < 2; ++i) {
+        m_label[i]->setText(names[i]);
+        m_edit[i]->setAccessibleName(m_label[i]->text().remove(QLatin1Char('&')));
+    }
     // Room for the longest reason, so the dialog does not grow while one types.
     m_why[0]->setMinimumWidth(std::max(m_why[0]->fontMetrics().horizontalAdvance(OutsideText()),
                                        m_why[0]->fontMetrics().horizontalAdvance(TooLongText()))
                               + 4);
-    check();
-    m_edit[0]->selectAll();
-    AddKeyboardAccess(this);
+}
+
+void OwnStartDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        writeTexts();
+        sayWhy();
+        // The points refused are still the ones typed (typing hides the reason).
+        if (!m_refused->isHidden())
+            m_refused->setText(m_refuse(x0(), x1()));
+    }
+    QDialog::changeEvent(event);
 }
 
 void OwnStartDialog::accept()
@@ -170,6 +191,11 @@ void OwnStartDialog::check()
     // A reason given for the points before is no longer about the points typed now.
     if (m_refused)
         m_refused->hide();
+    sayWhy();
+}
+
+void OwnStartDialog::sayWhy()
+{
     bool ok = true;
     for (int i = 0; i < 2; ++i) {
         if (m_edit[i]->isHidden())

@@ -76,11 +76,17 @@ public:
 protected:
     // Alt with a letter that is no access key of the dialog types nothing into a field.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void writeTexts();
     void check();
+    // The reason beside each field, and OK, from what the fields hold.
+    void sayWhy();
 
     StartKind m_kind;
+    QLabel *m_intro = nullptr;
+    QLabel *m_label[2] = {};
     QLineEdit *m_edit[2] = {};
     QLabel *m_why[2] = {};
     QLabel *m_refused = nullptr;

@@ -138,6 +138,14 @@ Handout TForm1::PageContents() const
         page.rules = {DemoMode == DemoBisection ? Method::Bisection
                       : DemoMode == DemoSecant  ? Method::Secant
                                                 : Method::Newton};
+    // The error of the steps shown, measured from the zero the window names, where it names one.
+    if (IsMethod(DemoMode)) {
+        page.steps = HandoutSteps{Demo, std::nullopt};
+        const Problem &problem = CurrentFunction::problem();
+        for (int i = 0; i < problem.ZeroCount(); ++i)
+            if (ZeroFieldText(i) == Written[2])
+                page.steps->zero = problem.Zero(i).exact;
+    }
     return page;
 }
 

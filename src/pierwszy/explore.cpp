@@ -32,9 +32,9 @@ QString NoSignChange(double a, double b)
         std::swap(a, b);
     if (HasSignChange(a, b, *CurrentFunction::problem().f))
         return {};
-    return QStringLiteral("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
-                          "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
-                          "nie może się zacząć.\n\nWybierz inne końce przedziału.")
+    return TForm1::tr("Przedział od %1 do %2 nie zawiera zmiany znaku:\n"
+                      "f(a) i f(b) mają ten sam znak, więc metoda połowienia\n"
+                      "nie może się zacząć.\n\nWybierz inne końce przedziału.")
         .arg(Fixed(a, 8), Fixed(b, 8));
 }
 
@@ -96,9 +96,7 @@ void TForm1::ChartPointChosen(double x)
     if (!OwnMarks->pending()) {
         OwnMarks->setPending(x);
         ui->Chart1->decorationChanged();
-        ui->Chart1->setAccessibleDescription(
-            QStringLiteral("Wybrano pierwszy punkt %1. Kliknij z klawiszem Ctrl drugi punkt.")
-                .arg(Fixed(x, 8)));
+        UpdateChartDescription();
         return;
     }
     const double first = *OwnMarks->pending();
@@ -118,7 +116,7 @@ void TForm1::BeginOwnStart(double x0, double x1)
             std::swap(x0, x1);
         // Two Ctrl+clicks: said in a box.
         if (const QString why = NoSignChange(x0, x1); !why.isEmpty()) {
-            ShowMessage(this, QStringLiteral("Własny start"), why);
+            ShowMessage(this, tr("Własny start"), why);
             UpdateChartDescription();
             return;
         }
@@ -126,7 +124,7 @@ void TForm1::BeginOwnStart(double x0, double x1)
     OwnStart = true;
     OwnX0 = x0;
     OwnX1 = x1;
-    SetField(1, MethodName() + QStringLiteral(" – własny start"));
+    SetField(1, StatusText());
     ShowStartView();
     UpdateChartDescription();
 }
@@ -140,7 +138,7 @@ void TForm1::LeaveOwnStart()
     if (!OwnStart)
         return;
     OwnStart = false;
-    SetField(1, MethodName());
+    SetField(1, StatusText());
     ui->Chart1->clearAutoRangeLimitX();
 }
 

@@ -13,11 +13,6 @@
 
 namespace form1 {
 
-inline QString Text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 inline QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(obrylan::FormatFixed(value, decimals));

@@ -11,6 +11,7 @@
 #include "ui_pierwszy.h"
 
 #include "app/messageseam.h"
+#include "app/modeltext.h"
 #include "drawings/construction.h"
 #include "drawings/curve.h"
 #include "formtext.h"
@@ -47,7 +48,7 @@ void TForm1::Wielomianprogramu1Click()
 void TForm1::ShowOwnPresentation()
 {
     const Problem &problem = CurrentFunction::problem();
-    SetField(1, tr("Prezentacja własnej funkcji"));
+    SetField(1, StatusText());
     ui->Chart1->BottomAxis().SetLabelStyle(AxisLabelStyle::Value);
     SampleCurve(*Series1, problem, problem.left, problem.right);
     obrylan::DrawAxisLine(*Series7, problem.left, problem.right);
@@ -73,7 +74,7 @@ void TForm1::ShowNoZerosMessage()
 {
     const OwnProblem *own = CurrentFunction::own();
     const QString why = own && own->search.status != ZeroSearchStatus::Found
-                            ? QString::fromStdString(ZeroSearchMessage(own->search.status))
+                            ? ModelText(ZeroSearchText(own->search.status))
                             : tr("Funkcja nie ma miejsc zerowych w tym przedziale.");
     ShowMessage(this, tr("Własna funkcja"), why);
 }
@@ -82,9 +83,7 @@ void TForm1::ShowNoZerosMessage()
 // or the presentation); before a method is chosen, the new function's presentation.
 void TForm1::CurrentFunctionChanged()
 {
-    ui->Chart1->setTitle(CurrentFunction::isOwn()
-                             ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
-                             : QStringLiteral("Wykres wielomianu"));
+    WriteChartTexts();
     if (IsMethod(DemoMode) && CurrentFunction::problem().ZeroCount() > 0) {
         StartMethod(DemoMode);
         return;

@@ -10,6 +10,8 @@
 #include "playback/player.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 
 using namespace obrylan;
@@ -51,6 +53,12 @@ void TForm1::Tempo3s1Click()
     SetPlaybackPace(PlaybackPaces[3]);
 }
 
+void TForm1::ShowPlayCaption()
+{
+    MenuAction(this, "Odtwarzaj1")
+        ->setText(Player->running() ? tr("Zat&rzymaj") : OwnCaption("Odtwarzaj1"));
+}
+
 // One pace ticked, the player's.
 void TForm1::SetPlaybackPace(int milliseconds)
 {
@@ -63,13 +71,21 @@ void TForm1::SetPlaybackPace(int milliseconds)
 // The language of every window, switched in place: each open window retranslates itself.
 void TForm1::Polski1Click()
 {
-    SetLanguage(Language::Polish);
-    ShowLanguageChoice();
+    ChooseLanguage(Language::Polish);
 }
 
 void TForm1::English1Click()
 {
-    SetLanguage(Language::English);
+    ChooseLanguage(Language::English);
+}
+
+// Qt posts the change of language to the windows: they are told at once, so that the item
+// leaves every window written in the language it chose. The language already chosen changes
+// nothing, and its item stays ticked.
+void TForm1::ChooseLanguage(Language language)
+{
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ShowLanguageChoice();
 }
 

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 const QColor Maroon(128, 0, 0);
@@ -73,18 +76,9 @@ QString WidestNumber(int integerDigits, int decimals, bool sign = true)
            + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
 }
 
-// The widest texts field MaskEdit<n> shows.
+// The widest texts field MaskEdit<n> shows, but for the status field's words (n = 1).
 QStringList WidestTexts(int n)
 {
-    if (n == 1)
-        return {QStringLiteral("Wybierz metodę z menu"),
-                QStringLiteral("Prezentacja wielomianu"),
-                QStringLiteral("Metoda połowienia"),
-                QStringLiteral("Metoda siecznych"),
-                QStringLiteral("Metoda Newtona"),
-                QStringLiteral("Metoda połowienia – własny start"),
-                QStringLiteral("Metoda siecznych – własny start"),
-                QStringLiteral("Metoda Newtona – własny start")};
     if (n == 2)
         return {WidestNumber(1, 1)};
     if (n >= 5 && n < 5 + obrylan::DemoStepCount) // the step numbers
@@ -181,9 +175,7 @@ void TForm1::SetUpLooks()
     client->setFont(PixelFont(SansSerif, 11));
     client->installEventFilter(this);
 
-    ui->StaticText1->setFont(PixelFont(ArialFaces, 19));
     SetColours(ui->StaticText1, QPalette::Window, windowColour, QPalette::WindowText, Qt::black);
-    ui->StaticText3->setFont(PixelFont(ArialFaces, 13));
 
     for (int n = 1; n <= 34; ++n) {
         QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
@@ -194,22 +186,55 @@ void TForm1::SetUpLooks()
     }
     SetColours(ui->MaskEdit2, QPalette::Base, buttonFace, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit1, QPalette::Base, menuColour, QPalette::Text, windowText);
-    ui->MaskEdit1->setFont(PixelFont(ArialFaces, 13, true));
     // The status field shows the cross cursor, yet can be neither focused nor changed.
     ShowCursorWithoutInput(ui->MaskEdit1, Qt::CrossCursor);
     SetColours(ui->MaskEdit13, QPalette::Base, windowColour, QPalette::Text, Qt::black);
     SetColours(ui->MaskEdit20, QPalette::Base, windowColour, QPalette::Text, Maroon);
     SetColours(ui->MaskEdit27, QPalette::Base, windowColour, QPalette::Text, Maroon);
 
-    // The free faces are wider than the designed ones, some a lot: each label and field
-    // gets its letters set closer, or a narrower face, as far as its widest text needs.
-    for (QLabel *label :
-         {ui->StaticText1, ui->StaticText2, ui->StaticText3, ui->StaticText4, ui->StaticText5})
-        FitLabel(label);
-    FitField(ui->MaskEdit1, WidestTexts(1));
+    FitTexts();
     // The other fields are empty in the first picture, and every face loaded costs a
     // fontconfig match: theirs come after the first paint, or before a field is first written.
     SetUpAfterFirstPaint(this, [this] { SetUpFieldFaces(); });
+}
+
+// The free faces are wider than the designed ones, some a lot: each label and the status field
+// get their letters set closer, or a narrower face, as far as their widest text needs. Each
+// starts from its designed face in its designed room, so that a text of another language is
+// fitted afresh, also while the projector draws the form larger (it fits the designed font
+// again at its own size).
+void TForm1::FitTexts()
+{
+    const QFont body = PixelFont(SansSerif, 11); // the client area's, as designed
+    const std::pair<QLabel *, QFont> labels[] = {
+        {ui->StaticText1, PixelFont(ArialFaces, 19)},
+        {ui->StaticText2, body},
+        {ui->StaticText3, PixelFont(ArialFaces, 13)},
+        {ui->StaticText4, body},
+        {ui->StaticText5, body},
+    };
+    const QFont status = PixelFont(ArialFaces, 13, true);
+    if (!DesignedRooms) {
+        // The first fitting, at the designed size: the rooms are measured then.
+        DesignedRooms.emplace();
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+            labels[i].first->setFont(labels[i].second);
+            FitLabel(labels[i].first);
+            DesignedRooms->labels[i] = labels[i].first->contentsRect().width();
+        }
+        ui->MaskEdit1->setFont(status);
+        FitField(ui->MaskEdit1, StatusTexts());
+        DesignedRooms->status = TextRoom(ui->MaskEdit1);
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        labels[i].first->setFont(
+            FittingFont(labels[i].second, {labels[i].first->text()}, DesignedRooms->labels[i]));
+    // The field keeps the texts it is fitted to, for the projector; the connection a fitting
+    // makes, to keep the start of its text in view, is made once.
+    QObject::disconnect(ui->MaskEdit1, &QLineEdit::textChanged, ui->MaskEdit1, nullptr);
+    FitField(ui->MaskEdit1, StatusTexts());
+    ui->MaskEdit1->setFont(FittingFont(status, StatusTexts(), DesignedRooms->status));
 }
 
 void TForm1::SetUpFieldFaces()

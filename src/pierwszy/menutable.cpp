@@ -50,11 +50,16 @@ void Place(TForm1 *window, const MenuItem &item, QAction *action)
     menu->insertAction(before, action);
 }
 
+// Through the translator, in the form's context, as the form's own captions go.
+QString Caption(const MenuItem &item)
+{
+    return QCoreApplication::translate("TForm1", item.caption);
+}
+
 // The program's own action (or submenu) of the row, with its caption, keys and look.
 QAction *MakeOwn(TForm1 *window, const MenuItem &item)
 {
-    // Through the translator, in the form's context, as the form's own captions go.
-    const QString caption = QCoreApplication::translate("TForm1", item.caption);
+    const QString caption = Caption(item);
     QAction *action = nullptr;
     if (item.run == MenuRun::Submenu) {
         auto *menu = new QMenu(caption, window->menuBar());
@@ -77,6 +82,27 @@ QAction *MakeOwn(TForm1 *window, const MenuItem &item)
 }
 
 } // namespace
+
+QString OwnCaption(const char *name)
+{
+    const auto row = std::find_if(std::begin(MenuItems), std::end(MenuItems),
+                                  [&](const MenuItem &item) {
+                                      return item.own() && std::string_view(item.name) == name;
+                                  });
+    return row != std::end(MenuItems) ? Caption(*row) : QString();
+}
+
+void WriteOwnCaptions(TForm1 *window)
+{
+    for (const MenuItem &item : MenuItems) {
+        if (!item.own())
+            continue;
+        if (item.run == MenuRun::Submenu)
+            window->findChild<QMenu *>(Name(item.name))->setTitle(Caption(item));
+        else
+            MenuAction(window, item.name)->setText(Caption(item));
+    }
+}
 
 QAction *MenuAction(const TForm1 *window, const char *name)
 {

@@ -44,8 +44,10 @@ struct MenuItem {
 
     // Set only for the program's own items, made from the row; an item of the form has its
     // caption, keys and look in pierwszy.ui and nothing of them here.
-    const char *caption = nullptr; // UTF-8, with '&' before the access key
-    const char *keys = "";         // QKeySequence::PortableText, "; " between several
+    // UTF-8, with '&' before the access key; marked for the translators in the form's context,
+    // the one its own captions are in.
+    const char *caption = nullptr;
+    const char *keys = ""; // QKeySequence::PortableText, "; " between several
     QKeySequence::StandardKey standardKeys = QKeySequence::UnknownKey; // the platform's keys
     bool checkable = false;
     bool separatorBefore = false;
@@ -103,105 +105,111 @@ inline constexpr MenuItem MenuItems[] = {
 
     // The program's own menu, the one addition to the bar (just before "Zakończ"), and its
     // items: made from these rows.
-    {.name = "Narzedzia1", .menu = "MainMenu1", .run = MenuRun::Submenu, .caption = "&Narzędzia"},
+    {.name = "Narzedzia1",
+     .menu = "MainMenu1",
+     .run = MenuRun::Submenu,
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Narzędzia")},
     {.name = "Wlasnafunkcja1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Wlasnafunkcja1Click,
-     .caption = "Własna &funkcja…",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Własna &funkcja…"),
      .keys = "Ctrl+F"},
     {.name = "Wielomianprogramu1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Wielomianprogramu1Click,
-     .caption = "Wielomian pro&gramu"},
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Wielomian pro&gramu")},
     {.name = "Poprzednikrok1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Poprzednikrok1Click,
-     .caption = "&Poprzedni krok",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Poprzedni krok"),
      .keys = "Backspace"},
     {.name = "Odtwarzaj1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Odtwarzaj1Click,
-     .caption = "Odtwa&rzaj",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Odtwa&rzaj"),
      .keys = "F5"},
-    {.name = "Tempo1", .menu = "Narzedzia1", .run = MenuRun::Submenu, .caption = "T&empo"},
+    {.name = "Tempo1",
+     .menu = "Narzedzia1",
+     .run = MenuRun::Submenu,
+     .caption = QT_TRANSLATE_NOOP("TForm1", "T&empo")},
     {.name = "Tempo05s1",
      .menu = "Tempo1",
      .handler = &TForm1::Tempo05s1Click,
-     .caption = "&0,5 s",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&0,5 s"),
      .checkable = true},
     {.name = "Tempo1s1",
      .menu = "Tempo1",
      .handler = &TForm1::Tempo1s1Click,
-     .caption = "&1 s",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&1 s"),
      .checkable = true},
     {.name = "Tempo2s1",
      .menu = "Tempo1",
      .handler = &TForm1::Tempo2s1Click,
-     .caption = "&2 s",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&2 s"),
      .checkable = true},
     {.name = "Tempo3s1",
      .menu = "Tempo1",
      .handler = &TForm1::Tempo3s1Click,
-     .caption = "&3 s",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&3 s"),
      .checkable = true},
     {.name = "Wlasnystart1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Wlasnystart1Click,
-     .caption = "&Własny start…"},
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Własny start…")},
     {.name = "Basenyprzyciagania1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Basenyprzyciagania1Click,
-     .caption = "&Baseny przyciągania",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Baseny przyciągania"),
      .checkable = true},
     {.name = "Zbieznoscmetod1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Zbieznoscmetod1Click,
-     .caption = "Zbieżność &metod",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Zbieżność &metod"),
      .keys = "Ctrl+L",
      .separatorBefore = true},
     {.name = "Drukuj1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Drukuj1Click,
-     .caption = "&Drukuj…",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Drukuj…"),
      .keys = "Ctrl+P",
      .separatorBefore = true},
     {.name = "ZapiszPDF1",
      .menu = "Narzedzia1",
      .handler = &TForm1::ZapiszPDF1Click,
-     .caption = "&Zapisz jako PDF…",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Zapisz jako PDF…"),
      .keys = "Ctrl+Shift+S"},
     {.name = "Kopiujdlaarkusza1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Kopiujdlaarkusza1Click,
-     .caption = "&Kopiuj dla arkusza"},
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Kopiuj dla arkusza")},
     {.name = "Trybrzutnika1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Trybrzutnika1Click,
-     .caption = "&Tryb rzutnika",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Tryb rzutnika"),
      .keys = "F11",
      .checkable = true,
      .separatorBefore = true},
     {.name = "Jezyk1",
      .menu = "Narzedzia1",
      .run = MenuRun::Submenu,
-     .caption = "&Język",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Język"),
      .separatorBefore = true},
     // Each language named in its own language, in both.
     {.name = "Polski1",
      .menu = "Jezyk1",
      .handler = &TForm1::Polski1Click,
-     .caption = "&Polski",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&Polski"),
      .checkable = true},
     {.name = "English1",
      .menu = "Jezyk1",
      .handler = &TForm1::English1Click,
-     .caption = "&English",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "&English"),
      .checkable = true},
     {.name = "Onarzedziach1",
      .menu = "Narzedzia1",
      .handler = &TForm1::Onarzedziach1Click,
      .information = true,
-     .caption = "O &narzędziach…",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "O &narzędziach…"),
      .separatorBefore = true},
 
     // The form's last item of the bar.
@@ -211,12 +219,12 @@ inline constexpr MenuItem MenuItems[] = {
     {.name = "Kopiujtabelwynikw1",
      .menu = "",
      .handler = &TForm1::Kopiujtabelwynikw1Click,
-     .caption = "Kopiuj tabelę wyników",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Kopiuj tabelę wyników"),
      .standardKeys = QKeySequence::Copy},
     {.name = "Zacznijstad1",
      .menu = "",
      .handler = &TForm1::Zacznijstad1Click,
-     .caption = "Zacznij &stąd"},
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Zacznij &stąd")},
 };
 
 // A row that cannot run is a build error, not a crash when the item is chosen.
@@ -251,6 +259,12 @@ inline const std::pair<const char *, const char *> SharedAccessKeys[] = {
 // Makes the program's own actions and menu from their rows and connects every item of the
 // table to its handler.
 void ConnectMenuItems(TForm1 *window);
+
+// The caption of the program's own item of that name, in the language of the windows.
+QString OwnCaption(const char *name);
+// Writes the captions of the program's own items again, in the language of the windows (the
+// form's items are the form's to write).
+void WriteOwnCaptions(TForm1 *window);
 
 // The window's action of that row, made by ConnectMenuItems or by the form.
 QAction *MenuAction(const TForm1 *window, const char *name);

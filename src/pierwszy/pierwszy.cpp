@@ -13,6 +13,7 @@
 #include "formtext.h"
 #include "menutable.h"
 #include "texts.h"
+#include "version.h"
 
 #include "ownstart/ownstart.h"
 
@@ -22,6 +23,7 @@
 #include "app/keyboardaccess.h"
 #include "app/fieldwrites.h"
 #include "app/messageseam.h"
+#include "app/modeltext.h"
 #include "basins/basinsband.h"
 #include "playback/player.h"
 #include "projector/projector.h"
@@ -86,18 +88,14 @@ TForm1::TForm1(QWidget *parent)
     Basins = new BasinsBand(ui->Chart1);
     ui->Chart1->addMenuAction(MenuAction(this, "Basenyprzyciagania1"));
     Player = new obrylan::Player([this] { Button2Click(); }, [this] { return CanStep(); }, this);
-    QAction *play = MenuAction(this, "Odtwarzaj1");
-    connect(Player, &obrylan::Player::runningChanged, play,
-            [play, caption = play->text()](bool running) {
-                play->setText(running ? tr("Zat&rzymaj") : caption);
-            });
+    connect(Player, &obrylan::Player::runningChanged, this, &TForm1::ShowPlayCaption);
     SetPlaybackPace(obrylan::DefaultPlaybackPace);
     ShowLanguageChoice();
 
     DemoMode = DemoNone;
     Demo.StepCounter = 0;
     UpdateToolActions();
-    SetField(1, QStringLiteral("Wybierz metodę z menu"));
+    SetField(1, StatusText());
     UpdateTableNames();
     UpdateChartDescription();
     AddKeyboardAccess(this);
@@ -116,15 +114,23 @@ ChartWidget *TForm1::chart() const
     return ui->Chart1;
 }
 
-void TForm1::SetUpChart()
+void TForm1::WriteChartTexts()
 {
     ChartWidget *chart = ui->Chart1;
-    chart->setTitle(QStringLiteral("Wykres wielomianu"));
+    chart->setTitle(CurrentFunction::isOwn()
+                        ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
+                        : tr("Wykres wielomianu"));
     // What the chart does beyond showing, for a teacher who meets it for the first time.
     chart->setToolTip(tr("Ctrl + kliknięcie: własny punkt startowy metody.\n"
                          "Prawy przycisk: menu wykresu (kopiowanie, skala, własny start,\n"
                          "poprzedni krok, baseny przyciągania).\n"
                          "Przeciąganie lub kółko myszy: powiększenie."));
+}
+
+void TForm1::SetUpChart()
+{
+    ChartWidget *chart = ui->Chart1;
+    WriteChartTexts();
     chart->setAnimatedZoom(true);
     for (ChartAxis *axis : {&chart->LeftAxis(), &chart->BottomAxis()}) {
         axis->SetStartPosition(AxisMargin);
@@ -149,6 +155,36 @@ void TForm1::SetUpChart()
                               QColor(128, 128, 128));
     Series7 = chart->addLayer(QStringLiteral("Series7"), LayerKind::FastLine, XOrder::Ascending,
                               QColor(64, 0, 64));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        WriteTexts();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::WriteTexts()
+{
+    // Only the texts that come out different are set, and repainted.
+    const FieldBatch batch;
+    WriteOwnCaptions(this);
+    ShowPlayCaption();
+    ShowLanguageChoice();
+    WriteChartTexts();
+    FitTexts();
+    SetField(1, StatusText());
+    // A step that could not be taken says why in its row.
+    if (IsMethod(DemoMode) && Demo.stop != StepStop::None
+        && !Written[RowFieldNumber(Demo.StepCounter, 1)].isEmpty())
+        ShowStoppedRow(Demo.StepCounter, Demo.stop);
+    TableNamedForBisection = -1; // named anew, in the new language
+    UpdateTableNames();
+    UpdateChartDescription();
+    // The legend of the basins is painted in the language of the windows.
+    ui->Chart1->update();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -199,7 +235,8 @@ void TForm1::ShowTableHeader()
     UpdateTableNames();
 }
 
-// A screen reader names every cell by its row and the quantity its column holds now.
+// A screen reader names every cell by its row and the quantity its column holds now. The
+// form's names for the cells are not translated: these are, written here in either language.
 void TForm1::UpdateTableNames()
 {
     const bool bisection = DemoMode == DemoBisection;
@@ -208,16 +245,15 @@ void TForm1::UpdateTableNames()
         return;
     TableNamedForBisection = int(bisection);
     const QString columns[] = {
-        QStringLiteral("numer"),
+        tr("numer"),
         bisection ? QStringLiteral("ak") : QStringLiteral("x"),
-        bisection ? QStringLiteral("bk") : QStringLiteral("kolumna 3"),
+        bisection ? QStringLiteral("bk") : tr("kolumna 3"),
         bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"),
     };
     for (int row = 1; row <= DemoStepCount; ++row)
         for (int column = 1; column <= 4; ++column)
             RowField(row, column)
-                ->setAccessibleName(
-                    QStringLiteral("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
+                ->setAccessibleName(tr("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
 }
 
 void TForm1::ClearResultsTable()
@@ -322,7 +358,7 @@ void TForm1::StartMethod(TDemoMode mode)
     LeaveOwnStart();
     ClearResultsTable();
     DemoMode = mode;
-    SetField(1, MethodName());
+    SetField(1, StatusText());
     ZeroCounter = CurrentFunction::problem().FirstZero();
     ResetDemo();
     UpdateToolActions();
@@ -347,10 +383,36 @@ void TForm1::ResetDemo()
 // The methods' names, as the status field shows them.
 QString TForm1::MethodName() const
 {
-    const QString name = DemoMode == DemoSecant   ? QStringLiteral("Metoda siecznych")
-                         : DemoMode == DemoNewton ? QStringLiteral("Metoda Newtona")
-                                                  : QStringLiteral("Metoda połowienia");
-    return CurrentFunction::isOwn() ? name + tr(" – własna funkcja") : name;
+    return StatusText(IsMethod(DemoMode) ? DemoMode : DemoBisection, false, CurrentFunction::isOwn());
+}
+
+QString TForm1::StatusText() const
+{
+    return StatusText(DemoMode, OwnStart, CurrentFunction::isOwn());
+}
+
+QString TForm1::StatusText(TDemoMode mode, bool ownStart, bool ownFunction)
+{
+    if (mode == DemoNone)
+        return tr("Wybierz metodę z menu");
+    if (mode == DemoPresentation)
+        return ownFunction ? tr("Prezentacja własnej funkcji") : tr("Prezentacja wielomianu");
+    QString name = mode == DemoSecant   ? tr("Metoda siecznych")
+                   : mode == DemoNewton ? tr("Metoda Newtona")
+                                        : tr("Metoda połowienia");
+    if (ownFunction)
+        name = tr("%1 – własna funkcja").arg(name);
+    return ownStart ? tr("%1 – własny start").arg(name) : name;
+}
+
+// The program's polynomial in every mode: the widest texts the status field is fitted to.
+QStringList TForm1::StatusTexts()
+{
+    QStringList texts{StatusText(DemoNone, false, false), StatusText(DemoPresentation, false, false)};
+    for (const bool ownStart : {false, true})
+        for (const TDemoMode mode : {DemoBisection, DemoSecant, DemoNewton})
+            texts << StatusText(mode, ownStart, false);
+    return texts;
 }
 
 // Starting a start of one's own, or correcting it, needs a method to demonstrate.
@@ -387,7 +449,7 @@ void TForm1::MetodaNewtona1Click()
 
 void TForm1::ShowWrongModeMessage()
 {
-    ShowMessage(this, QStringLiteral("Błąd"), Text(WrongModeText));
+    ShowMessage(this, tr("Błąd"), tr(WrongModeText));
 }
 
 void TForm1::Button1Click()
@@ -439,10 +501,7 @@ void TForm1::ShowRow(const DemoRow &row)
     SetField(RowFieldNumber(k, 1), QString::number(k));
     QLineEdit *residual = RowField(k, 4);
     if (row.stop != StepStop::None) {
-        // The step did not happen: its row says why, in a face narrow enough for the words.
-        const QString why = QString::fromUtf8(StopReasonText(row.stop));
-        residual->setFont(FittingFont(ResidualFont, {why}, TextRoom(residual)));
-        WriteRow(k, QStringLiteral("—"), QString(), why);
+        ShowStoppedRow(k, row.stop);
         return;
     }
     residual->setFont(ResidualFont);
@@ -461,6 +520,15 @@ void TForm1::ShowRow(const DemoRow &row)
         OwnMarks->setCurrent(bisection ? std::optional<double>() : row.column2);
         ui->Chart1->decorationChanged();
     }
+}
+
+// The step did not happen: its row says why.
+void TForm1::ShowStoppedRow(int k, StepStop stop)
+{
+    const QString why = ModelText(StopReasonText(stop));
+    QLineEdit *residual = RowField(k, 4);
+    residual->setFont(FittingFont(ResidualFont, {why}, TextRoom(residual)));
+    WriteRow(k, QStringLiteral("—"), QString(), why);
 }
 
 // The picture of the last step taken; a press that took none redraws it.
@@ -546,7 +614,7 @@ void TForm1::Prezentacjawielomianu1Click()
         ShowOwnPresentation();
         return;
     }
-    SetField(1, QStringLiteral("Prezentacja wielomianu"));
+    SetField(1, StatusText());
     ShowPolynomialView(-2.1, 2.1);
     Series2->ClearSeries();
     SetField(2, QString());
@@ -560,49 +628,49 @@ void TForm1::Prezentacjawielomianu1Click()
 
 void TForm1::Wasnociwielomianu1Click()
 {
-    ShowMessage(this, QStringLiteral("Własności wielomianu"), Text(PropertiesText));
+    ShowMessage(this, tr("Własności wielomianu"), tr(PropertiesText));
 }
 
 void TForm1::Skalowaniewykresu1Click()
 {
-    ShowMessage(this, QStringLiteral("Skalowanie wykresu"), Text(ZoomText));
+    ShowMessage(this, tr("Skalowanie wykresu"), tr(ZoomText));
 }
 
 void TForm1::Oznaczenianawykresie1Click()
 {
-    ShowMessage(this, QStringLiteral("Oznaczenia na wykresie"), Text(LegendText));
+    ShowMessage(this, tr("Oznaczenia na wykresie"), tr(LegendText));
 }
 
 void TForm1::Opismetod2Click() {}
 
 void TForm1::Metodyiteracyjne2Click()
 {
-    ShowMessage(this, QStringLiteral("Metody iteracyjne"), Text(IterativeMethodsText));
+    ShowMessage(this, tr("Metody iteracyjne"), tr(IterativeMethodsText));
 }
 
 void TForm1::Metodapoowienia1Click()
 {
-    ShowMessage(this, QStringLiteral("Metoda połowienia"), Text(BisectionText));
+    ShowMessage(this, tr("Metoda połowienia"), tr(BisectionText));
 }
 
 void TForm1::Metodasiecznych2Click()
 {
-    ShowMessage(this, QStringLiteral("Metoda siecznych"), Text(SecantText));
+    ShowMessage(this, tr("Metoda siecznych"), tr(SecantText));
 }
 
 void TForm1::MetodaNewtona2Click()
 {
-    ShowMessage(this, QStringLiteral("Metoda Newtona"), Text(NewtonText));
+    ShowMessage(this, tr("Metoda Newtona"), tr(NewtonText));
 }
 
 void TForm1::Pomoc1Click()
 {
-    ShowMessage(this, QStringLiteral("Obrylan - pomoc"), Text(HelpText));
+    ShowMessage(this, tr("Obrylan - pomoc"), tr(HelpText));
 }
 
 void TForm1::Oautorze1Click()
 {
-    ShowMessage(this, QStringLiteral("O programie ..."), Text(AboutText));
+    ShowMessage(this, tr("O programie ..."), tr(AboutTemplate).arg(QStringLiteral(OBRYLAN_VERSION)));
 }
 
 TForm2 *TForm1::ComparisonWindow()
@@ -641,8 +709,7 @@ void TForm1::Zbieznoscmetod1Click()
 bool TForm1::ExitConfirmed()
 {
     return ShowMessage(this, QStringLiteral("Obrylan"),
-                       QStringLiteral("Czy chcesz zakończyć działanie programu?"),
-                       MessageButtons::OkCancel)
+                       tr("Czy chcesz zakończyć działanie programu?"), MessageButtons::OkCancel)
            == MessageAnswer::Ok;
 }
 

@@ -3,6 +3,7 @@
 // nothing itself: numbers come from src/numeric.
 #pragma once
 
+#include "language/language.h"
 #include "numeric/demonstration.h"
 #include "ownstart/ownstart.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QContextMenuEvent;
@@ -137,6 +139,8 @@ public slots:
     void Przywrskal1Click();        // "Przywróć skalę", Ctrl+0
 
 protected:
+    // A change of language writes every text again, in place: the state stays as it is.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -144,10 +148,17 @@ protected:
 private:
     bool ExitConfirmed();
     void SetUpLooks();
+    // The labels and the status field in the faces their texts need, in the language shown.
+    void FitTexts();
+    // Every text the window wrote itself, written again from the state in the language of the
+    // windows (the form's own texts are retranslated by the form).
+    void WriteTexts();
     // The faces of the fields the first picture shows empty, once: a moment after the first
     // paint, or before a field is first written.
     void SetUpFieldFaces();
     void SetUpChart();
+    // The chart's title for the current function, and what the chart does beyond showing.
+    void WriteChartTexts();
     void StartMethod(TDemoMode mode);
     void ShowCurrentView();
     void ShowZeroFields();
@@ -161,6 +172,9 @@ private:
     // One press of "Następny krok" on the model, rendered: forward and back both use it.
     void StepPress();
     void ShowRow(const obrylan::DemoRow &row);
+    // Row k of a step that could not be taken: a dash and the reason, in a face narrow
+    // enough for its words.
+    void ShowStoppedRow(int k, obrylan::StepStop stop);
     void DrawCurrentStep(bool newStep);
     // The method's starting view of the zero or of one's own start, table emptied.
     void ShowStartView();
@@ -171,6 +185,9 @@ private:
     // Whether "Następny krok" would take a step now: what "Odtwarzaj" asks.
     bool CanStep() const;
     void SetPlaybackPace(int milliseconds);
+    // "Odtwarzaj", or "Zatrzymaj" while the player plays.
+    void ShowPlayCaption();
+    void ChooseLanguage(obrylan::Language language);
     void ShowLanguageChoice();
 
     // A start of one's own.
@@ -182,6 +199,12 @@ private:
     void ShowApproachedZero(double approximation);
     void ChartPointChosen(double x);
     QString MethodName() const;
+    // What the status field says: the method (and whether it runs from one's own start), the
+    // presentation, or the invitation to choose a method. The list holds the texts the field
+    // is fitted to.
+    QString StatusText() const;
+    static QString StatusText(TDemoMode mode, bool ownStart, bool ownFunction);
+    static QStringList StatusTexts();
     QString OwnStartDescription() const;
 
     void WriteRow(int k, const QString &column2, const QString &column3, const QString &column4);
@@ -245,6 +268,13 @@ private:
     std::unique_ptr<obrylan::OwnStartMarks> OwnMarks;
     QFont ResidualFont;
     bool FieldFacesSet = false;
+    // The room the labels StaticText1 to 5 and the status field give their texts as designed,
+    // measured when they are first fitted.
+    struct Rooms {
+        std::array<int, 5> labels{};
+        int status = 0;
+    };
+    std::optional<Rooms> DesignedRooms;
 
     // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
     obrylan::BasinsBand *Basins = nullptr;

@@ -126,9 +126,9 @@ void ChartWidget::addMenuAction(QAction *action)
 QMenu *ChartWidget::createContextMenu()
 {
     auto *menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Kopiuj wykres"), this, &ChartWidget::copyChart);
-    QAction *restore = menu->addAction(QStringLiteral("Przywróć skalę"), this,
-                                       &ChartWidget::undoZoom);
+    QAction *copy = menu->addAction(tr("Kopiuj wykres"), this, &ChartWidget::copyChart);
+    copy->setObjectName(QLatin1String(CopyItemName));
+    QAction *restore = menu->addAction(tr("Przywróć skalę"), this, &ChartWidget::undoZoom);
     restore->setEnabled(m_zoomed);
     // The key the windows give it, shown as a hint; the menu's own copy of the key acts
     // only while the menu is open.

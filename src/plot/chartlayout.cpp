@@ -26,7 +26,7 @@ const ChartWidget::Layout &ChartWidget::layout() const
     const QRectF range = displayedRange();
     const bool scaled = hasScale();
     const auto current = [&](const Layout &l) {
-        return l.size == size() && l.scaled == scaled && l.range.left() == range.left()
+        return l.size == layoutSize() && l.scaled == scaled && l.range.left() == range.left()
                && l.range.top() == range.top() && l.range.width() == range.width()
                && l.range.height() == range.height() && l.title == m_title && l.font == font()
                && l.drawingScale == m_drawingScale && l.locale == locale()
@@ -68,7 +68,7 @@ double ChartWidget::labelWidth(const QFontMetricsF &metrics, const QString &labe
 ChartWidget::Layout ChartWidget::computeLayout() const
 {
     Layout l;
-    l.size = size();
+    l.size = layoutSize();
     l.font = font();
     l.locale = locale();
     l.title = m_title;
@@ -95,8 +95,8 @@ ChartWidget::Layout ChartWidget::computeLayout() const
     titleFont.setBold(true);
     const QFontMetricsF titleMetrics(titleFont);
     const double lineHeight = fm.height();
-    const double w = width();
-    const double h = height();
+    const double w = l.size.width();
+    const double h = l.size.height();
 
     double top = OuterMargin;
     if (!m_title.isEmpty()) {

@@ -87,13 +87,23 @@ void ChartWidget::paintChart(QPainter &painter, const QRectF &target, Look look)
     if (own.isEmpty() || target.isEmpty())
         return;
     // The widget's own layout, scaled: ticks, labels and marks stand where the user sees them,
-    // and the decorations, which paint in widget coordinates, need no change.
-    const double scale = std::min(target.width() / own.width(), target.height() / own.height());
+    // and the decorations, which paint in widget coordinates, need no change. On paper a room
+    // of other proportions (taller, so that the values get their labels) is laid out at the
+    // widget's width and the room's shape; the decorations then map through that layout.
+    QSizeF laid = own;
+    if (look == Look::Paper) {
+        const int height = std::max(1, qRound(own.width() * target.height() / target.width()));
+        if (height != size().height())
+            m_paperSize = QSize(size().width(), height);
+        laid = QSizeF(layoutSize());
+    }
+    const double scale = std::min(target.width() / laid.width(), target.height() / laid.height());
     painter.save();
-    painter.translate(target.center() - QPointF(own.width(), own.height()) * (scale / 2));
+    painter.translate(target.center() - QPointF(laid.width(), laid.height()) * (scale / 2));
     painter.scale(scale, scale);
     paintLayout(painter, layout(), look);
     painter.restore();
+    m_paperSize = QSize();
 }
 
 // A point size is another length on a device of another resolution (a printer, a PDF): the

@@ -42,7 +42,7 @@ public:
         if (t != QAccessible::Description || !chart->isZoomed())
             return text;
         const QRectF range = chart->visibleRange();
-        const QString zoom = QStringLiteral("Widoczny jest powiększony fragment x od %1 do %2.")
+        const QString zoom = ChartWidget::tr("Widoczny jest powiększony fragment x od %1 do %2.")
                                  .arg(ZoomLimit(range.left(), range.width()),
                                       ZoomLimit(range.right(), range.width()));
         return text.isEmpty() ? zoom : text + QLatin1Char(' ') + zoom;

@@ -191,6 +191,8 @@ public:
     // The context menu as it opens now ("Kopiuj wykres", "Przywróć skalę", then the
     // window's items); the caller owns it.
     QMenu *createContextMenu();
+    // The object name of the menu's "Kopiuj wykres", whatever the language of its caption.
+    static constexpr const char *CopyItemName = "Kopiujwykres";
 
 signals:
     // The zoom was set or ended (zoomed and visibleRange may have changed).
@@ -212,6 +214,8 @@ private:
     // only when one of them has changed.
     const Layout &layout() const;
     Layout computeLayout() const;
+    // The size laid out for: the widget's own, or while paper is painted the shape of its room.
+    QSize layoutSize() const { return m_paperSize.isEmpty() ? size() : m_paperSize; }
     bool hasScale() const;
     // From the range shown before a zoom change to the one it leads to.
     void animateTo(const QRectF &from);
@@ -230,6 +234,7 @@ private:
     static void InsetMarker(QPointF *shape, int corners, double by);
 
     std::vector<Layer *> m_layers;
+    QSize m_paperSize;
     QString m_title;
     ChartAxis m_bottomAxis;
     ChartAxis m_leftAxis;

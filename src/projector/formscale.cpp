@@ -159,10 +159,18 @@ void FormScale::ApplyGeometry(const WidgetRecord &record)
         widget->setGeometry(ScaledRect(record.geometry, Factor));
 }
 
+// The window's own font stays as designed: a window opened from it takes its font from it
+// as it is made (a window with Qt::WA_WindowPropagation), and would take the factor for its
+// design. The window's contents get it at the factor instead.
+bool FormScale::TakesWindowFont(const WidgetRecord &record) const
+{
+    return !record.ownFont && record.widget != Window && record.widget->parentWidget() == Window;
+}
+
 void FormScale::ApplyFont(const WidgetRecord &record)
 {
     QWidget *widget = record.widget;
-    if (record.ownFont || widget == Window)
+    if ((record.ownFont && widget != Window) || TakesWindowFont(record))
         widget->setFont(ShownFont(record));
     if (record.showsAll) {
         // Texts do not grow quite in proportion: the area still shows its whole text.
@@ -236,9 +244,9 @@ void FormScale::restore()
         QWidget *widget = record.widget;
         if (!widget)
             continue;
-        if (record.ownFont)
+        if (record.ownFont && widget != Window)
             widget->setFont(record.font);
-        else if (widget == Window)
+        else if (TakesWindowFont(record))
             widget->setFont(QFont()); // inherited again, as before
         if (auto *chart = qobject_cast<ChartWidget *>(widget))
             chart->setDrawingScale(1.0);
@@ -288,7 +296,7 @@ bool FormScale::eventFilter(QObject *watched, QEvent *event)
             continue;
         QWidget *widget = record.widget;
         Applying = true;
-        if (type == QEvent::FontChange && widget->testAttribute(Qt::WA_SetFont)
+        if (type == QEvent::FontChange && widget != Window && widget->testAttribute(Qt::WA_SetFont)
             && widget->font() != ShownFont(record)) {
             record.font = widget->font();
             record.ownFont = true;

@@ -31,7 +31,8 @@ QFont ScaledFont(const QFont &designed, double factor, const QWidget *widget);
 // shown, texts rasterised at their own size, and keeps the real widgets for the keyboard,
 // the accessibility tools and the tests.
 //
-// Scaled are the window's font, each widget's geometry where its parent has no layout (the
+// Scaled are the window's font (set on its contents: the window's own stays as designed for
+// the windows opened from it), each widget's geometry where its parent has no layout (the
 // forms with absolute geometry), the minimum and maximum sizes set on a widget, each
 // font set on a widget, the margins and spacing of each layout, and the drawing scale of
 // the charts. The inside of a composite widget (a scroll area's viewport, a combo box's
@@ -83,6 +84,7 @@ private:
     void Collect(QWidget *widget, bool placed);
     void CollectLayout(QLayout *layout);
     QFont ShownFont(const WidgetRecord &record) const;
+    bool TakesWindowFont(const WidgetRecord &record) const;
     void ApplyGeometry(const WidgetRecord &record);
     void ApplyFont(const WidgetRecord &record);
     void ActivateLayouts();

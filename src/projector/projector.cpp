@@ -4,8 +4,7 @@
 #include "projector.h"
 
 #include "formscale.h"
-
-#include "app/placement.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,18 +34,6 @@ QRect AvailableFor(const QWidget *window, const QWidget *fallback)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The windows the mode draws larger: the program's windows and dialogs (Qt's own dialogs
-// among them) and the menus; not tooltips, nor the parts of a combo box.
-bool Scalable(const QWidget *widget)
-{
-    if (!widget->isWindow())
-        return false;
-    if (qobject_cast<const QMenu *>(widget))
-        return true;
-    const Qt::WindowType type = widget->windowType();
-    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
-}
-
 } // namespace
 
 double FitFactor(const QSize &room, const QSize &form)
@@ -62,18 +49,33 @@ Projector::Projector(QMainWindow *window, QAction *toggle)
 {
     setObjectName(QStringLiteral("Projector"));
     // Esc leaves the mode from the main window; outside it the key is free.
-    Leave = new QAction(QStringLiteral("Zakończ tryb rzutnika"), window);
+    Leave = new QAction(window);
     Leave->setObjectName(QStringLiteral("Wyjsciezrzutnika1"));
+    ShowTexts();
     Leave->setShortcut(QKeySequence(Qt::Key_Escape));
     Leave->setShortcutContext(Qt::WindowShortcut);
     Leave->setEnabled(false);
     window->addAction(Leave);
     connect(Leave, &QAction::triggered, this, [this] { setActive(false); });
+    // Outside the mode every window fits its screen.
+    ScreenFit::instance();
 }
 
 Projector::~Projector()
 {
     qApp->removeEventFilter(this);
+}
+
+void Projector::ShowTexts()
+{
+    Leave->setText(tr("Zakończ tryb rzutnika"));
+}
+
+bool Projector::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowTexts();
+    return QObject::event(event);
 }
 
 FormScale *Projector::FormOf(const QWidget *window) const
@@ -99,7 +101,8 @@ void Projector::setActive(bool active)
         return;
     }
     if (active) {
-        // The normal state, to come back to exactly.
+        // The normal state, to come back to exactly: as designed, also where it did not fit.
+        ScreenFit::instance().standAside(this);
         LearnFrame(Main);
         MainGeometry = Main->geometry();
         MainStates = Main->windowState();
@@ -136,6 +139,7 @@ void Projector::setActive(bool active)
         Main->setWindowState(MainStates);
         Main->setGeometry(MainGeometry);
         Factor = 1.0;
+        ScreenFit::instance().standAside(nullptr);
     }
     Leave->setEnabled(Active);
     Toggle->setChecked(Active);
@@ -186,43 +190,6 @@ void Projector::ScaleWindow(QWidget *window)
     FitWindow(*form);
 }
 
-namespace {
-
-// The frame as the widget last heard of it: renewed only on its next move or resize, which may
-// never come once the window manager has placed the window. Margins, not sizes, so that a
-// resize under way cannot pass for a frame.
-QMargins WidgetMargins(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry(), client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
-
-// The frame as the window system has it now.
-QMargins FrameMarginsNow(const QWidget *window)
-{
-    if (const QWindow *handle = window->windowHandle())
-        return handle->frameMargins();
-    return WidgetMargins(window);
-}
-
-QRect FrameNow(const QWidget *window)
-{
-    return window->geometry().marginsAdded(FrameMarginsNow(window));
-}
-
-bool ValidFrame(const QMargins &m)
-{
-    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-}
-
-QSize FrameSize(const QMargins &m)
-{
-    return {m.left() + m.right(), m.top() + m.bottom()};
-}
-
-} // namespace
-
 // The frame the window manager draws around a window, once a window shows one.
 void Projector::LearnFrame(const QWidget *window)
 {
@@ -261,29 +228,7 @@ void Projector::FitWindow(FormScale &form)
     LayingOut = true;
     LearnFrame(window);
     FramesUsed[window] = FrameExtra;
-    const QRect available = AvailableFor(window, Main);
-    const QSize designed = form.designedSize();
-    double factor = std::min(Factor, FitFactor(available.size() - FrameExtra, designed));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        form.apply(factor);
-        window->resize(ScaledRect(QRect(QPoint(), designed), factor).size());
-        // A layout may need more than the factor gives its frame and margins.
-        const QSize needed = window->size() + FrameExtra;
-        if (needed.width() <= available.width() && needed.height() <= available.height())
-            break;
-        factor *= FitFactor(available.size(), needed);
-    }
-    if (available.isValid()) {
-        const QMargins margins = FrameMarginsNow(window);
-        if (ValidFrame(margins)) {
-            // The client area placed inside the frame the window system knows now: the
-            // widget's own copy of the frame, which move() goes by, may still be none.
-            const QPoint place = FitOnScreen(FrameNow(window), available);
-            window->setGeometry(QRect(place + QPoint(margins.left(), margins.top()), window->size()));
-        } else {
-            window->move(FitOnScreen(QRect(window->pos(), window->size() + FrameExtra), available));
-        }
-    }
+    FitFormWithin(form, Factor, AvailableFor(window, Main), FrameExtra);
     LayingOut = outer;
 }
 
@@ -291,11 +236,19 @@ bool Projector::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show
-        && type != QEvent::Polish)
+        && type != QEvent::Polish && type != QEvent::LanguageChange)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !widget->isWindow() || !Active)
         return false;
+    if (type == QEvent::LanguageChange) {
+        // Seen before the window writes its texts: fitted once it has.
+        if (FormOf(widget))
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+                RefitAfterRetranslation(window);
+            });
+        return false;
+    }
     if (widget == Main) {
         if (type == QEvent::Resize)
             LayOutMain();
@@ -346,6 +299,20 @@ void Projector::KeepFullScreenLater(int ms)
         Main->setWindowState(states & ~Qt::WindowFullScreen);
         Main->setWindowState(states | Qt::WindowFullScreen);
     });
+}
+
+// Fonts fitted to their texts (FitField, FitLabel) are fitted again at the factor to what the
+// window shows now; a layout may need another size for its new texts.
+void Projector::RefitAfterRetranslation(QWidget *window)
+{
+    if (!Active || !window)
+        return;
+    if (window == Main) {
+        LayOutMain();
+        return;
+    }
+    if (FormScale *form = FormOf(window); form && window->isVisible())
+        FitWindow(*form);
 }
 
 void Projector::RefitLater(QWidget *widget, int ms, bool settled)

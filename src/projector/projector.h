@@ -48,9 +48,15 @@ signals:
     void activeChanged(bool active);
 
 protected:
+    // The main window's new language reaches its children: the item's caption follows it.
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ShowTexts();
+    // After a window has written its texts in a new language: its fonts fitted to them at
+    // the factor.
+    void RefitAfterRetranslation(QWidget *window);
     void LayOutMain();
     // Draws another window at the factor, recording its form the first time.
     void ScaleWindow(QWidget *window);

@@ -13,6 +13,8 @@
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "languagetest.h"
+#include "menuitems.h"
 #include "quietoffscreen.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -263,6 +267,24 @@ QStringList ShownTexts(const TForm3 *form)
     return texts;
 }
 
+// The first cell or heading of the table wider than its column; empty where all fit.
+QString TableOverflow(const TForm3 *form)
+{
+    const auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem *item = grid->item(r, c)) {
+                QFont font = grid->font();
+                font.setItalic(item->font().italic());
+                if (QFontMetrics(font).horizontalAdvance(item->text()) + 4 > grid->columnWidth(c))
+                    return item->text();
+            }
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeader()->sectionSizeHint(c) > grid->columnWidth(c) + 1)
+            return grid->horizontalHeaderItem(c)->text();
+    return {};
+}
+
 // The main window's own: Ctrl+L and the zero chosen in its combo box by the arrow keys.
 TForm3 *OpenOwn(QWidget *opener, ZeroIndex zero)
 {
@@ -298,7 +320,9 @@ private slots:
     void followsTheComparison();
     void fromTheMainWindow();
     void copies();
+    void fitsAndReads_data();
     void fitsAndReads();
+    void language();
 };
 
 void TestConvergence::nineStepsAsTheComparisonShows_data()
@@ -724,10 +748,19 @@ void TestConvergence::copies()
             && items.contains(QStringLiteral("Kopiuj tabelę")));
 }
 
+void TestConvergence::fitsAndReads_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(Language::Polish);
+    // Switched to once the window is open, as the menu does.
+    QTest::newRow("English") << int(Language::English);
+}
+
 // Within the screen, every label and cell whole in the faces found, light under a dark
 // theme, and a description for a screen reader.
 void TestConvergence::fitsAndReads()
 {
+    QFETCH(int, language);
     const QPalette before = QApplication::palette();
     QPalette dark = before;
     dark.setColor(QPalette::Window, QColor(53, 53, 53));
@@ -739,6 +772,7 @@ void TestConvergence::fitsAndReads()
     TForm3 *form = OpenOwn(&opener, 2);
     QApplication::setPalette(before);
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    const languagetest::InLanguage shown{Language(language)};
     QCOMPARE(form->palette().color(QPalette::Window), LightPalette().color(QPalette::Window));
     auto *grid = form->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
     QCOMPARE(grid->palette().color(QPalette::Base), LightPalette().color(QPalette::Base));
@@ -758,18 +792,8 @@ void TestConvergence::fitsAndReads()
         if (summary->wordWrap())
             QVERIFY2(summary->height() >= summary->heightForWidth(summary->width()),
                      qPrintable(summary->objectName()));
-    const QFontMetrics fm(grid->font());
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (const QTableWidgetItem *item = grid->item(r, c)) {
-                QFont font = grid->font();
-                font.setItalic(item->font().italic());
-                QVERIFY2(QFontMetrics(font).horizontalAdvance(item->text()) + 4
-                             <= grid->columnWidth(c),
-                         qPrintable(item->text()));
-            }
-    for (int c = 0; c < grid->columnCount(); ++c)
-        QVERIFY(grid->horizontalHeader()->sectionSizeHint(c) <= grid->columnWidth(c) + 1);
+    const QString overflow = TableOverflow(form);
+    QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
 
     auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
     for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
@@ -784,12 +808,74 @@ void TestConvergence::fitsAndReads()
     const QString description = chart->accessibleDescription();
     for (const MethodRecord &method : Methods) {
         const MethodSeries &s = form->series()[method.method];
-        const QString said = QStringLiteral("%1: kroków: %2, błąd w ostatnim: %3.")
-                                 .arg(QString::fromUtf8(method.name))
+        const QString said = (language == int(Language::Polish)
+                                  ? QStringLiteral("%1: kroków: %2, błąd w ostatnim: %3.")
+                                  : QStringLiteral("%1: steps: %2, error in the last: %3."))
+                                 .arg(ModelText(method.name))
                                  .arg(s.steps())
                                  .arg(QString::fromStdString(FormatScientific(s.errors.back(), 3)));
         QVERIFY2(description.contains(said), qPrintable(description));
     }
+}
+
+// Beside the comparison after two steps, switched to English: no text is left in Polish, the
+// texts a scan cannot tell read as they should, the table is fitted to its new texts and the
+// chart's menu shows this window's key; back in Polish every text is what it was. In English
+// the comparison's keys are its English buttons' keys.
+void TestConvergence::language()
+{
+    using languagetest::InLanguage;
+    TForm2 comparison;
+    comparison.show();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    comparison.Button1Click();
+    comparison.Button2Click();
+    comparison.Button2Click();
+    QTest::keyClick(&comparison, Qt::Key_L, Qt::ControlModifier);
+    auto *form = comparison.findChild<TForm3 *>();
+    QVERIFY(form && form->isVisible());
+    auto *chart = form->findChild<ChartWidget *>(QStringLiteral("Chart1"));
+    const QStringList texts = languagescan::VisibleTexts(form);
+    {
+        const InLanguage english{Language::English};
+        const QStringList left = languagetest::PolishLeft(form);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        const QString overflow = TableOverflow(form);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Convergence of methods"));
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("StaticText6"))->text(),
+                 QStringLiteral("Following “Comparison of methods”: steps taken: 2 of %1")
+                     .arg(ComparisonStepCount));
+        QCOMPARE(chart->title(),
+                 QStringLiteral("Error |e − xₖ| in successive steps k (logarithmic scale)"));
+        QVERIFY2(Summary(form, Method::Newton).contains(QStringLiteral(": after 2 steps error ")),
+                 qPrintable(Summary(form, Method::Newton)));
+        QCOMPARE(form->CopiedResults().shown, QStringLiteral("steps 1–2"));
+        QVERIFY(form->TableCells().front().at(1).startsWith(QStringLiteral("error (")));
+        QStringList items;
+        QKeySequence copyKey;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                items = Texts(*menu);
+                copyKey = menu->actions().front()->shortcut();
+                menu->close();
+            }
+        });
+        const QPoint at = chart->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, chart->mapToGlobal(at));
+        QApplication::sendEvent(chart, &event);
+        QCOMPARE(items,
+                 QStringList({"Copy chart", "Restore scale", "Copy table", "Copy for a worksheet"}));
+        QCOMPARE(copyKey, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    }
+    QCOMPARE(languagescan::VisibleTexts(form), texts);
+
+    const InLanguage english{Language::English};
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_S, Qt::AltModifier); // "Next &step"
+    QCOMPARE(comparison.stepCounter(), 4);
+    QCOMPARE(form->shownSteps(Method::Newton), 3);
 }
 
 QTEST_MAIN(TestConvergence)

@@ -4,6 +4,8 @@
 # standard output with status 0 (1 with one line on standard error when their output cannot
 # be written), anything else is named on standard error with status 2, and Qt's own options
 # still reach Qt. Exiting with 0 or 2 here also proves that no window system was needed.
+# With --language en every answer and message is English (the help laid out as the Polish);
+# a language that is none, or no language after --language, is one line and status 2.
 # Without a usable display the program says so in one line and ends with status 1 (Qt alone
 # would abort), and so for a QT_SCALE_FACTOR no window can be drawn at; with standard error
 # closed it still opens its window (on its own Xvfb), and when that X server dies it ends with
@@ -33,6 +35,10 @@ cases=(
     "--style=Fusion -reverse --help|0|Użycie: obrylan"
     "--projector --version|0|obrylan $version"
     "--function x^2-2 --interval -3,3 --version|0|obrylan $version"
+    "--language en --help|0|Usage: obrylan"
+    "--language pl --help|0|Użycie: obrylan"
+    "--help --language en|0|Usage: obrylan"
+    "--language en --version|0|obrylan $version"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r args status start <<<"$case"
@@ -46,6 +52,18 @@ done
 run --version
 [ "$(head -n1 "$out")" = "obrylan $version" ] || fail "--version: first line is not 'obrylan $version'"
 
+# The English help keeps the Polish one's layout: as many lines, and its options in the
+# same columns on the same lines.
+run --help
+polish=$(cat "$out")
+run --language en --help
+english=$(cat "$out")
+[ "$(wc -l <<<"$polish")" -eq "$(wc -l <<<"$english")" ] || fail "--language en --help: not as many lines as in Polish"
+columns() { awk '/^ / { print NR ": " substr($0, 1, 16) }'; }
+[ "$(columns <<<"$polish")" = "$(columns <<<"$english")" ] \
+    || fail "--language en --help: the options are not laid out as in Polish: $english"
+! grep -q '[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]' <<<"$english" || fail "--language en --help: Polish left: $english"
+
 # ARGS | the word the one-line message must name
 rejected=(
     "--bogus|--bogus"
@@ -53,6 +71,8 @@ rejected=(
     "plik.txt|plik.txt"
     "-platform offscreen --bogus|--bogus"
     "-platform|-platform"
+    "--language xx|xx"
+    "--language|--language"
 )
 for case in "${rejected[@]}"; do
     IFS='|' read -r args word <<<"$case"
@@ -87,12 +107,34 @@ for case in "${functions[@]}"; do
     grep -qF -- "$word" "$err" || fail "obrylan $args: message does not hold '$word': $(cat "$err")"
 done
 
+# The messages in English: the whole line (the status is 2, as in Polish).
+# ARGS | the one line on standard error
+english=(
+    "--language en --bogus|obrylan: unknown option “--bogus”; see “obrylan --help”."
+    "--language en plik.txt|obrylan: unexpected argument “plik.txt”; see “obrylan --help”."
+    "--language en --language|obrylan: option “--language” needs a value; see “obrylan --help”."
+    "--language en --language xx|obrylan: unknown language “xx”; choose from: pl, en; see “obrylan --help”."
+    "--language en --interval 1,2|obrylan: option “--interval” without “--function”; see “obrylan --help”."
+    "--language en --function x^2+|obrylan: --function: Character 5: an operand is missing; expected a number, x, a constant, a function or a parenthesis “(”; see “obrylan --help”."
+    "--language en --function x --interval 1|obrylan: --function: the interval “1” is not two numbers A,B (e.g. -2,3 or -1.5,2.5); see “obrylan --help”."
+)
+for case in "${english[@]}"; do
+    IFS='|' read -r args line <<<"$case"
+    # shellcheck disable=SC2086
+    run $args
+    got=$?
+    [ "$got" -eq 2 ] || fail "obrylan $args: status $got, expected 2"
+    [ ! -s "$out" ] || fail "obrylan $args: wrote to standard output: $(cat "$out")"
+    [ "$(cat "$err")" = "$line" ] || fail "obrylan $args: standard error is not '$line': $(cat "$err")"
+done
+
 # Output that cannot be written: one line on standard error, status 1.
 # ARGS | where standard output goes
 unwritable=(
     "--version|/dev/full"
     "--help|/dev/full"
     "--help|closed"
+    "--language en --help|/dev/full"
 )
 for case in "${unwritable[@]}"; do
     IFS='|' read -r args target <<<"$case"
@@ -118,6 +160,8 @@ nodisplay=(
     "-u DISPLAY|-platform nonsense|„nonsense”"
     "DISPLAY=:$free|-platform nonsense|„nonsense”"
     "-u DISPLAY|-platform linuxfb:fb=/nonexistent|„linuxfb"
+    "-u DISPLAY|--language en|the DISPLAY variable is not set"
+    "DISPLAY=:$free|--language en -platform nonsense|platform “nonsense”"
 )
 for case in "${nodisplay[@]}"; do
     IFS='|' read -r environment args words <<<"$case"
@@ -142,6 +186,10 @@ for scale in 0 -2 nan abc; do
     grep -qF -- "QT_SCALE_FACTOR=„$scale”" "$err" || fail "QT_SCALE_FACTOR=$scale: the line does not name it: $(cat "$err")"
     grep -q '^obrylan: ' "$err" || fail "QT_SCALE_FACTOR=$scale: message is not the program's: $(cat "$err")"
 done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR=0 timeout 10 \
+    "${emulator[@]}" "$program" --language en -platform offscreen >"$out" 2>"$err" </dev/null
+grep -qxF -- "obrylan: the variable QT_SCALE_FACTOR=“0” is not positive: give a scale greater than zero, e.g. 1.5, or remove the variable" "$err" \
+    || fail "QT_SCALE_FACTOR=0 --language en: not the English line: $(cat "$err")"
 
 # Qt's options are Qt's: with -platform offscreen the program starts without a display and
 # keeps running until it is stopped.

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks the files there as a desktop and
 # a distribution would read them: the validators, the icon at every size, that the
-# launcher, the metainfo and the icon agree on one id, and the copyright file, changelog
-# and manual page, all naming the one version.
+# launcher (its actions too), the metainfo and the icon agree on one id, and the copyright
+# file, changelog and manual pages (Polish and English), all naming the one version.
 # Usage: check_installed.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
@@ -50,6 +50,9 @@ if [ -f "$desktop" ]; then
     grep -qx "Icon=$id" "$desktop" || fail "Icon= is not $id"
     grep -qx "Exec=obrylan" "$desktop" || fail "Exec= is not obrylan"
     grep -qx "Exec=obrylan --projector" "$desktop" || fail "the projector action's Exec= is not obrylan --projector"
+    grep -qx "Exec=obrylan --language en" "$desktop" || fail "the English action's Exec= is not obrylan --language en"
+    grep -qx "Name=Obrylan (English)" "$desktop" || fail "no action named Obrylan (English)"
+    grep -qx "Actions=projector;english;" "$desktop" || fail "Actions= is not projector;english;"
     grep -qx "StartupWMClass=Obrylan" "$desktop" || fail "StartupWMClass= is not Obrylan"
     grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories= is not Education;Math;"
 fi
@@ -70,20 +73,34 @@ if [ -f "$doc/changelog.gz" ]; then
 else
     fail "share/doc/obrylan/changelog.gz not installed"
 fi
-manpage=$share/man/man1/obrylan.1.gz
-if [ -f "$manpage" ]; then
+# The manual page in Polish where man finds it for a Polish locale, in English where it
+# finds it for any other; each with its own sections.
+manpages=()
+# PATH | the sections it must have
+pages=(
+    "$share/man/pl/man1/obrylan.1.gz|NAZWA;SKŁADNIA;OPIS;OPCJE;OKNA;POWIĘKSZANIE WYKRESU;JĘZYK;ZOBACZ TAKŻE"
+    "$share/man/man1/obrylan.1.gz|NAME;SYNOPSIS;DESCRIPTION;OPTIONS;WINDOWS;ZOOMING THE CHART;LANGUAGE;SEE ALSO"
+)
+for page in "${pages[@]}"; do
+    IFS='|' read -r manpage sections <<<"$page"
+    where=${manpage#"$dest"/usr/}
+    if [ ! -f "$manpage" ]; then
+        fail "$where not installed"
+        continue
+    fi
+    manpages+=("$manpage")
     # groff's complaints, as lintian collects them.
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null || true)
-    [ -z "$warnings" ] || fail "man page: $warnings"
+    [ -z "$warnings" ] || fail "$where: $warnings"
     manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manpage" 2>/dev/null)
-    for section in NAZWA SKŁADNIA OPIS OPCJE OKNA "POWIĘKSZANIE WYKRESU" "ZOBACZ TAKŻE"; do
-        grep -qx "$section" <<<"$manual" || fail "man page has no section $section"
+    IFS=';' read -r -a wanted <<<"$sections"
+    for section in "${wanted[@]}"; do
+        grep -qx "$section" <<<"$manual" || fail "$where has no section $section"
     done
-    grep -q "obrylan $version" <<<"$manual" || fail "man page does not name version $version"
-else
-    fail "share/man/man1/obrylan.1.gz not installed"
-fi
-for gz in "$doc/changelog.gz" "$manpage"; do
+    grep -q "obrylan $version" <<<"$manual" || fail "$where does not name version $version"
+    grep -qF -- "--language" <<<"$manual" || fail "$where does not name --language"
+done
+for gz in "$doc/changelog.gz" "${manpages[@]}"; do
     [ -f "$gz" ] || continue
     # Bytes 4 to 7 of a gzip file are its time stamp; gzip -n writes zeros.
     [ "$(od -An -tu4 -j4 -N4 "$gz" | tr -d ' ')" = 0 ] || fail "$(basename "$gz") carries a time stamp"

@@ -20,7 +20,8 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -e "$deb" "$root/DEBIAN"
 
 for file in usr/bin/obrylan usr/share/doc/obrylan/copyright usr/share/doc/obrylan/changelog.gz \
-    usr/share/man/man1/obrylan.1.gz usr/share/lintian/overrides/obrylan \
+    usr/share/man/man1/obrylan.1.gz usr/share/man/pl/man1/obrylan.1.gz \
+    usr/share/lintian/overrides/obrylan \
     usr/share/applications/io.github.obrylan.Obrylan.desktop \
     usr/share/metainfo/io.github.obrylan.Obrylan.metainfo.xml; do
     [ -f "$root/$file" ] || fail "$file missing from the package"

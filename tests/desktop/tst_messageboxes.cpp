@@ -3,6 +3,7 @@
 // with each line of its text on one line of the screen. Answers the boxes, changes nothing.
 #include "app/application.h"
 #include "app/messageseam.h"
+#include "language/language.h"
 #include "drugi/drugi.h"
 #include "pierwszy/pierwszy.h"
 #include "pierwszy/texts.h"
@@ -144,6 +145,8 @@ private slots:
 
     void informationBoxes_data();
     void informationBoxes();
+    void informationBoxesInEnglish_data();
+    void informationBoxesInEnglish();
     void exitQuestion();
     void comparisonWindowBox();
     void answers_data();
@@ -179,6 +182,7 @@ void TestMessageBoxes::informationBoxes()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     TForm1 form;
+    const int designedWidth = form.width(); // drawn smaller where the screen is narrower
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     WithBox([&] { (form.*item)(); },
@@ -192,9 +196,62 @@ void TestMessageBoxes::informationBoxes()
                 // Our own credits text is broken by hand so that its box is no wider than the window.
                 if (caption == QStringLiteral("O programie ..."))
                     for (const QString &line : text.split(QLatin1Char('\n')))
-                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < form.width(),
+                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < designedWidth,
                                  qPrintable(line));
                 QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
+                QPushButton *ok = Button(box, QStringLiteral("OK"));
+                QVERIFY(ok);
+                ok->click();
+            });
+}
+
+void TestMessageBoxes::informationBoxesInEnglish_data()
+{
+    QTest::addColumn<Item>("item");
+    for (const auto &[name, item] : std::initializer_list<std::pair<const char *, Item>>{
+             {"Polynomial properties", &TForm1::Wasnociwielomianu1Click},
+             {"Chart scaling", &TForm1::Skalowaniewykresu1Click},
+             {"Chart legend", &TForm1::Oznaczenianawykresie1Click},
+             {"Iterative methods", &TForm1::Metodyiteracyjne2Click},
+             {"Bisection method", &TForm1::Metodapoowienia1Click},
+             {"Secant method", &TForm1::Metodasiecznych2Click},
+             {"Newton's method", &TForm1::MetodaNewtona2Click},
+             {"Help", &TForm1::Pomoc1Click},
+             {"About", &TForm1::Oautorze1Click},
+             {"About the tools", &TForm1::Onarzedziach1Click},
+             {"wrong mode", &TForm1::Button2Click}})
+        QTest::newRow(name) << item;
+}
+
+// In English each box keeps its lines as the Polish one does, the credits no wider than the
+// window; the texts themselves are the window's tests'.
+void TestMessageBoxes::informationBoxesInEnglish()
+{
+    QFETCH(Item, item);
+    // Polish again whatever the test's end, as the other tests expect.
+    struct InEnglish {
+        InEnglish() { Switch(Language::English); }
+        ~InEnglish() { Switch(Language::Polish); }
+        static void Switch(Language language)
+        {
+            SetLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+    } english;
+    TForm1 form;
+    const int designedWidth = form.width(); // drawn smaller where the screen is narrower
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    WithBox([&] { (form.*item)(); },
+            [&](QWidget *box) {
+                QLabel *label = TextLabel(box);
+                QVERIFY2(label, "no text, or an icon");
+                const QStringList problems = LayoutProblems(box, label);
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+                if (item == &TForm1::Oautorze1Click)
+                    for (const QString &line : label->text().split(QLatin1Char('\n')))
+                        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) < designedWidth,
+                                 qPrintable(line));
                 QPushButton *ok = Button(box, QStringLiteral("OK"));
                 QVERIFY(ok);
                 ok->click();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where both windows open: at their designed places where the screen holds them, moved
-// (never resized) onto smaller screens. CTest runs it on offscreen screens of several sizes.
+// Where both windows open: at their designed places where the screen holds them, moved onto
+// smaller screens, and drawn smaller on screens they do not fit. CTest runs it on offscreen
+// screens of several sizes.
 #include "app/placement.h"
 #include "drugi/drugi.h"
 #include "pierwszy/pierwszy.h"
+#include "projector/screenfit.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -55,19 +57,15 @@ void TestPlacement::fitOnScreen()
     QCOMPARE(FitOnScreen(frame, available), expected);
 }
 
-// The real windows, shown on the screen this run has (CTest gives it several sizes): on each
-// axis a window that fits lies within the available area, at its designed place or moved
-// only as far as the area's far edge; a window that does not fit starts at the area's start.
+// The real windows, shown on the screen this run has (CTest gives it several sizes). A window
+// that fits keeps its designed size and, on each axis, lies within the available area at its
+// designed place or moved only as far as the area's far edge; one that does not fit is drawn
+// smaller, wholly within the area.
 void TestPlacement::windowsOnThisScreen()
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     TForm1 form1;
     TForm2 form2(&form1);
-    form1.show();
-    form2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1));
-    QVERIFY(QTest::qWaitForWindowExposed(&form2));
-
     const struct {
         QWidget *window;
         QPoint designed;
@@ -76,6 +74,11 @@ void TestPlacement::windowsOnThisScreen()
         {&form1, {182, 109}, form1.size()},
         {&form2, {230, 56}, QSize(785, 740)},
     };
+    form1.show();
+    form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+
     for (const auto &w : windows) {
         const QRect frame = w.window->frameGeometry();
         const QString where = QStringLiteral("%1 at %2, %3 (%4 x %5) on %6 x %7 at %8, %9")
@@ -88,18 +91,27 @@ void TestPlacement::windowsOnThisScreen()
                                   .arg(available.height())
                                   .arg(available.x())
                                   .arg(available.y());
+        const QSize outer = w.size + frame.size() - w.window->size();
+        const double factor = obrylan::ScreenFit::instance().factorOf(w.window);
+        if (outer.width() > available.width() || outer.height() > available.height()) {
+            QVERIFY2(factor < 1.0 && available.contains(frame), qPrintable(where));
+            QVERIFY2(w.window->width() < w.size.width() && w.window->height() < w.size.height(),
+                     qPrintable(where));
+            continue;
+        }
+        QCOMPARE(factor, 1.0);
         QCOMPARE(w.window->size(), w.size); // moved, not resized
+        // At a fractional scale factor a pixel is left for the frame's rounding.
+        const QSize rounding = obrylan::FrameRounding(w.window);
         const struct {
             int position, length, designed, start, room;
         } axes[] = {
-            {frame.x(), frame.width(), w.designed.x(), available.x(), available.width()},
-            {frame.y(), frame.height(), w.designed.y(), available.y(), available.height()},
+            {frame.x(), frame.width(), w.designed.x(), available.x(),
+             available.width() - rounding.width()},
+            {frame.y(), frame.height(), w.designed.y(), available.y(),
+             available.height() - rounding.height()},
         };
         for (const auto &a : axes) {
-            if (a.length > a.room) {
-                QVERIFY2(a.position == a.start, qPrintable(where));
-                continue;
-            }
             QVERIFY2(a.position >= a.start && a.position + a.length <= a.start + a.room,
                      qPrintable(where));
             const bool designedFits = a.designed >= a.start

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text that states a limit in words or digits agrees with the limit's named constant:
-// the information texts, the manual page, README.md, the developers' guide and the
+// the information texts, the manual pages, README.md, the developers' guide and the
 // convergence window. Changing a constant without its texts fails here, naming the text.
 
 #include "basins/basins.h"
@@ -87,7 +87,16 @@ QString ReadSource(const QString &path)
 
 // Where a limit is stated. A text is compared with its runs of spaces and line breaks as one
 // space, so that a phrase may run over a line break.
-enum class Where { HelpText, AboutText, PropertiesText, ManPage, Readme, Guide, ConvergenceBox };
+enum class Where {
+    HelpText,
+    AboutText,
+    PropertiesText,
+    ManPage,
+    EnglishManPage,
+    Readme,
+    Guide,
+    ConvergenceBox
+};
 
 QString NameOf(Where where)
 {
@@ -100,6 +109,8 @@ QString NameOf(Where where)
         return QStringLiteral("PropertiesText in src/pierwszy/texts.cpp");
     case Where::ManPage:
         return QStringLiteral("packaging/obrylan.1.in");
+    case Where::EnglishManPage:
+        return QStringLiteral("packaging/obrylan.en.1.in");
     case Where::Readme:
         return QStringLiteral("README.md");
     case Where::Guide:
@@ -121,6 +132,8 @@ QString TextOf(Where where)
         return QString::fromUtf8(PropertiesText);
     case Where::ManPage:
         return ReadSource(QStringLiteral("packaging/obrylan.1.in"));
+    case Where::EnglishManPage:
+        return ReadSource(QStringLiteral("packaging/obrylan.en.1.in"));
     case Where::Readme:
         return ReadSource(QStringLiteral("README.md"));
     case Where::Guide:
@@ -165,6 +178,8 @@ void TestLimits::textsStateTheLimits_data()
     row("ComparisonStepCount", Where::ManPage,
         "na tym samym miejscu zerowym, przez najwyżej %1 kroków",
         Spelled(ComparisonStepCount, &Words::nominative));
+    row("ComparisonStepCount", Where::EnglishManPage, "on the same zero, for at most %1 steps",
+        Spelled(ComparisonStepCount, &Words::english));
     row("ComparisonStepCount", Where::Readme, "side by side for %1 steps",
         Spelled(ComparisonStepCount, &Words::english));
 
@@ -173,6 +188,8 @@ void TestLimits::textsStateTheLimits_data()
         Spelled(DemoStepCount, &Words::nominative));
     row("DemoStepCount", Where::ManPage, "do tabeli wyników, najwyżej %1 wierszy",
         Spelled(DemoStepCount, &Words::nominative));
+    row("DemoStepCount", Where::EnglishManPage, "to the results table, at most %1 rows",
+        Spelled(DemoStepCount, &Words::english));
 
     // The zeros of the polynomial.
     row("ZeroCount", Where::HelpText, "wielomian stopnia 8, który ma %1 zer rzeczywistych",
@@ -187,6 +204,12 @@ void TestLimits::textsStateTheLimits_data()
         Spelled(ZeroCount, &Words::instrumental));
     row("ZeroCount", Where::ManPage, "podaje kolory %1 miejsc zerowych",
         Spelled(ZeroCount, &Words::genitive));
+    row("ZeroCount", Where::EnglishManPage, "approach the %1 real zeros",
+        Spelled(ZeroCount, &Words::english));
+    row("ZeroCount", Where::EnglishManPage, "polynomial with its %1 zeros",
+        Spelled(ZeroCount, &Words::english));
+    row("ZeroCount", Where::EnglishManPage, "gives the colours of the %1 zeros",
+        Spelled(ZeroCount, &Words::english));
     row("ZeroCount", Where::Readme, "approach the %1 real zeros",
         Spelled(ZeroCount, &Words::english));
     row("ZeroCount", Where::Readme, "chart names the %1 colours",
@@ -196,10 +219,16 @@ void TestLimits::textsStateTheLimits_data()
     row("OwnStartLimit", Where::ManPage, "liczba leży poza przedziałem [\\-%1, %1]",
         number(OwnStartLimit));
     row("OwnStartLimit", Where::ManPage, "do przedziału [\\-%1, %1]", number(OwnStartLimit));
+    row("OwnStartLimit", Where::EnglishManPage, "the number lies outside the interval [\\-%1, %1]",
+        number(OwnStartLimit));
+    row("OwnStartLimit", Where::EnglishManPage, "up to the interval [\\-%1, %1]",
+        number(OwnStartLimit));
     row("OwnStartLimit", Where::Readme, "lies outside [−%1, %1]", number(OwnStartLimit));
     row("OwnStartLimit", Where::Readme, "the view widens with the iterates up to [−%1, %1]",
         number(OwnStartLimit));
     row("ApproachTolerance", Where::ManPage, "(z dokładnością 10^\\-%1)",
+        number(MinusExponent(ApproachTolerance)));
+    row("ApproachTolerance", Where::EnglishManPage, "(within 10^\\-%1)",
         number(MinusExponent(ApproachTolerance)));
     row("ApproachTolerance", Where::Readme, "(within %1)",
         Superscript(MinusExponent(ApproachTolerance)));
@@ -211,17 +240,25 @@ void TestLimits::textsStateTheLimits_data()
         number(ConvergenceStepLimit));
     row("ConvergenceStepLimit", Where::ManPage, "pokazuje od razu wszystkie kroki, do %1.",
         number(ConvergenceStepLimit));
+    row("ConvergenceStepLimit", Where::EnglishManPage, "shows all the steps at once, up to %1.",
+        number(ConvergenceStepLimit));
     row("ConvergenceStepLimit", Where::Readme, "every step at once, up to %1,",
         number(ConvergenceStepLimit));
     row("TargetError", Where::ManPage, "by błąd spadł poniżej 10^\\-%1.",
+        number(MinusExponent(TargetError)));
+    row("TargetError", Where::EnglishManPage, "to bring the error below 10^\\-%1.",
         number(MinusExponent(TargetError)));
     row("TargetError", Where::Readme, "to bring the error under %1.",
         Superscript(MinusExponent(TargetError)));
     row("OrderErrorFloor", Where::ManPage, "lub mniejszy niż 10^\\-%1;",
         number(MinusExponent(OrderErrorFloor)));
+    row("OrderErrorFloor", Where::EnglishManPage, "or smaller than 10^\\-%1;",
+        number(MinusExponent(OrderErrorFloor)));
     row("OrderErrorFloor", Where::Readme, "an error is 0 or below %1;",
         Superscript(MinusExponent(OrderErrorFloor)));
     row("RoundOffLimit", Where::ManPage, "poniżej 10^\\-%1 to granica dokładności",
+        number(MinusExponent(RoundOffLimit)));
+    row("RoundOffLimit", Where::EnglishManPage, "below 10^\\-%1 is the limit of the precision",
         number(MinusExponent(RoundOffLimit)));
     row("RoundOffLimit", Where::Readme, "under %1 is the limit of double precision",
         Superscript(MinusExponent(RoundOffLimit)));
@@ -229,12 +266,16 @@ void TestLimits::textsStateTheLimits_data()
     // The basins band.
     row("BasinTolerance", Where::ManPage, "(z dokładnością 10^\\-%1 w najwyżej",
         number(MinusExponent(BasinTolerance)));
+    row("BasinTolerance", Where::EnglishManPage, "(within 10^\\-%1 in at most",
+        number(MinusExponent(BasinTolerance)));
     row("BasinTolerance", Where::Readme, "(within %1 in at most",
         Superscript(MinusExponent(BasinTolerance)));
     row("BasinTolerance", Where::Guide, "`BasinTolerance` (10^−%1)",
         number(MinusExponent(BasinTolerance)));
     row("BasinMaxSteps", Where::ManPage, "w najwyżej %1 krokach)", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::ManPage, "albo %1 kroków nie wystarcza", number(BasinMaxSteps));
+    row("BasinMaxSteps", Where::EnglishManPage, "in at most %1 steps)", number(BasinMaxSteps));
+    row("BasinMaxSteps", Where::EnglishManPage, "or %1 steps are not enough", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::Readme, "in at most %1 steps)", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::Readme, "or %1 steps not enough", number(BasinMaxSteps));
     row("BasinMaxSteps", Where::Guide, "`BasinMaxSteps` (%1)", number(BasinMaxSteps));

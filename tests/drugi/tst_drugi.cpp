@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window: zero cycling, the steps of the three methods, its states,
-// the modal loop, its layers and how its texts fit and read.
+// the modal loop, its layers, how its texts fit and read, and the window in English.
 
 #include "zerorows.h"
+#include "app/currentfunction.h"
 #include "drugi/drugi.h"
+#include "function/ownproblem.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "app/messageseam.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "languagetest.h"
+#include "menuitems.h"
+
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,8 +74,10 @@ private slots:
     void closeKeepsFields_data();
     void closeKeepsFields();
 
+    void textsFit_data();
     void textsFit();
     void accessibility();
+    void language();
     void keyboard();
     void zoom();
 
@@ -602,8 +610,18 @@ void TestForm2::closeKeepsFields()
     QCOMPARE(afterReopening, allLayers());
 }
 
+void TestForm2::textsFit_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(Language::Polish);
+    // Switched to after the window is made, as the menu does.
+    QTest::newRow("English") << int(Language::English);
+}
+
 void TestForm2::textsFit()
 {
+    QFETCH(int, language);
+    const languagetest::InLanguage shown{Language(language)};
     // Every text the window can write, in each field's own font and room: all zeros,
     // every step. A line edit keeps 2 px free on each side of its text.
     auto room = [](QLineEdit *edit) {
@@ -712,6 +730,74 @@ void TestForm2::accessibility()
     }
     form->ClearAllSeries();
     QCOMPARE(chart("Chart2")->accessibleDescription(), QStringLiteral("Wykres pusty."));
+}
+
+// Switched to English after some steps: no text is left in Polish, the texts a scan cannot
+// tell read as they should, the menus and message boxes too; back in Polish every text, field
+// and point is what it was.
+void TestForm2::language()
+{
+    using languagetest::InLanguage;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Button1Click();
+    steps(3);
+    const QStringList texts = languagescan::VisibleTexts(form.get());
+    const QStringList fields = allFields();
+    const QStringList points = allLayers();
+    const QList<QStringList> rows = form->StepRows();
+    {
+        const InLanguage english{Language::English};
+        // The zoom keys are the main window's as well: made so in English too, they may stay.
+        TForm2 fresh;
+        const QStringList left = languagetest::PolishLeft(form.get(), &fresh,
+                                                          {"Powiksz1", "Pomniejsz1", "Przywrskal1"});
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        QCOMPARE(allFields(), fields);
+        QCOMPARE(allLayers(), points);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Comparison of methods"));
+        QCOMPARE(button("Button2")->text(), QStringLiteral("Next &step"));
+        QCOMPARE(form->findChild<QLabel *>("StaticText6")->text(), QStringLiteral("Approx.:"));
+        QVERIFY2(chart("Chart2")->accessibleDescription().startsWith(
+                     QStringLiteral("Secant method, zero -1.2, step 3: secant through the points")),
+                 qPrintable(chart("Chart2")->accessibleDescription()));
+
+        const QStringList menu = MenuOpenedBy([this] {
+            const QPoint at(700, 200);
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
+            QApplication::sendEvent(form.get(), &event);
+        });
+        QCOMPARE(menu, QStringList({"Copy results", "Copy for a worksheet",
+                                    "Copy bisection method chart", "Copy secant method chart",
+                                    "Copy Newton's method chart", "Previous step", "Play", "Pace",
+                                    "Convergence of methods", "Save as PDF…", "Print…"}));
+        const std::unique_ptr<QMenu> chartMenu(chart("Chart1")->createContextMenu());
+        QCOMPARE(Texts(*chartMenu), QStringList({"Copy chart", "Restore scale"}));
+    }
+    QCOMPARE(languagescan::VisibleTexts(form.get()), texts);
+    QCOMPARE(allFields(), fields);
+    QCOMPARE(allLayers(), points);
+    QCOMPARE(form->StepRows(), rows);
+
+    // Playing, which steps; the message boxes: a step before a zero, and a function of one's
+    // own without zeros.
+    const InLanguage english{Language::English};
+    QAction *play = form->findChild<QAction *>("Odtwarzaj2");
+    play->trigger();
+    QCOMPARE(play->text(), QStringLiteral("St&op"));
+    play->trigger();
+    QCOMPARE(play->text(), QStringLiteral("Pl&ay"));
+    form->Button3Click();
+    form->Button2Click();
+    QCOMPARE(int(messages.size()), 1);
+    QCOMPARE(messages[0].caption, QStringLiteral("Error"));
+    QCOMPARE(messages[0].text, QStringLiteral("No zero chosen.\n\nChoose a zero!"));
+    CurrentFunction::instance().setOwn(*MakeOwnProblem("x^2 + 1", -2, 2).own);
+    form->Button1Click();
+    CurrentFunction::instance().setProgramPolynomial();
+    QCOMPARE(int(messages.size()), 2);
+    QCOMPARE(messages[1].caption, QStringLiteral("Own function"));
+    QCOMPARE(messages[1].text, QStringLiteral("The function has no zeros in this interval."));
 }
 
 void TestForm2::keyboard()

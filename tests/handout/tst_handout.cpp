@@ -8,6 +8,7 @@
 
 #include "drugi/drugi.h"
 #include "handout/handout.h"
+#include "language/language.h"
 #include "numeric/polynomial.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +195,8 @@ private slots:
 
     void pdfPage_data();
     void pdfPage();
+    void stepErrors_data();
+    void stepErrors();
     void unwritableFolder();
     void fullDisk_data();
     void fullDisk();
@@ -203,6 +207,7 @@ private slots:
     void worksheetCopy_data();
     void worksheetCopy();
     void printFromTheComparison();
+    void inEnglish();
 
 private:
     FormFixture f;
@@ -384,6 +389,98 @@ void TestHandout::pdfPage()
                             .arg(smallestWord)
                             .arg(smallest)
                             .arg(footer)));
+}
+
+void TestHandout::stepErrors_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("ownStart"); // x0 typed into "Własny start…"
+    QTest::addColumn<QString>("words");    // what stands there instead of a chart; empty: one
+    QTest::newRow("bisection, three steps on -2")
+        << int(TForm1::DemoBisection) << 1 << 3 << QString() << QString();
+    QTest::newRow("Newton, every step on 1")
+        << int(TForm1::DemoNewton) << 4 << DemoStepCount << QString() << QString();
+    QTest::newRow("no step yet") << int(TForm1::DemoSecant) << 1 << 0 << QString()
+                                 << QStringLiteral("Nie wykonano żadnego kroku.");
+    // Two steps from 9.5 are far from every zero: the window names none.
+    QTest::newRow("one's own start, no zero near")
+        << int(TForm1::DemoNewton) << 1 << 2 << QStringLiteral("9.5")
+        << QStringLiteral("Przybliżenia nie zbliżyły się do żadnego zera funkcji, więc ich błąd "
+                          "nie jest określony.");
+}
+
+// The main window's page: below the rules the error of the steps shown on a logarithmic scale,
+// titled as in the convergence window, with the steps along its axis; or in words why there is
+// none. Every word on the page, within its margins.
+void TestHandout::stepErrors()
+{
+    QFETCH(int, mode);
+    QFETCH(int, zero);
+    QFETCH(int, steps);
+    QFETCH(QString, ownStart);
+    QFETCH(QString, words);
+    (f.form.get()->*MethodItem(mode))();
+    f.goToZero(zero);
+    if (!ownStart.isEmpty()) {
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(ownStart);
+            dialog->accept();
+        });
+        f.form->Wlasnystart1Click();
+        QVERIFY(f.form->ownStart());
+    }
+    f.press(steps);
+    const QString path = home.filePath(QStringLiteral("strona.pdf"));
+    QString reason;
+    QVERIFY2(WriteHandoutPdf(f.form->PageContents(), path, &reason), qPrintable(reason));
+
+    const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression pageSize(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const QRegularExpressionMatch size = pageSize.match(boxes);
+    QVERIFY2(size.hasMatch(), qPrintable(boxes.left(2000)));
+    const double margin = 15 / 25.4 * 72 - 0.5; // points
+    const QRectF inside(QPointF(margin, margin), QPointF(size.captured(1).toDouble() - margin,
+                                                         size.captured(2).toDouble() - margin));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    // The words in reading order with their boxes; the title's last word opens the third.
+    QStringList text;
+    QList<QRectF> at;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        QVERIFY2(inside.contains(box), qPrintable(m.captured(5) + QStringLiteral(" outside")));
+        text.append(m.captured(5));
+        at.append(box);
+    }
+    const QString flat = text.join(QLatin1Char(' '));
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!flat.contains(notANumber), qPrintable(flat));
+    const QString title = QStringLiteral("Błąd |e − xₖ| w kolejnych krokach k (skala logarytmiczna)");
+    QVERIFY2(flat.contains(title), qPrintable(flat));
+    if (!words.isEmpty()) {
+        QVERIFY2(flat.contains(title + QLatin1Char(' ') + words), qPrintable(flat));
+        return;
+    }
+    // The steps 1 to 6 along the chart's axis, below its title (the table's step numbers
+    // stand above it).
+    const qsizetype below = text.lastIndexOf(QStringLiteral("logarytmiczna)"));
+    QStringList labels;
+    for (qsizetype i = below + 1; i < text.size(); ++i)
+        if (at[i].top() > at[below].bottom())
+            labels.append(text[i]);
+    for (int k = 1; k <= DemoStepCount; ++k)
+        QVERIFY2(labels.contains(QString::number(k)), qPrintable(labels.join(QLatin1Char(' '))));
+    // Its legend names the method.
+    QVERIFY2(labels.join(QLatin1Char(' ')).contains(f.text(1)), qPrintable(labels.join(' ')));
 }
 
 void TestHandout::unwritableFolder()
@@ -766,6 +863,74 @@ void TestHandout::printFromTheComparison()
     });
     QTest::keyClick(&comparison, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("PodgladWydruku"));
+}
+
+// In English: the main window's page, without a Polish letter before the first step and with
+// the chart of errors after it; the name proposed for the file; the file dialog, also switched
+// while it is open; a refusal and the message that carries it.
+void TestHandout::inEnglish()
+{
+    const auto polish = qScopeGuard([] { SetLanguage(Language::Polish); });
+    f.form->MetodaNewtona1Click();
+    SetLanguage(Language::English);
+    const QString path = home.filePath(QStringLiteral("page.pdf"));
+    const auto pageText = [&] {
+        Handout page = f.form->PageContents();
+        page.date = QDate(2026, 3, 2);
+        QString reason;
+        if (!WriteHandoutPdf(page, path, &reason))
+            return reason;
+        return Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+    };
+    const QString before = pageText();
+    static const QRegularExpression polishLetters(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    QVERIFY2(!before.contains(polishLetters), qPrintable(before));
+    for (const char *text : {"Obrylan – an illustration of iterative methods", "Exact value: -2.0",
+                             "Starting approximation x0: -2.07222222",
+                             "Error |e − xₖ| in successive steps k (logarithmic scale) No step has "
+                             "been taken.",
+                             "Date: 2 March 2026"})
+        QVERIFY2(before.contains(QString::fromUtf8(text)), qPrintable(before));
+    f.press(3);
+    const QString after = pageText();
+    QVERIFY2(after.contains(QStringLiteral("Error |e − xₖ| in successive steps k")),
+             qPrintable(after));
+    QVERIFY2(!after.contains(QStringLiteral("Błąd")), qPrintable(after));
+
+    ResultsTable named;
+    named.method = QStringLiteral("Newton's method");
+    named.zero = QStringLiteral("-2.0");
+    QCOMPARE(DefaultPdfName(named), QStringLiteral("obrylan-newtons-method-zero-minus-2.0.pdf"));
+
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("folder.pdf")));
+    QCOMPARE(TargetRefusal(home.filePath(QStringLiteral("folder.pdf"))),
+             QStringLiteral("under this name there is a folder, not a regular file."));
+    const QString missing = home.filePath(QStringLiteral("missing/page.pdf"));
+    QVERIFY(!SaveHandoutPdf(f.form.get(), f.form->PageContents(), missing));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Save as PDF"));
+    QCOMPARE(f.messages[0].text, QStringLiteral("Cannot save the file\n%1\n\nReason: the folder “%2” "
+                                                "does not exist.")
+                                     .arg(missing, QFileInfo(missing).absolutePath()));
+
+    // The dialog opened in Polish follows a switch while it is open, and back.
+    SetLanguage(Language::Polish);
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const Language language : {Language::Polish, Language::English, Language::Polish}) {
+            SetLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            seen << dialog->windowTitle() + QStringLiteral(": ") + dialog->nameFilters().join(';');
+        }
+        dialog->reject();
+    });
+    SaveHandoutAsPdf(f.form.get(), f.form->PageContents());
+    QCOMPARE(seen, (QStringList{QStringLiteral("Zapisz jako PDF: Dokument PDF (*.pdf)"),
+                                QStringLiteral("Save as PDF: PDF document (*.pdf)"),
+                                QStringLiteral("Zapisz jako PDF: Dokument PDF (*.pdf)")}));
 }
 
 QTEST_MAIN(TestHandout)

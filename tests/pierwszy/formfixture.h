@@ -4,15 +4,26 @@
 #pragma once
 
 #include "app/messageseam.h"
+#include "language/language.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QString>
 
 #include <memory>
+
+// The windows' language switched as "Narzędzia" → "Język" switches it: the windows are told at
+// once.
+inline void UseLanguage(obrylan::Language language)
+{
+    obrylan::SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
 
 struct FormFixture {
     std::unique_ptr<TForm1> form;
@@ -30,8 +41,11 @@ struct FormFixture {
         form = std::make_unique<TForm1>();
     }
 
+    // A test that chose English leaves the windows in Polish, as the other tests expect them.
     void tearDown()
     {
+        if (obrylan::CurrentLanguage() != obrylan::Language::Polish)
+            UseLanguage(obrylan::Language::Polish);
         form.reset();
         obrylan::SetMessageHandler({});
     }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -290,8 +291,13 @@ void TestClipboard::zoomKeys()
                             : method == 0 ? (f.form->pointA() + f.form->pointB()) / 2
                                           : DemoApproximation(f.form->demo());
     const QPoint at = (chart->plotArea().topLeft() + QPointF(30, 20)).toPoint();
-    if (pointer)
-        QTest::mouseMove(chart, at);
+    if (pointer) {
+        // The move itself, not QTest::mouseMove: offscreen at a fractional QT_SCALE_FACTOR,
+        // the cursor that one sets reaches the widget scaled twice.
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), chart->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+    }
     const QPointF under = chart->mapToData(at);
 
     QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);

@@ -44,6 +44,7 @@ private slots:
     void menuTree_data();
     void menuTree();
     void everyItemIsConnectedToItsHandler();
+    void accessKeysDifferWithinALevel_data();
     void accessKeysDifferWithinALevel();
     void exitShortcutIsAltF4();
 
@@ -64,6 +65,7 @@ private slots:
     void returnPressesTheFocusedButton();
     void displayFieldsAreDisabledButReadable_data();
     void displayFieldsAreDisabledButReadable();
+    void everyTextFitsItsField_data();
     void everyTextFitsItsField();
     void fieldFacesComeBeforeTheirFirstText_data();
     void fieldFacesComeBeforeTheirFirstText();
@@ -221,11 +223,23 @@ void TestForm1::everyItemIsConnectedToItsHandler()
     }
 }
 
+void TestForm1::accessKeysDifferWithinALevel_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Polish") << false;
+    QTest::newRow("English") << true;
+}
+
 // Within one level (the bar, or one menu) no two items share an access key, but for the
-// pairs the form was designed with.
+// pairs the form was designed with; the English captions share none.
 void TestForm1::accessKeysDifferWithinALevel()
 {
-    const auto allowed = [](const QString &a, const QString &b) {
+    QFETCH(bool, english);
+    if (english)
+        UseLanguage(Language::English);
+    const auto allowed = [english](const QString &a, const QString &b) {
+        if (english)
+            return false;
         for (const auto &[x, y] : form1::SharedAccessKeys)
             if ((a == QLatin1String(x) && b == QLatin1String(y))
                 || (a == QLatin1String(y) && b == QLatin1String(x)))
@@ -584,9 +598,20 @@ void TestForm1::displayFieldsAreDisabledButReadable()
     }
 }
 
-// Every text the program writes fits its field in the font the field really got.
+void TestForm1::everyTextFitsItsField_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Polish") << false;
+    QTest::newRow("English") << true;
+}
+
+// Every text the program writes fits its field in the font the field really got, in either
+// language; the menu bar holds every menu in one row.
 void TestForm1::everyTextFitsItsField()
 {
+    QFETCH(bool, english);
+    if (english)
+        UseLanguage(Language::English);
     QStringList problems;
     auto check = [&](const QString &when) {
         for (auto *field : f.form->findChildren<QLineEdit *>()) {
@@ -613,6 +638,15 @@ void TestForm1::everyTextFitsItsField()
     };
 
     check(QStringLiteral("start"));
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QMenuBar *bar = f.form->menuBar();
+    for (QAction *menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        if (place.isEmpty() || !bar->rect().contains(place)
+            || place.top() != bar->actionGeometry(bar->actions().first()).top())
+            problems << QStringLiteral("menu bar: \"%1\" not in its row").arg(menu->text());
+    }
     f.form->Prezentacjawielomianu1Click();
     check(QStringLiteral("presentation"));
     f.form->ShowTableHeader();

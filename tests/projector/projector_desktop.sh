@@ -5,7 +5,9 @@
 # the screen, centred; the comparison window, the convergence window and the exit question
 # wholly on the screen, frame included; leaving the mode gives every window back its exact
 # geometry; --projector on a display never used before goes full screen at once and stays
-# there (1024 x 768 and 1280 x 800). Starts and ends its own processes.
+# there (1024 x 768 and 1280 x 800). Outside the mode, on a screen smaller than the windows
+# (800 x 600, and 1920 x 1080 at a scale factor of 1.5): every window wholly on it, frame
+# included, and back where it was after the mode. Starts and ends its own processes.
 #
 # Usage: projector_desktop.sh PROGRAM
 # Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
@@ -88,7 +90,8 @@ run_case() {
 
     local option=()
     [[ $way_in == --projector ]] && option=(--projector)
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "${option[@]}" >"$work/program.log" 2>&1 &
+    # These cases are about the screen sizes named, at the scale the display has.
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "${option[@]}" >"$work/program.log" 2>&1 &
     local program_pid=$!
     pids+=("$program_pid")
     within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
@@ -200,7 +203,7 @@ run_fresh() {
     echo "case: $case_name"
     start_display "$screen" || return
     start_openbox || return
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
     pids+=($!)
     within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
     local main
@@ -221,6 +224,66 @@ run_fresh() {
     stop_all
     return 0
 }
+
+# Outside the mode on a screen smaller than the windows ($1, at the scale factor $2): each
+# window as it opens wholly on the screen; the mode and back leave the main window as it was.
+run_small() {
+    local screen=$1 scale=$2
+    case_name="$screen at scale $scale, outside the mode"
+    width=${screen%x*}
+    height=${screen#*x}
+    echo "case: $case_name"
+    start_display "$screen" || return
+    start_openbox || return
+    QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
+    pids+=($!)
+    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
+    local main
+    main=$(windows Obrylan)
+    within 5 on_screen "$main" || fail "the main window off the screen: $(framed "$main")"
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    sleep 0.5
+    xdotool key alt+r
+    if within 10 is_count "Porównanie metod" 1; then
+        sleep 0.5
+        xdotool key alt+z alt+k
+        local id
+        id=$(windows "Porównanie metod")
+        within 5 on_screen "$id" || fail "the comparison window off the screen: $(framed "$id")"
+        xdotool key ctrl+l
+        if within 10 is_count "Zbieżność metod" 1; then
+            sleep 0.5
+            id=$(windows "Zbieżność metod")
+            within 5 on_screen "$id" || fail "the convergence window off the screen: $(framed "$id")"
+            xdotool key Escape
+            within 10 is_count "Zbieżność metod" 0 || fail "Esc did not close the convergence window"
+        else
+            fail "Ctrl+L did not open the convergence window"
+        fi
+        xdotool key alt+a
+        within 10 is_count "Porównanie metod" 0 || fail "Zakończ did not close the comparison window"
+    else
+        fail "Alt+R did not open the comparison window"
+    fi
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    sleep 0.3
+    local before_mode
+    before_mode=$(client "$main")
+    xdotool key F11
+    within 10 is_full_screen "$main" || fail "F11 did not go full screen"
+    xdotool key F11
+    within 10 is_client "$main" "$before_mode" \
+        || fail "after the mode the main window is at $(client "$main"), before at $before_mode"
+    stop_all
+    return 0
+}
+
+for row in "800x600 1" "1920x1080 1.5"; do
+    read -r screen scale <<<"$row"
+    before=$failures
+    run_small "$screen" "$scale"
+    ((failures == before)) && echo "PASS [$case_name]"
+done
 
 for screen in 1024x768 1280x800; do
     before=$failures

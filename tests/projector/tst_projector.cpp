@@ -9,11 +9,13 @@
 #include "plot/chartwidget.h"
 #include "projector/formscale.h"
 #include "projector/projector.h"
+#include "projector/screenfit.h"
+#include "languagetest.h"
 #include "quietoffscreen.h"
+#include "windowchecks.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -83,44 +84,27 @@ struct Picture {
     }
 };
 
-bool WithinScreen(const QWidget *window)
-{
-    return window->screen()->availableGeometry().contains(window->frameGeometry());
-}
+// The convergence table's font as designed, outside the mode: where the screen does not hold
+// the window, it is drawn smaller by the window's factor.
+struct TableFont {
+    QFont font;
+    double factor = 1.0;
 
-QTableWidget *ConvergenceTable(const QWidget *window)
-{
-    return window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
-}
-
-// The first heading or cell of the convergence table wider than its column, with the
-// margins the view draws it within; empty where every text fits.
-QString TextBeyondItsCell(const QTableWidget *grid)
-{
-    const QStyle *style = grid->style();
-    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
-    const QFontMetrics heading(grid->horizontalHeader()->font());
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const int width = grid->columnWidth(c);
-        const QString text = grid->horizontalHeaderItem(c)->text();
-        if (heading.horizontalAdvance(text) + headingMargins > width)
-            return QStringLiteral("heading \"%1\" in %2 pixels").arg(text).arg(width);
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            const QTableWidgetItem *item = grid->item(r, c);
-            if (!item)
-                continue;
-            const QVariant font = item->data(Qt::FontRole);
-            const QFontMetrics cell(font.isValid() ? font.value<QFont>() : grid->font());
-            if (cell.horizontalAdvance(item->text()) + cellMargins > width)
-                return QStringLiteral("row %1: \"%2\" in %3 pixels").arg(r + 1).arg(item->text()).arg(width);
-        }
+    static TableFont Of(const QWidget *window)
+    {
+        return {ConvergenceTable(window)->font(), ScreenFit::instance().factorOf(window)};
     }
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    if (QFontMetrics(grid->font()).height() > rowHeight)
-        return QStringLiteral("rows %1 pixels high").arg(rowHeight);
-    return {};
-}
+    // The same face, and the same size as designed.
+    bool sameDesign(const TableFont &other) const
+    {
+        QFont same = other.font;
+        same.setPointSizeF(font.pointSizeF());
+        return same == font
+               && std::abs(font.pointSizeF() / factor - other.font.pointSizeF() / other.factor)
+                      < 1e-9;
+    }
+    QString describe() const { return QStringLiteral("%1 at %2").arg(font.toString()).arg(factor); }
+};
 
 } // namespace
 
@@ -137,6 +121,7 @@ private slots:
     void factorFillsTheScreen();
     void otherWindowsAtTheFactorWithinTheScreen();
     void fontSetWhileScaledIsKept();
+    void convergenceTableFitsItsTexts_data();
     void convergenceTableFitsItsTexts();
 
 private:
@@ -295,7 +280,11 @@ void TestProjector::otherWindowsAtTheFactorWithinTheScreen()
                             .arg(shown.height())));
 
     projector()->setActive(false);
-    QCOMPARE(form2->geometry(), designed);
+    // As designed, or drawn smaller where the screen does not hold it (at a scale factor).
+    if (ScreenFit::instance().factorOf(form2.get()) == 1.0)
+        QCOMPARE(form2->geometry(), designed);
+    else
+        QVERIFY(WithinScreen(form2.get()));
     form2->hide();
 }
 
@@ -309,7 +298,17 @@ void TestProjector::fontSetWhileScaledIsKept()
     field->setFont(designed);
     QCOMPARE(QFontInfo(field->font()).pixelSize(), std::lround(20 * projector()->factor()));
     projector()->setActive(false);
-    QCOMPARE(field->font().pixelSize(), 20);
+    // As designed from then on; drawn smaller where the screen does not hold the window.
+    QCOMPARE(QFontInfo(field->font()).pixelSize(),
+             std::lround(20 * ScreenFit::instance().factorOf(form.get())));
+}
+
+void TestProjector::convergenceTableFitsItsTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(Language::Polish);
+    // Switched to in the mode, with the window open.
+    QTest::newRow("English") << int(Language::English);
 }
 
 // The convergence window's table in and out of the mode: every heading and cell within its
@@ -317,6 +316,8 @@ void TestProjector::fontSetWhileScaledIsKept()
 // made in it, has the normal fonts outside it.
 void TestProjector::convergenceTableFitsItsTexts()
 {
+    QFETCH(int, language);
+    const languagetest::InLanguage polishAtTheEnd{Language::Polish};
     const auto open = [this]() -> TForm3 * {
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -331,7 +332,7 @@ void TestProjector::convergenceTableFitsItsTexts()
     };
     TForm3 *convergence = open();
     QVERIFY(convergence);
-    const QFont normal = ConvergenceTable(convergence)->font();
+    const TableFont normal = TableFont::Of(convergence);
     QString fault = fits(convergence, "before the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
@@ -339,9 +340,16 @@ void TestProjector::convergenceTableFitsItsTexts()
     QVERIFY(projector()->isActive());
     QTRY_COMPARE(form->size(), form->screen()->geometry().size());
     QVERIFY(projector()->factorOf(convergence) != 1.0);
-    QVERIFY(ConvergenceTable(convergence)->font() != normal);
+    QVERIFY(ConvergenceTable(convergence)->font() != normal.font);
     fault = fits(convergence, "in the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (language != int(Language::Polish)) {
+        languagetest::InLanguage::Switch(Language(language));
+        QCOMPARE(form->findChild<QAction *>(QStringLiteral("Wyjsciezrzutnika1"))->text(),
+                 QStringLiteral("Leave projector mode"));
+        fault = fits(convergence, "in the mode, in the new language");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 
     // One made while the mode is on.
     delete convergence;
@@ -352,14 +360,16 @@ void TestProjector::convergenceTableFitsItsTexts()
 
     QTest::keyClick(form.get(), Qt::Key_F11);
     QVERIFY(!projector()->isActive());
-    QCOMPARE(ConvergenceTable(convergence)->font(), normal);
+    QVERIFY2(TableFont::Of(convergence).sameDesign(normal),
+             qPrintable(TableFont::Of(convergence).describe() + " vs " + normal.describe()));
     fault = fits(convergence, "after the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     delete convergence;
     convergence = open();
     QVERIFY(convergence);
-    QCOMPARE(ConvergenceTable(convergence)->font(), normal);
+    QVERIFY2(TableFont::Of(convergence).sameDesign(normal),
+             qPrintable(TableFont::Of(convergence).describe() + " vs " + normal.describe()));
     fault = fits(convergence, "opened after the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     delete convergence;
@@ -367,12 +377,14 @@ void TestProjector::convergenceTableFitsItsTexts()
     // Beside the comparison window: made in the mode, shown again after it.
     form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-    QTest::keyClick(form2.get(), Qt::Key_Z, Qt::AltModifier);
-    QTest::keyClick(form2.get(), Qt::Key_K, Qt::AltModifier);
+    for (const char *button : {"Button1", "Button2"}) // "Następne zero", "Następny krok"
+        QTest::keyClick(form2.get(),
+                        QKeySequence::mnemonic(form2->findChild<QPushButton *>(button)->text())[0].key(),
+                        Qt::AltModifier);
     QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
     convergence = form2->findChild<TForm3 *>();
     QVERIFY(convergence && convergence->isVisible());
-    const QFont beside = ConvergenceTable(convergence)->font();
+    const TableFont beside = TableFont::Of(convergence);
     delete convergence;
     form2->hide();
     projector()->setActive(true);
@@ -389,39 +401,18 @@ void TestProjector::convergenceTableFitsItsTexts()
     QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
     QTest::keyClick(form2.get(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(convergence->isVisible());
-    QCOMPARE(ConvergenceTable(convergence)->font(), beside);
+    QVERIFY2(TableFont::Of(convergence).sameDesign(beside),
+             qPrintable(TableFont::Of(convergence).describe() + " vs " + beside.describe()));
     fault = fits(convergence, "beside the comparison after the mode");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     form2->hide();
 }
 
 // The offscreen platform on a projector's screen, 1280 x 800 unless OBRYLAN_TEST_SCREEN names
-// another ("1920x1080"), whoever runs the test (CTest, memcheck, by hand): the test names its
-// own screen rather than relying on the caller's.
+// another ("1920x1080").
 int main(int argc, char **argv)
 {
-    const QString size = qEnvironmentVariableIsSet("OBRYLAN_TEST_SCREEN")
-                             ? qEnvironmentVariable("OBRYLAN_TEST_SCREEN")
-                             : QStringLiteral("1280x800");
-    const QStringList sides = size.split(QLatin1Char('x'));
-    bool wide = false, high = false;
-    const int width = sides.value(0).toInt(&wide), height = sides.value(1).toInt(&high);
-    if (sides.size() != 2 || !wide || !high || width <= 0 || height <= 0)
-        qFatal("OBRYLAN_TEST_SCREEN is %s, not a size such as 1920x1080", qPrintable(size));
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen-%1.json").arg(size));
-    QFile file(config);
-    const QByteArray screen = QStringLiteral(R"({ "screens": [ { "name": "screen-%1", "x": 0, "y": 0,
-            "width": %2, "height": %3, "logicalDpi": 96, "logicalBaseDpi": 96,
-            "dpr": 1 } ] })")
-                                  .arg(size)
-                                  .arg(width)
-                                  .arg(height)
-                                  .toUtf8();
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screen) < 0)
-        qFatal("cannot write the screen's configuration %s", qPrintable(config));
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    const NamedScreen screen(QStringLiteral("1280x800"));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QTEST_SET_MAIN_SOURCE_PATH
