@@ -46,17 +46,6 @@
 #include <array>
 #include <cmath>
 
-using obrylan::ConvergenceSeries;
-using obrylan::Layer;
-using obrylan::LayerKind;
-using obrylan::MarkerShape;
-using obrylan::Method;
-using obrylan::MethodRecord;
-using obrylan::Methods;
-using obrylan::MethodSeries;
-using obrylan::SeriesEnd;
-using obrylan::XOrder;
-
 using namespace trzeci;
 
 TForm3 *TForm3::ShowOwn(QWidget *opener)

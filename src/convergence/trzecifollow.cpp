@@ -17,16 +17,6 @@
 #include <QLabel>
 #include <QScreen>
 
-using obrylan::ConvergenceSeries;
-using obrylan::Layer;
-using obrylan::LayerKind;
-using obrylan::MarkerShape;
-using obrylan::Method;
-using obrylan::MethodRecord;
-using obrylan::Methods;
-using obrylan::MethodSeries;
-using obrylan::SeriesEnd;
-using obrylan::XOrder;
 using namespace trzeci;
 
 // The comparison's keys work here too, handed on to it (ShowFixedTexts gives them the keys of

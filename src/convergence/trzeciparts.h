@@ -27,8 +27,17 @@
 
 namespace trzeci {
 
+// The model's and the chart's names the window's units use, said once for all of them.
+using obrylan::ConvergenceSeries;
+using obrylan::Layer;
+using obrylan::LayerKind;
 using obrylan::MarkerShape;
+using obrylan::Method;
 using obrylan::MethodRecord;
+using obrylan::Methods;
+using obrylan::MethodSeries;
+using obrylan::SeriesEnd;
+using obrylan::XOrder;
 
 using obrylan::ZeroLineExponent;
 // What the axes show beyond the points: half a step on either side, and a little above

@@ -17,16 +17,6 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 
-using obrylan::ConvergenceSeries;
-using obrylan::Layer;
-using obrylan::LayerKind;
-using obrylan::MarkerShape;
-using obrylan::Method;
-using obrylan::MethodRecord;
-using obrylan::Methods;
-using obrylan::MethodSeries;
-using obrylan::SeriesEnd;
-using obrylan::XOrder;
 using namespace trzeci;
 
 namespace {
