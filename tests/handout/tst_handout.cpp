@@ -42,6 +42,20 @@ using namespace obrylan;
 
 namespace {
 
+// One's own start at x0, typed into "Własny start" as a user types it; whether it was taken.
+bool StartOwnAt(TForm1 *form, const QString &x0)
+{
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(x0);
+        dialog->accept();
+    });
+    form->Wlasnystart1Click();
+    return form->ownStart();
+}
+
 // One argument for the shell, in single quotes.
 QString Quoted(QString argument)
 {
@@ -281,17 +295,8 @@ void TestHandout::pdfPage()
             (f.form.get()->*MethodItem(mode))();
         if (mode != TForm1::DemoPresentation)
             f.goToZero(zero);
-        if (!ownStart.isEmpty()) {
-            QTimer::singleShot(0, [&] {
-                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(ownStart);
-                dialog->accept();
-            });
-            f.form->Wlasnystart1Click();
-            QVERIFY(f.form->ownStart());
-        }
+        if (!ownStart.isEmpty())
+            QVERIFY(StartOwnAt(f.form.get(), ownStart));
         f.press(steps);
         if (zoomed)
             f.form->Powiksz1Click();
@@ -423,17 +428,8 @@ void TestHandout::stepErrors()
     QFETCH(QString, words);
     (f.form.get()->*MethodItem(mode))();
     f.goToZero(zero);
-    if (!ownStart.isEmpty()) {
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->findChild<QLineEdit *>(QStringLiteral("EditX0"))->setText(ownStart);
-            dialog->accept();
-        });
-        f.form->Wlasnystart1Click();
-        QVERIFY(f.form->ownStart());
-    }
+    if (!ownStart.isEmpty())
+        QVERIFY(StartOwnAt(f.form.get(), ownStart));
     f.press(steps);
     const QString path = home.filePath(QStringLiteral("strona.pdf"));
     QString reason;
