@@ -3,6 +3,7 @@
 #include "language/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -79,6 +80,9 @@ void SetLanguage(Language language)
             QCoreApplication::removeTranslator(&ProgramEnglish());
         programInstalled = program;
     }
+    // Qt posts the change to every widget; they are told now, so that whoever chose the
+    // language goes on with every window written in it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language CurrentLanguage()

@@ -17,7 +17,8 @@ enum class Language { Polish, English };
 std::optional<Language> LanguageNamed(std::string_view code);
 
 // Installs the program's catalogue and Qt's own (qtbase_pl or qtbase_en, the standard
-// buttons and dialogs) for the language. Before the application object exists, only keeps
+// buttons and dialogs) for the language; every window has written its texts anew when it
+// returns. Before the application object exists, only keeps
 // the choice, which SetUpApplication then installs.
 void SetLanguage(Language language);
 Language CurrentLanguage();

@@ -79,13 +79,10 @@ void TForm1::English1Click()
     ChooseLanguage(Language::English);
 }
 
-// Qt posts the change of language to the windows: they are told at once, so that the item
-// leaves every window written in the language it chose. The language already chosen changes
-// nothing, and its item stays ticked.
+// The language already chosen changes nothing, and its item stays ticked.
 void TForm1::ChooseLanguage(Language language)
 {
     SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ShowLanguageChoice();
 }
 

@@ -7,12 +7,14 @@
 #include "numeric/errorseries.h"
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
+#include "app/modeltext.h"
 #include "app/clipboardtable.h"
 #include "app/palette.h"
 #include "pierwszy/pierwszy.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "languagescan.h"
 #include "languagetest.h"
 #include "menuitems.h"
 #include "quietoffscreen.h"
@@ -838,7 +840,7 @@ void TestConvergence::language()
     const QStringList texts = languagescan::VisibleTexts(form);
     {
         const InLanguage english{Language::English};
-        const QStringList left = languagetest::PolishLeft(form);
+        const QStringList left = languagescan::PolishTexts(form);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         const QString overflow = TableOverflow(form);
         QVERIFY2(overflow.isEmpty(), qPrintable(overflow));

@@ -12,6 +12,7 @@
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
+#include "languagescan.h"
 #include "languagetest.h"
 #include "menuitems.h"
 
@@ -748,10 +749,7 @@ void TestForm2::language()
     const QList<QStringList> rows = form->StepRows();
     {
         const InLanguage english{Language::English};
-        // The zoom keys are the main window's as well: made so in English too, they may stay.
-        TForm2 fresh;
-        const QStringList left = languagetest::PolishLeft(form.get(), &fresh,
-                                                          {"Powiksz1", "Pomniejsz1", "Przywrskal1"});
+        const QStringList left = languagescan::PolishTexts(form.get());
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         QCOMPARE(allFields(), fields);
         QCOMPARE(allLayers(), points);

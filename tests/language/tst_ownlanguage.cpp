@@ -29,20 +29,12 @@ class TestOwnLanguage : public QObject
 private slots:
     // Qt's own Polish buttons from the start, as after a way back from English.
     void initTestCase() { SetLanguage(Language::Polish); }
-    void cleanup() { Switch(Language::Polish); }
+    void cleanup() { SetLanguage(Language::Polish); }
     void modelTemplatesInEnglish();
     void ownStartRoundTrip_data();
     void ownStartRoundTrip();
     void functionDialogRoundTrip_data();
     void functionDialogRoundTrip();
-
-private:
-    // The windows hear of a new catalogue through a posted QEvent::LanguageChange.
-    static void Switch(Language language)
-    {
-        SetLanguage(language);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
 };
 
 namespace {
@@ -57,7 +49,7 @@ QString Said(const QStringList &texts)
 // The template is translated, then filled with the model's own arguments.
 void TestOwnLanguage::modelTemplatesInEnglish()
 {
-    Switch(Language::English);
+    SetLanguage(Language::English);
     const struct {
         QString shown;
         const char *english;
@@ -123,14 +115,14 @@ void TestOwnLanguage::ownStartRoundTrip()
     QVERIFY(why && !why->isHidden() && !why->text().isEmpty());
     const QStringList polish = languagescan::VisibleTexts(&dialog);
 
-    Switch(Language::English);
+    SetLanguage(Language::English);
     QVERIFY2(languagescan::PolishTexts(&dialog).isEmpty(),
              qPrintable(Said(languagescan::PolishTexts(&dialog))));
     QCOMPARE(why->text(), english);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Own start"));
     QCOMPARE(dialog.findChild<QLineEdit *>("EditX0")->text(), x0);
 
-    Switch(Language::Polish);
+    SetLanguage(Language::Polish);
     QCOMPARE(languagescan::VisibleTexts(&dialog), polish);
     QVERIFY(!why->isHidden());
 }
@@ -166,7 +158,7 @@ void TestOwnLanguage::functionDialogRoundTrip()
     dialog.findChild<QLineEdit *>("EditB")->setText(right);
     const QStringList polish = languagescan::VisibleTexts(&dialog);
 
-    Switch(Language::English);
+    SetLanguage(Language::English);
     QVERIFY2(languagescan::PolishTexts(&dialog).isEmpty(),
              qPrintable(Said(languagescan::PolishTexts(&dialog))));
     const QStringList shown{dialog.findChild<QLabel *>("WhyFx")->text(),
@@ -176,7 +168,7 @@ void TestOwnLanguage::functionDialogRoundTrip()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Own function"));
     QCOMPARE(dialog.findChild<QLineEdit *>("EditFx")->text(), typed);
 
-    Switch(Language::Polish);
+    SetLanguage(Language::Polish);
     QCOMPARE(languagescan::VisibleTexts(&dialog), polish);
 }
 

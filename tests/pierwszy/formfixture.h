@@ -17,14 +17,6 @@
 
 #include <memory>
 
-// The windows' language switched as "Narzędzia" → "Język" switches it: the windows are told at
-// once.
-inline void UseLanguage(obrylan::Language language)
-{
-    obrylan::SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 struct FormFixture {
     std::unique_ptr<TForm1> form;
     QList<obrylan::MessageRequest> messages;
@@ -45,7 +37,7 @@ struct FormFixture {
     void tearDown()
     {
         if (obrylan::CurrentLanguage() != obrylan::Language::Polish)
-            UseLanguage(obrylan::Language::Polish);
+            obrylan::SetLanguage(obrylan::Language::Polish);
         form.reset();
         obrylan::SetMessageHandler({});
     }

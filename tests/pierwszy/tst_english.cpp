@@ -219,7 +219,7 @@ void TestEnglish::roundTrip()
     const QStringList digits = Digits(f, s.words);
     const QStringList faces = Faces(*f.form);
 
-    UseLanguage(Language::English);
+    SetLanguage(Language::English);
     for (const auto &[name, property, pattern] : s.english) {
         const QObject *object = f.form->findChild<QObject *>(QString::fromLatin1(name));
         QVERIFY2(object, name);
@@ -232,7 +232,7 @@ void TestEnglish::roundTrip()
     QCOMPARE(BasinsBand::LegendText(NoBasin), QStringLiteral("none"));
     QVERIFY(f.form->findChild<QAction *>(QStringLiteral("English1"))->isChecked());
 
-    UseLanguage(Language::Polish);
+    SetLanguage(Language::Polish);
     QCOMPARE(languagescan::VisibleTexts(f.form.get()), texts);
     QCOMPARE(f.picture(), picture);
     QCOMPARE(Faces(*f.form), faces);
@@ -245,7 +245,7 @@ void TestEnglish::madeInEnglish()
 {
     f.form->Metodasiecznych1Click();
     f.press(2);
-    UseLanguage(Language::English);
+    SetLanguage(Language::English);
     const QStringList switched = languagescan::VisibleTexts(f.form.get());
     const QStringList faces = Faces(*f.form);
     f.form = std::make_unique<TForm1>();
@@ -315,7 +315,7 @@ void TestEnglish::boxes()
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.answer = MessageAnswer::Cancel;
     open[box]();
-    UseLanguage(Language::English);
+    SetLanguage(Language::English);
     open[box]();
     QCOMPARE(f.messages.size(), 2);
     const MessageRequest &polish = f.messages[0], &english = f.messages[1];
@@ -341,7 +341,7 @@ void TestEnglish::projectorFitsTheEnglish()
     f.form->Metodabisekcji1Click();
     const QStringList faces = Faces(*f.form);
 
-    UseLanguage(Language::English);
+    SetLanguage(Language::English);
     QStringList clipped;
     for (const QLabel *label : f.form->findChildren<QLabel *>())
         if (QFontMetrics(label->font()).horizontalAdvance(label->text())
@@ -355,7 +355,7 @@ void TestEnglish::projectorFitsTheEnglish()
     const auto *title = f.form->findChild<QLabel *>(QStringLiteral("StaticText1"));
     QVERIFY(std::abs(QFontInfo(title->font()).pixelSize() - 19 * projector->factor()) <= 1.0);
 
-    UseLanguage(Language::Polish);
+    SetLanguage(Language::Polish);
     QCOMPARE(Faces(*f.form), faces);
     projector->setActive(false);
 }

@@ -236,7 +236,7 @@ void TestForm1::accessKeysDifferWithinALevel()
 {
     QFETCH(bool, english);
     if (english)
-        UseLanguage(Language::English);
+        SetLanguage(Language::English);
     const auto allowed = [english](const QString &a, const QString &b) {
         if (english)
             return false;
@@ -611,7 +611,7 @@ void TestForm1::everyTextFitsItsField()
 {
     QFETCH(bool, english);
     if (english)
-        UseLanguage(Language::English);
+        SetLanguage(Language::English);
     QStringList problems;
     auto check = [&](const QString &when) {
         for (auto *field : f.form->findChildren<QLineEdit *>()) {
