@@ -114,19 +114,6 @@ ChartWidget *TForm1::chart() const
     return ui->Chart1;
 }
 
-void TForm1::WriteChartTexts()
-{
-    ChartWidget *chart = ui->Chart1;
-    chart->setTitle(CurrentFunction::isOwn()
-                        ? tr("Wykres funkcji f(x) = %1").arg(CurrentFunction::text())
-                        : tr("Wykres wielomianu"));
-    // What the chart does beyond showing, for a teacher who meets it for the first time.
-    chart->setToolTip(tr("Ctrl + kliknięcie: własny punkt startowy metody.\n"
-                         "Prawy przycisk: menu wykresu (kopiowanie, skala, własny start,\n"
-                         "poprzedni krok, baseny przyciągania).\n"
-                         "Przeciąganie lub kółko myszy: powiększenie."));
-}
-
 void TForm1::SetUpChart()
 {
     ChartWidget *chart = ui->Chart1;
@@ -155,36 +142,6 @@ void TForm1::SetUpChart()
                               QColor(128, 128, 128));
     Series7 = chart->addLayer(QStringLiteral("Series7"), LayerKind::FastLine, XOrder::Ascending,
                               QColor(64, 0, 64));
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        WriteTexts();
-    }
-    QMainWindow::changeEvent(event);
-}
-
-void TForm1::WriteTexts()
-{
-    // Only the texts that come out different are set, and repainted.
-    const FieldBatch batch;
-    WriteOwnCaptions(this);
-    ShowPlayCaption();
-    ShowLanguageChoice();
-    WriteChartTexts();
-    FitTexts();
-    SetField(1, StatusText());
-    // A step that could not be taken says why in its row.
-    if (IsMethod(DemoMode) && Demo.stop != StepStop::None
-        && !Written[RowFieldNumber(Demo.StepCounter, 1)].isEmpty())
-        ShowStoppedRow(Demo.StepCounter, Demo.stop);
-    TableNamedForBisection = -1; // named anew, in the new language
-    UpdateTableNames();
-    UpdateChartDescription();
-    // The legend of the basins is painted in the language of the windows.
-    ui->Chart1->update();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -233,27 +190,6 @@ void TForm1::ShowTableHeader()
         SetField(13, QStringLiteral("abs( f (x))"));
     }
     UpdateTableNames();
-}
-
-// A screen reader names every cell by its row and the quantity its column holds now. The
-// form's names for the cells are not translated: these are, written here in either language.
-void TForm1::UpdateTableNames()
-{
-    const bool bisection = DemoMode == DemoBisection;
-    // The names change with the columns only; each setting is news to a screen reader.
-    if (TableNamedForBisection == int(bisection))
-        return;
-    TableNamedForBisection = int(bisection);
-    const QString columns[] = {
-        tr("numer"),
-        bisection ? QStringLiteral("ak") : QStringLiteral("x"),
-        bisection ? QStringLiteral("bk") : tr("kolumna 3"),
-        bisection ? QStringLiteral("abs( f ((ak+bk)/2))") : QStringLiteral("abs( f (x))"),
-    };
-    for (int row = 1; row <= DemoStepCount; ++row)
-        for (int column = 1; column <= 4; ++column)
-            RowField(row, column)
-                ->setAccessibleName(tr("Iteracja %1, %2").arg(row).arg(columns[column - 1]));
 }
 
 void TForm1::ClearResultsTable()
@@ -378,41 +314,6 @@ void TForm1::ResetDemo()
     Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : z.x0, OwnStart ? OwnX1 : z.x1,
                      *problem.f);
     UpdateStepBack();
-}
-
-// The methods' names, as the status field shows them.
-QString TForm1::MethodName() const
-{
-    return StatusText(IsMethod(DemoMode) ? DemoMode : DemoBisection, false, CurrentFunction::isOwn());
-}
-
-QString TForm1::StatusText() const
-{
-    return StatusText(DemoMode, OwnStart, CurrentFunction::isOwn());
-}
-
-QString TForm1::StatusText(TDemoMode mode, bool ownStart, bool ownFunction)
-{
-    if (mode == DemoNone)
-        return tr("Wybierz metodę z menu");
-    if (mode == DemoPresentation)
-        return ownFunction ? tr("Prezentacja własnej funkcji") : tr("Prezentacja wielomianu");
-    QString name = mode == DemoSecant   ? tr("Metoda siecznych")
-                   : mode == DemoNewton ? tr("Metoda Newtona")
-                                        : tr("Metoda połowienia");
-    if (ownFunction)
-        name = tr("%1 – własna funkcja").arg(name);
-    return ownStart ? tr("%1 – własny start").arg(name) : name;
-}
-
-// The program's polynomial in every mode: the widest texts the status field is fitted to.
-QStringList TForm1::StatusTexts()
-{
-    QStringList texts{StatusText(DemoNone, false, false), StatusText(DemoPresentation, false, false)};
-    for (const bool ownStart : {false, true})
-        for (const TDemoMode mode : {DemoBisection, DemoSecant, DemoNewton})
-            texts << StatusText(mode, ownStart, false);
-    return texts;
 }
 
 // Starting a start of one's own, or correcting it, needs a method to demonstrate.
