@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -177,5 +178,10 @@ private:
 
 // Resident memory of this process now, in KiB.
 long ResidentKiB();
+
+// The platform a child of this run starts on: this run's, with its screen when the environment
+// gave one (the offscreen run's headless screen), so that the child's windows have their
+// designed size too.
+std::string ChildPlatform();
 
 } // namespace bench

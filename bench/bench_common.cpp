@@ -529,6 +529,16 @@ long ResidentKiB()
     return startup::ResidentKiB();
 }
 
+std::string ChildPlatform()
+{
+    const std::string name = QGuiApplication::platformName().toStdString();
+    const char *given = std::getenv("QT_QPA_PLATFORM");
+    // "offscreen:configfile=...": the platform's name and its options.
+    if (given && std::string(given).rfind(name + ':', 0) == 0)
+        return given;
+    return name;
+}
+
 OneCore::OneCore()
 {
     m_ok = sched_getaffinity(0, sizeof m_saved, &m_saved) == 0;

@@ -171,7 +171,7 @@ void bench::Openings()
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return;
-    const std::string platform = QGuiApplication::platformName().toStdString();
+    const std::string platform = bench::ChildPlatform();
     const auto child = [&](const char *what) {
         int out[2];
         if (pipe(out) != 0)

@@ -53,7 +53,7 @@ ChildResult RunChild(std::vector<std::string> args)
         std::exit(1);
     // The child starts on this run's platform, however this run was given it (-platform
     // or the environment).
-    const std::string platform = QGuiApplication::platformName().toStdString();
+    const std::string platform = bench::ChildPlatform();
     args.insert(args.begin() + 1, std::to_string(NowNanos()));
     std::vector<char *> argv;
     for (std::string &arg : args)
