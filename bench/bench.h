@@ -162,6 +162,7 @@ void Openings();
 // One first opening in a child process of its own: see bench_openings.cpp.
 int OpeningChild(const char *what, int width, int height);
 void Handout();
+void Session();
 
 // The process on the core it runs on now, alone; restored when this goes out of scope.
 class OneCore
@@ -178,6 +179,10 @@ private:
 
 // Resident memory of this process now, in KiB.
 long ResidentKiB();
+
+// The resident memory a moment after the last closing, when what a closed window leaves for
+// later has been given back (the application's set-up does so 200 ms after a window closes).
+long ResidentAfterAMoment();
 
 // The platform a child of this run starts on: this run's, with its screen when the environment
 // gave one (the offscreen run's headless screen), so that the child's windows have their

@@ -529,6 +529,15 @@ long ResidentKiB()
     return startup::ResidentKiB();
 }
 
+long ResidentAfterAMoment()
+{
+    QElapsedTimer moment;
+    moment.start();
+    while (moment.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ResidentKiB();
+}
+
 std::string ChildPlatform()
 {
     const std::string name = QGuiApplication::platformName().toStdString();

@@ -36,6 +36,7 @@ void RunSections()
     run("openings", bench::Openings);
     run("startup", bench::Startup);
     run("memory", bench::Memory);
+    run("session", bench::Session);
     run("wheel", bench::Wheel);
     run("handout", bench::Handout);
     bench::Summary();

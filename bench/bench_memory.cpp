@@ -97,17 +97,6 @@ void OpenModal(const std::function<void()> &open, const std::function<void()> &c
     QCoreApplication::processEvents();
 }
 
-// The resident memory a moment after the last closing, when what a closed window leaves for
-// later has been given back (the application's set-up does so 200 ms after a window closes).
-long ResidentAfterAMoment()
-{
-    QElapsedTimer moment;
-    moment.start();
-    while (moment.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return bench::ResidentKiB();
-}
-
 // One opening as the program's clicks run: an event of a running event loop, which deletes what
 // the opening gave to deleteLater() once it has returned (outside a loop nothing is deleted
 // so: the projector mode's layout animations piled up, 2.3 MiB over 800 openings).
@@ -190,10 +179,10 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < OpeningsSettling; ++i)
             FromEventLoop(tool.once);
-        const long settled = ResidentAfterAMoment();
+        const long settled = bench::ResidentAfterAMoment();
         for (long i = OpeningsSettling; i < count; ++i)
             FromEventLoop(tool.once);
-        const long last = ResidentAfterAMoment();
+        const long last = bench::ResidentAfterAMoment();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("  %-26s resident %ld -> %ld KiB, growth %ld KiB: %s (%.1f s)\n", tool.what,
@@ -257,7 +246,7 @@ void bench::Memory()
         for (int i = from; i < to; ++i)
             repetition();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return ResidentAfterAMoment();
+        return bench::ResidentAfterAMoment();
     };
     const long afterTen = repeat(0, 10);
     const long afterAll = repeat(10, 1000);

@@ -13,15 +13,28 @@
 
 namespace obrylan {
 
-std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step)
+namespace {
+
+std::size_t Shared(Layer &layer, const std::shared_ptr<const PointStore> &curve)
 {
-    // The same interval always gives the same points: sampled once, then shared.
-    const std::shared_ptr<const PointStore> curve = SampledCurve(start, bound, step);
     if (layer.count() == 0)
         layer.setStore(curve);
     else
         layer.append(curve->points);
     return curve->points.size();
+}
+
+} // namespace
+
+// The same interval always gives the same points: sampled once, then shared.
+std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step)
+{
+    return Shared(layer, SampledCurve(start, bound, step));
+}
+
+std::size_t SampleOwnStartCurve(Layer &layer, double start, Extended bound, double step)
+{
+    return Shared(layer, SampledCurve(start, bound, step, CurveKind::OwnStart));
 }
 
 std::size_t SampleCurveAround(Layer &layer, double x0, double x1)

@@ -21,6 +21,8 @@ inline constexpr double CurveStep = 0.0001;
 // Only the wide views of one's own starts take a coarser step. Returns the number of
 // points added.
 std::size_t SampleCurve(Layer &layer, double start, Extended bound, double step = CurveStep);
+// The same for the view of a start of one's own, kept among the latest few of those.
+std::size_t SampleOwnStartCurve(Layer &layer, double start, Extended bound, double step);
 
 // The curve of the secant and Newton views: 0.005 beyond both starting points, from
 // x0 - 0.005 rounded to double while x <= x1 + 0.005 kept extended.

@@ -11,9 +11,12 @@ namespace obrylan {
 
 namespace {
 
-// Enough for every view of both windows (the presentation, three views a zero in each) and a
-// few starts of one's own; the oldest goes first.
-constexpr std::size_t KeptCurves = 48;
+// Enough for every view of both windows (the presentation, three views a zero in each); the
+// oldest goes first.
+constexpr std::size_t KeptViews = 40;
+// A start of one's own is drawn again as its view widens and when it is stepped back to; the
+// starts before it are seldom come back to, and each holds up to 4,000 points (96 KiB).
+constexpr std::size_t KeptOwnStarts = 4;
 
 struct Entry {
     double start;
@@ -22,10 +25,11 @@ struct Entry {
     std::shared_ptr<const PointStore> store;
 };
 
-std::vector<Entry> &Cache()
+std::vector<Entry> &Cache(CurveKind kind)
 {
-    static std::vector<Entry> entries;
-    return entries;
+    static std::vector<Entry> views;
+    static std::vector<Entry> ownStarts;
+    return kind == CurveKind::View ? views : ownStarts;
 }
 
 std::shared_ptr<const PointStore> Sample(double start, Extended bound, double step)
@@ -44,9 +48,10 @@ std::shared_ptr<const PointStore> Sample(double start, Extended bound, double st
 
 } // namespace
 
-std::shared_ptr<const PointStore> SampledCurve(double start, Extended bound, double step)
+std::shared_ptr<const PointStore> SampledCurve(double start, Extended bound, double step,
+                                               CurveKind kind)
 {
-    std::vector<Entry> &entries = Cache();
+    std::vector<Entry> &entries = Cache(kind);
     const auto hit = std::find_if(entries.begin(), entries.end(), [&](const Entry &e) {
         return e.start == start && e.bound == bound && e.step == step;
     });
@@ -55,7 +60,7 @@ std::shared_ptr<const PointStore> SampledCurve(double start, Extended bound, dou
         std::rotate(hit, hit + 1, entries.end());
         return entries.back().store;
     }
-    if (entries.size() >= KeptCurves)
+    if (entries.size() >= (kind == CurveKind::View ? KeptViews : KeptOwnStarts))
         entries.erase(entries.begin());
     entries.push_back({start, bound, step, Sample(start, bound, step)});
     return entries.back().store;

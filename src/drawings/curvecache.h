@@ -10,8 +10,13 @@
 
 namespace obrylan {
 
+// Which curves a curve is kept among: the demonstrations' views are a fixed few, while every
+// start of one's own has an interval of its own, and a lesson makes hundreds of them.
+enum class CurveKind { View, OwnStart };
+
 // The samples of f from start while x <= bound, x growing by repeated addition of the step
-// (see SampleCurve), computed on first use and kept among the latest few curves asked for.
-std::shared_ptr<const PointStore> SampledCurve(double start, Extended bound, double step);
+// (see SampleCurve), computed on first use and kept among the latest few curves of its kind.
+std::shared_ptr<const PointStore> SampledCurve(double start, Extended bound, double step,
+                                               CurveKind kind = CurveKind::View);
 
 } // namespace obrylan

@@ -175,8 +175,8 @@ void TForm1::DrawOwnCurve()
         SampleCurve(*Series1, CurrentFunction::problem(), OwnInterval.curveLeft(),
                     OwnInterval.curveRight());
     else
-        SampleCurve(*Series1, OwnInterval.curveLeft(), OwnInterval.curveRight(),
-                    OwnInterval.curveStep());
+        SampleOwnStartCurve(*Series1, OwnInterval.curveLeft(), OwnInterval.curveRight(),
+                            OwnInterval.curveStep());
     Series7->ClearSeries();
     obrylan::DrawAxisLine(*Series7, OwnInterval.curveLeft(), OwnInterval.curveRight());
 }

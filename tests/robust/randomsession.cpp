@@ -9,8 +9,13 @@ QString RandomSession::run()
 {
     SetMessageHandler([this](QWidget *, const MessageRequest &request) { return answer(request); });
     start();
-    while (m_done < m_total && m_failure.isEmpty())
+    while (m_done < m_total && m_failure.isEmpty()) {
         mainAction();
+        if (m_pause && m_done >= m_nextPause && m_failure.isEmpty()) {
+            m_nextPause = (m_done / m_pauseEvery + 1) * m_pauseEvery;
+            m_pause(m_done);
+        }
+    }
     stop();
     // The next program starts with the program's polynomial.
     CurrentFunction::instance().setProgramPolynomial();
@@ -38,6 +43,13 @@ void RandomSession::stop()
     // The comparison window is the main window's child, as in main().
     m_form1.reset();
     m_form2 = nullptr;
+}
+
+void RandomSession::startAnew()
+{
+    stop();
+    CurrentFunction::instance().setProgramPolynomial();
+    start();
 }
 
 void RandomSession::restart()

@@ -27,6 +27,20 @@ public:
     // Runs the whole sequence; returns the first failure, empty if there was none.
     QString run();
 
+    // Every `every` actions, between two of them (the one that crosses the mark may hold
+    // several, a comparison window's session), `pause` is called with the number done; it
+    // may start the program anew (for a reading of what the actions left behind).
+    void pauseEvery(long every, std::function<void(long done)> pause)
+    {
+        m_pauseEvery = every;
+        m_nextPause = every;
+        m_pause = std::move(pause);
+    }
+
+    // Ends the program and starts it again with the program's polynomial, as after a
+    // confirmed exit.
+    void startAnew();
+
     long done() const { return m_done; }
     // How often the sequence stood at the end of a demonstration: the main window after its
     // six steps, the comparison window after its nine.
@@ -296,6 +310,9 @@ private:
     MessageAnswer m_lastAnswer = MessageAnswer::Ok;
     std::deque<QString> m_trail;
     QString m_failure;
+    long m_pauseEvery = 0;
+    long m_nextPause = 0;
+    std::function<void(long)> m_pause;
 };
 
 } // namespace randomtest
