@@ -17,7 +17,7 @@ namespace {
 
 // Actions in all, and the one from which the growth is read: the first thousands settle Qt's
 // caches (fonts, styles, the dialogs' first openings). OBRYLAN_BENCH_ACTIONS asks for another
-// length, for a quicker look.
+// length, for a quicker look, and OBRYLAN_SEED another sequence.
 constexpr long SessionActions = 15000;
 constexpr long SessionSettled = 5000;
 constexpr long SessionBoundKiB = 2048;
@@ -31,6 +31,36 @@ struct Reading {
     long asLeft = 0;
     long startedAnew = 0;
 };
+
+// What a tool's first opening loads for the rest of the run (the print system's libraries and
+// plugin, 5 MiB; the file dialog's model and the icons) is loaded before the first reading: the
+// readings then differ by what the actions keep, not by which tool they first reached late.
+void OpenEveryToolOnce()
+{
+    obrylan::SetMessageHandler(
+        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    {
+        TForm1 form1;
+        auto *form2 = new TForm2(&form1);
+        form1.SetComparisonWindow(form2);
+        form1.show();
+        form1.MetodaNewtona1Click();
+        form1.Button2Click();
+        for (void (TForm1::*open)() :
+             {&TForm1::Drukuj1Click, &TForm1::ZapiszPDF1Click, &TForm1::Wlasnystart1Click,
+              &TForm1::Wlasnafunkcja1Click, &TForm1::Porwnaniemetod1Click}) {
+            QTimer::singleShot(0, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            (form1.*open)();
+        }
+        form1.Zbieznoscmetod1Click();
+        QCoreApplication::processEvents();
+    }
+    obrylan::SetMessageHandler({});
+    bench::ResidentAfterAMoment();
+}
 
 } // namespace
 
@@ -51,8 +81,11 @@ void bench::Session()
     // A confirmed exit closes the main window; the sequence then starts a new program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    OpenEveryToolOnce();
     std::vector<Reading> readings;
-    randomtest::RandomSession session(randomtest::DefaultSeed, actions);
+    const auto seed = static_cast<unsigned long long>(
+        randomtest::EnvNumber("OBRYLAN_SEED", static_cast<long long>(randomtest::DefaultSeed)));
+    randomtest::RandomSession session(seed, actions);
     session.pauseEvery(ReadingEvery, [&](long done) {
         Reading reading;
         reading.done = done;
@@ -75,7 +108,7 @@ void bench::Session()
     std::printf("memory of a long session: %ld random actions in one process (the long random "
                 "test's sequence, seed %llu, with its checks; %.1f s); resident a moment after "
                 "every %ld actions, as they left the program and after it started anew:\n",
-                actions, randomtest::DefaultSeed, seconds, ReadingEvery);
+                actions, seed, seconds, ReadingEvery);
     for (const Reading &r : readings)
         std::printf("  after %6ld actions: %6ld KiB as left, %6ld KiB started anew\n", r.done,
                     r.asLeft, r.startedAnew);
