@@ -25,6 +25,9 @@ constexpr double MostCloser = 1.0 / 16; // of the font's pixel size
 // What FitField fitted a field to; a label FitLabel fitted carries its own text.
 constexpr const char *FittedTextsProperty = "obrylanFittedTexts";
 constexpr const char *FitsOwnTextProperty = "obrylanFitsOwnText";
+// What FitField gave a field, and the texts it gave it for.
+constexpr const char *WidestFontProperty = "obrylanWidestFont";
+constexpr const char *WidestTextsProperty = "obrylanWidestTexts";
 
 // Whether each of `texts` fits `room` pixels; stops at the first that does not.
 bool AllFit(const QFont &font, const QStringList &texts, int room)
@@ -93,6 +96,19 @@ QFont FittingFont(const QFont &font, const QStringList &texts, int room,
     return closest;
 }
 
+QFont ShrinkingFont(const QFont &font, const QStringList &texts, int room)
+{
+    QFont fitting = FittingFont(font, texts, room);
+    const int size = QFontInfo(font).pixelSize();
+    const int least = (size * 2 + 2) / 3;
+    for (int pixels = size - 1; pixels >= least && !AllFit(fitting, texts, room); --pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        fitting = FittingFont(smaller, texts, room);
+    }
+    return fitting;
+}
+
 int TextRoom(const QLineEdit *field)
 {
     QStyleOptionFrame option;
@@ -111,13 +127,32 @@ int TextRoom(const QLineEdit *field)
 void FitField(QLineEdit *field, const QStringList &widestTexts)
 {
     field->setProperty(FittedTextsProperty, widestTexts);
+    field->setProperty(WidestTextsProperty, widestTexts);
     field->setFont(FittingFont(field->font(), widestTexts, TextRoom(field)));
+    field->setProperty(WidestFontProperty, field->font());
     // After setText the cursor stands at the end and the field scrolls to show it. A field
     // the user can type into keeps its cursor where typing goes on.
     QObject::connect(field, &QLineEdit::textChanged, field, [field] {
         if (!field->isEnabled() || field->isReadOnly())
             field->setCursorPosition(0);
     });
+}
+
+void SetFittedTexts(QLineEdit *field, const QStringList &texts)
+{
+    field->setProperty(FittedTextsProperty, texts);
+}
+
+void FitShownText(QLineEdit *field, const QString &text, int room)
+{
+    const QFont widest = field->property(WidestFontProperty).value<QFont>();
+    if (text.isEmpty() || AllFit(widest, {text}, room)) {
+        SetFittedTexts(field, field->property(WidestTextsProperty).toStringList());
+        field->setFont(widest);
+        return;
+    }
+    SetFittedTexts(field, {text});
+    field->setFont(ShrinkingFont(widest, {text}, room));
 }
 
 void FitLabel(QLabel *label)
@@ -131,10 +166,10 @@ QFont FitAgain(const QWidget *widget, const QFont &font)
     if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
         const QVariant texts = field->property(FittedTextsProperty);
         if (texts.isValid())
-            return FittingFont(font, texts.toStringList(), TextRoom(field));
+            return ShrinkingFont(font, texts.toStringList(), TextRoom(field));
     } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         if (label->property(FitsOwnTextProperty).toBool())
-            return FittingFont(font, {label->text()}, label->contentsRect().width());
+            return ShrinkingFont(font, {label->text()}, label->contentsRect().width());
     }
     return font;
 }

@@ -56,6 +56,12 @@ QFont PixelFont(const QStringList &families, int pixels, bool bold = false)
     return font;
 }
 
+// The status field's face as designed.
+QFont StatusFont()
+{
+    return PixelFont(ArialFaces, 13, true);
+}
+
 // Display-only fields are disabled, yet must read in their own colour, not greyed out.
 void SetColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColor &background,
                 QPalette::ColorRole textRole, const QColor &text)
@@ -213,7 +219,7 @@ void TForm1::FitTexts()
         {ui->StaticText4, body},
         {ui->StaticText5, body},
     };
-    const QFont status = PixelFont(ArialFaces, 13, true);
+    const QFont status = StatusFont();
     if (!DesignedRooms) {
         // The first fitting, at the designed size: the rooms are measured then.
         DesignedRooms.emplace();
@@ -225,6 +231,9 @@ void TForm1::FitTexts()
         ui->MaskEdit1->setFont(status);
         FitField(ui->MaskEdit1, StatusTexts());
         DesignedRooms->status = TextRoom(ui->MaskEdit1);
+        DesignedRooms->residual = TextRoom(ui->MaskEdit28);
+        DesignedRooms->approximation = TextRoom(ui->MaskEdit27);
+        FitStatus(true);
         return;
     }
     for (std::size_t i = 0; i < std::size(labels); ++i)
@@ -234,7 +243,26 @@ void TForm1::FitTexts()
     // makes, to keep the start of its text in view, is made once.
     QObject::disconnect(ui->MaskEdit1, &QLineEdit::textChanged, ui->MaskEdit1, nullptr);
     FitField(ui->MaskEdit1, StatusTexts());
-    ui->MaskEdit1->setFont(FittingFont(status, StatusTexts(), DesignedRooms->status));
+    FitStatus(true);
+}
+
+// The status field is fitted to the program's own statuses, which then show in one face. A
+// status of one's own start or function is longer: while it is shown it has the face it needs
+// itself, smaller if need be, and the projector fits that one.
+void TForm1::FitStatus(bool again)
+{
+    if (!DesignedRooms)
+        return;
+    // What the window wrote: a write inside a batch reaches the field later.
+    const QString &shown = Written[1];
+    QStringList texts = StatusTexts();
+    if (!shown.isEmpty() && !texts.contains(shown))
+        texts = QStringList{shown};
+    if (!again && StatusFittedTo == texts)
+        return;
+    StatusFittedTo = texts;
+    SetFittedTexts(ui->MaskEdit1, texts);
+    ui->MaskEdit1->setFont(ShrinkingFont(StatusFont(), texts, DesignedRooms->status));
 }
 
 void TForm1::SetUpFieldFaces()
@@ -248,5 +276,4 @@ void TForm1::SetUpFieldFaces()
     ui->MaskEdit13->setFont(PixelFont(SansSerif, 11));
     for (int n = 2; n <= 34; ++n)
         FitField(MaskEdit[static_cast<std::size_t>(n)], WidestTexts(n));
-    ResidualFont = ui->MaskEdit28->font();
 }

@@ -175,7 +175,15 @@ void TForm1::SetField(int n, const QString &text)
     if (n != 1)
         SetUpFieldFaces();
     Written[static_cast<std::size_t>(n)] = text;
-    SetFieldText(MaskEdit[static_cast<std::size_t>(n)], text);
+    QLineEdit *field = MaskEdit[static_cast<std::size_t>(n)];
+    SetFieldText(field, text);
+    if (n == 1) {
+        FitStatus();
+    } else if (DesignedRooms && n >= 27) {
+        // A reason instead of a residual, or the approximation in the general conversion's
+        // 15 digits, may be longer than the numbers the field is fitted to.
+        FitShownText(field, text, n == 27 ? DesignedRooms->approximation : DesignedRooms->residual);
+    }
 }
 
 void TForm1::ShowTableHeader()
@@ -400,12 +408,10 @@ void TForm1::ShowRow(const DemoRow &row)
 {
     const int k = row.k;
     SetField(RowFieldNumber(k, 1), QString::number(k));
-    QLineEdit *residual = RowField(k, 4);
     if (row.stop != StepStop::None) {
         ShowStoppedRow(k, row.stop);
         return;
     }
-    residual->setFont(ResidualFont);
     const bool bisection = Demo.method == DemoMethod::Bisection;
     WriteRow(k, Number(row.column2, 8), bisection ? Number(row.column3, 8) : QString(),
              Number(row.residual, 15, 2));
@@ -427,8 +433,6 @@ void TForm1::ShowRow(const DemoRow &row)
 void TForm1::ShowStoppedRow(int k, StepStop stop)
 {
     const QString why = ModelText(StopReasonText(stop));
-    QLineEdit *residual = RowField(k, 4);
-    residual->setFont(FittingFont(ResidualFont, {why}, TextRoom(residual)));
     WriteRow(k, QStringLiteral("—"), QString(), why);
 }
 

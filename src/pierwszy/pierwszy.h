@@ -150,6 +150,8 @@ private:
     void SetUpLooks();
     // The labels and the status field in the faces their texts need, in the language shown.
     void FitTexts();
+    // The status field's face for the text it shows (again, after a change of language).
+    void FitStatus(bool again = false);
     // Every text the window wrote itself, written again from the state in the language of the
     // windows (the form's own texts are retranslated by the form).
     void WriteTexts();
@@ -266,15 +268,18 @@ private:
     double OwnX1 = 0.0;
     obrylan::OwnView OwnInterval;
     std::unique_ptr<obrylan::OwnStartMarks> OwnMarks;
-    QFont ResidualFont;
     bool FieldFacesSet = false;
     // The room the labels StaticText1 to 5 and the status field give their texts as designed,
     // measured when they are first fitted.
     struct Rooms {
         std::array<int, 5> labels{};
         int status = 0;
+        int residual = 0;
+        int approximation = 0;
     };
     std::optional<Rooms> DesignedRooms;
+    // The texts the status field's face was last fitted to.
+    QStringList StatusFittedTo;
 
     // Newton's basins along the bottom of the chart, shown by "Baseny przyciągania".
     obrylan::BasinsBand *Basins = nullptr;

@@ -103,17 +103,18 @@ QString TForm1::StatusText(TDemoMode mode, bool ownStart, bool ownFunction)
     QString name = mode == DemoSecant   ? tr("Metoda siecznych")
                    : mode == DemoNewton ? tr("Metoda Newtona")
                                         : tr("Metoda połowienia");
-    if (ownFunction)
-        name = tr("%1 – własna funkcja").arg(name);
-    return ownStart ? tr("%1 – własny start").arg(name) : name;
+    // Both would not fit the field: a start of one's own says so, and the chart's title
+    // names the function.
+    if (ownStart)
+        return tr("%1 – własny start").arg(name);
+    return ownFunction ? tr("%1 – własna funkcja").arg(name) : name;
 }
 
-// The program's polynomial in every mode: the widest texts the status field is fitted to.
+// The program's polynomial in every mode: the texts the status field is fitted to.
 QStringList TForm1::StatusTexts()
 {
     QStringList texts{StatusText(DemoNone, false, false), StatusText(DemoPresentation, false, false)};
-    for (const bool ownStart : {false, true})
-        for (const TDemoMode mode : {DemoBisection, DemoSecant, DemoNewton})
-            texts << StatusText(mode, ownStart, false);
+    for (const TDemoMode mode : {DemoBisection, DemoSecant, DemoNewton})
+        texts << StatusText(mode, false, false);
     return texts;
 }

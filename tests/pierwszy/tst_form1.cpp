@@ -4,10 +4,14 @@
 
 #include "formfixture.h"
 
+#include "app/currentfunction.h"
 #include "app/deferredsetup.h"
 
 #include "drugi/drugi.h"
+#include "function/examples.h"
+#include "function/ownproblem.h"
 #include "pierwszy/menutable.h"
+#include "plot/chartwidget.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -662,6 +666,29 @@ void TestForm1::everyTextFitsItsField()
             }
         }
     }
+    // The texts of one's own: starts by Ctrl+click (the secant and bisection take two), on the
+    // program's polynomial and on a function of one's own.
+    ChartWidget *chart = f.form->chart();
+    const auto ownStarts = [&](const QString &function) {
+        for (int mode : {0, 1, 2}) {
+            (f.form.get()->*MethodItem(mode))();
+            check(QStringLiteral("%1, mode %2").arg(function).arg(mode));
+            const QPoint at = chart->plotArea().center().toPoint();
+            QTest::mouseClick(chart, Qt::LeftButton, Qt::ControlModifier, at);
+            if (mode != 2)
+                QTest::mouseClick(chart, Qt::LeftButton, Qt::ControlModifier, at + QPoint(60, 0));
+            check(QStringLiteral("%1, own start, mode %2").arg(function).arg(mode));
+            f.press(DemoStepCount);
+            check(QStringLiteral("%1, own start, mode %2, stepped").arg(function).arg(mode));
+        }
+    };
+    ownStarts(QStringLiteral("polynomial"));
+    const FunctionExample &e = FunctionExamples[0];
+    CurrentFunction::instance().setOwn(*MakeOwnProblem(e.text, e.left, e.right).own);
+    f.form->Prezentacjawielomianu1Click();
+    check(QStringLiteral("own function, presentation"));
+    ownStarts(QStringLiteral("own function"));
+    CurrentFunction::instance().setProgramPolynomial();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

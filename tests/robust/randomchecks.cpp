@@ -201,12 +201,13 @@ void RandomSession::checkMain()
     if (f->ownStart() != own)
         fail(QStringLiteral("the window %1 from a start of its own").arg(own ? "is not" : "is"));
     QString statusText = QString::fromUtf8(status[mode]);
-    if (ownFunction && method)
+    // A start of one's own is said instead of the function, which the chart's title names.
+    if (own)
+        statusText += QStringLiteral(" – własny start");
+    else if (ownFunction && method)
         statusText += QStringLiteral(" – własna funkcja");
     if (ownFunction && mode == TForm1::DemoPresentation)
         statusText = QStringLiteral("Prezentacja własnej funkcji");
-    if (own)
-        statusText += QStringLiteral(" – własny start");
     if (text1(1) != statusText)
         fail(QStringLiteral("status field \"%1\" in mode %2").arg(text1(1)).arg(mode));
     const QString title = ownFunction
