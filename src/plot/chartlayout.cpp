@@ -61,6 +61,31 @@ double ChartWidget::labelWidth(const QFontMetricsF &metrics, const QString &labe
     return width;
 }
 
+namespace {
+
+// A title wider than the chart is broken at its spaces, each line as full as it fits, rather
+// than cut at both ends; a word wider than the room keeps a line of its own.
+QStringList TitleLines(const QString &title, const QFontMetricsF &metrics, double room)
+{
+    if (metrics.horizontalAdvance(title) <= room)
+        return {title};
+    QStringList lines;
+    QString line;
+    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
 // One function, in the order the lengths depend on each other: the title sets the plot's
 // top, the plot's height the y ticks, their widest label the plot's left edge, the width the
 // x ticks, and the last x label may narrow the plot once more. Split, each part would need
@@ -100,8 +125,10 @@ ChartWidget::Layout ChartWidget::computeLayout() const
 
     double top = OuterMargin;
     if (!m_title.isEmpty()) {
-        l.titleRect = QRectF(OuterMargin, OuterMargin, w - 2 * OuterMargin, titleMetrics.height());
-        top += titleMetrics.height() + LabelGap;
+        l.titleLines = TitleLines(m_title, titleMetrics, w - 2 * OuterMargin);
+        const double titleHeight = titleMetrics.height() * double(l.titleLines.size());
+        l.titleRect = QRectF(OuterMargin, OuterMargin, w - 2 * OuterMargin, titleHeight);
+        top += titleHeight + LabelGap;
     }
     // Half a label above the highest tick and a row of labels below the plot; the row sits
     // low enough that the lowest value label cannot reach it.

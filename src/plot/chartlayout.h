@@ -37,6 +37,8 @@ struct ChartWidget::Layout {
     double drawingScale = 1.0;
     double x0 = 0.0, y0 = 0.0, sx = 1.0, sy = 1.0;
     QRectF titleRect;
+    // The title's lines: one, unless the title is wider than the chart.
+    QStringList titleLines;
     std::vector<AxisTick> xTicks;
     std::vector<AxisTick> yTicks;
 

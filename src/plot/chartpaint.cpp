@@ -237,7 +237,12 @@ void ChartWidget::drawAxes(QPainter &painter, const Layout &l, const QColor &tex
         // Labels and title are measured on the screen; on a page the same text may come out a
         // little wider, and must not lose a letter to its rectangle.
         painter.setFont(fontOn(painter, titleFont));
-        drawLabel(painter, l.titleRect, Qt::AlignHCenter | Qt::AlignTop, m_title);
+        QRectF line = l.titleRect;
+        line.setHeight(l.titleRect.height() / double(l.titleLines.size()));
+        for (const QString &text : l.titleLines) {
+            drawLabel(painter, line, Qt::AlignHCenter | Qt::AlignTop, text);
+            line.translate(0, line.height());
+        }
         painter.setFont(fontOn(painter, font()));
     }
 }

@@ -119,6 +119,7 @@ private slots:
     void oneRepaintPerHandler();
     void accessibleRole();
     void narrowerThanItsMargins();
+    void titleWiderThanTheChart();
 
     void zoomNestAndRestore();
     void zoomPersistsAcrossRefill();
@@ -555,6 +556,34 @@ void TestPlot::narrowerThanItsMargins()
     }
     qInstallMessageHandler(before);
     QVERIFY2(Said().isEmpty(), qPrintable(Said().join(QLatin1Char('\n'))));
+}
+
+// A title wider than the chart is broken into lines, each whole within the chart, and the plot
+// starts below them; a title that fits keeps its one line.
+void TestPlot::titleWiderThanTheChart()
+{
+    const QString title = QStringLiteral("Błąd |e − xₖ| w kolejnych krokach k (skala logarytmiczna)");
+    ChartWidget chart;
+    chart.setTitle(title);
+    Layer *line = chart.addLayer("Series1", LayerKind::Line, XOrder::Ascending, Qt::blue);
+    line->AddPoint(-2, -1);
+    line->AddPoint(2, 1);
+    chart.resize(1000, 300);
+    const double oneLine = chart.plotArea().top();
+    chart.resize(260, 300);
+    QVERIFY(chart.plotArea().top() > oneLine + QFontMetricsF(chart.font()).height() * 0.8);
+    const QImage picture = chart.grab().toImage();
+    const int above = int(chart.plotArea().top() * picture.devicePixelRatio()) - 2;
+    int inked = 0;
+    for (int y = 0; y < above; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                ++inked;
+                QVERIFY2(x > 0 && x < picture.width() - 1,
+                         qPrintable(
+                             QStringLiteral("the title reaches the edge at (%1, %2)").arg(x).arg(y)));
+            }
+    QVERIFY(inked > 0);
 }
 
 namespace {
