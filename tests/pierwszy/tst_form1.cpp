@@ -688,6 +688,13 @@ void TestForm1::everyTextFitsItsField()
     f.form->Prezentacjawielomianu1Click();
     check(QStringLiteral("own function, presentation"));
     ownStarts(QStringLiteral("own function"));
+    // A step that cannot be taken: its reason stands where the residual would.
+    const FunctionExample &doubleRoot = FunctionExamples[2];
+    CurrentFunction::instance().setOwn(
+        *MakeOwnProblem(doubleRoot.text, doubleRoot.left, doubleRoot.right).own);
+    f.form->Metodabisekcji1Click();
+    f.press(1);
+    check(QStringLiteral("a double root, bisection"));
     CurrentFunction::instance().setProgramPolynomial();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
