@@ -146,13 +146,14 @@ void SetFittedTexts(QLineEdit *field, const QStringList &texts)
 void FitShownText(QLineEdit *field, const QString &text, int room)
 {
     const QFont widest = field->property(WidestFontProperty).value<QFont>();
-    if (text.isEmpty() || AllFit(widest, {text}, room)) {
-        SetFittedTexts(field, field->property(WidestTextsProperty).toStringList());
-        field->setFont(widest);
+    const bool fits = text.isEmpty() || AllFit(widest, {text}, room);
+    const QStringList texts = fits ? field->property(WidestTextsProperty).toStringList()
+                                   : QStringList{text};
+    // Unchanged, the font stays as it is: in the projector mode it is the one drawn larger.
+    if (field->property(FittedTextsProperty).toStringList() == texts)
         return;
-    }
-    SetFittedTexts(field, {text});
-    field->setFont(ShrinkingFont(widest, {text}, room));
+    SetFittedTexts(field, texts);
+    field->setFont(fits ? widest : ShrinkingFont(widest, texts, room));
 }
 
 void FitLabel(QLabel *label)
