@@ -341,23 +341,32 @@ void TestEnglish::projectorFitsTheEnglish()
     f.form->Metodabisekcji1Click();
     const QStringList faces = Faces(*f.form);
 
+    const auto clipped = [&] {
+        QStringList found;
+        for (const QLabel *label : f.form->findChildren<QLabel *>())
+            if (QFontMetrics(label->font()).horizontalAdvance(label->text())
+                > label->contentsRect().width())
+                found << label->objectName() + QStringLiteral(": ") + label->text();
+        const QLineEdit *status = f.field(1);
+        if (QFontMetrics(status->font()).horizontalAdvance(status->text())
+            > status->contentsRect().width() - 4)
+            found << QStringLiteral("MaskEdit1: ") + status->text();
+        return found.join(QLatin1Char('\n'));
+    };
     SetLanguage(Language::English);
-    QStringList clipped;
-    for (const QLabel *label : f.form->findChildren<QLabel *>())
-        if (QFontMetrics(label->font()).horizontalAdvance(label->text())
-            > label->contentsRect().width())
-            clipped << label->objectName() + QStringLiteral(": ") + label->text();
-    const QLineEdit *status = f.field(1);
-    if (QFontMetrics(status->font()).horizontalAdvance(status->text())
-        > status->contentsRect().width() - 4)
-        clipped << QStringLiteral("MaskEdit1: ") + status->text();
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    QVERIFY2(clipped().isEmpty(), qPrintable(clipped()));
     const auto *title = f.form->findChild<QLabel *>(QStringLiteral("StaticText1"));
     QVERIFY(std::abs(QFontInfo(title->font()).pixelSize() - 19 * projector->factor()) <= 1.0);
 
     SetLanguage(Language::Polish);
     QCOMPARE(Faces(*f.form), faces);
+
+    // Changed in the mode, the language keeps its fitted faces once the mode ends.
+    SetLanguage(Language::English);
     projector->setActive(false);
+    QTRY_VERIFY(!f.form->isFullScreen());
+    QVERIFY2(clipped().isEmpty(), qPrintable(clipped()));
+    SetLanguage(Language::Polish);
 }
 
 QTEST_MAIN(TestEnglish)
