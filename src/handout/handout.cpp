@@ -438,19 +438,6 @@ void PaintCharts(QPainter &painter, QRectF &area, const QList<QList<ChartWidget 
 constexpr double StepErrorsLeast = 0.25; // of the page's height inside the margins
 constexpr double StepErrorsMost = 0.5;   // of its width
 
-Method MethodOfDemo(DemoMethod method)
-{
-    switch (method) {
-    case DemoMethod::Bisection:
-        return Method::Bisection;
-    case DemoMethod::Secant:
-        return Method::Secant;
-    case DemoMethod::Newton:
-        break;
-    }
-    return Method::Newton;
-}
-
 // The demonstration's method with the error series of its steps shown (the other methods
 // without steps), or in words why there is none to draw.
 struct StepErrors {
@@ -459,7 +446,7 @@ struct StepErrors {
     std::array<int, MethodCount> shown{};
     QString missing;
 
-    explicit StepErrors(const HandoutSteps &steps) : method(MethodOfDemo(steps.demo.method))
+    explicit StepErrors(const HandoutSteps &steps) : method(steps.demo.method)
     {
         const int taken = std::clamp(steps.demo.StepCounter - 1, 0, DemoStepCount);
         if (taken > 0 && steps.zero) {

@@ -17,7 +17,7 @@ int DemoState::pressesCounted() const
     return steps + (stop != StepStop::None ? 1 : 0);
 }
 
-DemoState StartDemo(DemoMethod method, double x0, double x1, const Objective &f)
+DemoState StartDemo(Method method, double x0, double x1, const Objective &f)
 {
     DemoState state;
     state.method = method;
@@ -57,7 +57,7 @@ std::optional<DemoRow> DemoStep(DemoState &s)
     DemoRow row;
     row.k = k;
     switch (s.method) {
-    case DemoMethod::Bisection: {
+    case Method::Bisection: {
         if (k == 1 && !HasSignChange(s.PointA, s.PointB, *s.f)) {
             s.stop = row.stop = StepStop::NoSignChange;
             return row;
@@ -79,7 +79,7 @@ std::optional<DemoRow> DemoStep(DemoState &s)
         row.column3 = s.PointB;
         break;
     }
-    case DemoMethod::Secant: {
+    case Method::Secant: {
         const CheckedPoint x = WithResidual(*s.f, SecantPointChecked(*s.f, s.PointA, s.PointB),
                                             row.residual);
         if (x.stop != StepStop::None) {
@@ -94,7 +94,7 @@ std::optional<DemoRow> DemoStep(DemoState &s)
         row.column2 = x.x;
         break;
     }
-    case DemoMethod::Newton: {
+    case Method::Newton: {
         const CheckedPoint x = WithResidual(*s.f, NewtonPointChecked(*s.f, s.PointA), row.residual);
         if (x.stop != StepStop::None) {
             s.stop = row.stop = x.stop;
@@ -113,19 +113,19 @@ std::optional<DemoRow> DemoStep(DemoState &s)
 double DemoApproximation(const DemoState &s)
 {
     switch (s.method) {
-    case DemoMethod::Bisection:
+    case Method::Bisection:
         return Midpoint(s.PointA, s.PointB);
-    case DemoMethod::Secant:
+    case Method::Secant:
         return s.PointB;
-    case DemoMethod::Newton:
+    case Method::Newton:
         break;
     }
     return s.PointA;
 }
 
-double RowApproximation(DemoMethod method, const DemoRow &row)
+double RowApproximation(Method method, const DemoRow &row)
 {
-    return method == DemoMethod::Bisection ? Midpoint(row.column2, row.column3) : row.column2;
+    return method == Method::Bisection ? Midpoint(row.column2, row.column3) : row.column2;
 }
 
 bool HasSignChange(double a, double b, const Objective &f)

@@ -3,14 +3,13 @@
 // by the rules, one row of numbers per step. Plain C++, no Qt; the window only renders it.
 #pragma once
 
+#include "methods.h"
 #include "problem.h"
 #include "steps.h"
 
 #include <optional>
 
 namespace obrylan {
-
-enum class DemoMethod { Bisection, Secant, Newton };
 
 // The table has six rows; later presses only redraw the last step.
 inline constexpr int DemoStepCount = 6;
@@ -30,7 +29,7 @@ struct DemoRow {
 
 // Everything a press of "Następny krok" reads and writes, and nothing the window shows.
 struct DemoState {
-    DemoMethod method = DemoMethod::Bisection;
+    Method method = Method::Bisection;
     // The function stepped on: the program's polynomial unless one's own is chosen.
     const Objective *f = &ProgramPolynomial();
     double x0 = 0.0;
@@ -50,8 +49,7 @@ struct DemoState {
     int pressesCounted() const;
 };
 
-DemoState StartDemo(DemoMethod method, double x0, double x1,
-                    const Objective &f = ProgramPolynomial());
+DemoState StartDemo(Method method, double x0, double x1, const Objective &f = ProgramPolynomial());
 
 // One press: step StepCounter when it is 1 to 6 and no step has failed. Returns the row it
 // writes, or nothing when the press only redraws (or does nothing after a failure).
@@ -62,7 +60,7 @@ std::optional<DemoRow> DemoStep(DemoState &state);
 double DemoApproximation(const DemoState &state);
 
 // The iterate a row offers as its approximation (the midpoint of the interval for bisection).
-double RowApproximation(DemoMethod method, const DemoRow &row);
+double RowApproximation(Method method, const DemoRow &row);
 
 // Bisection needs a change of sign between its ends (a zero at an end counts).
 bool HasSignChange(double a, double b, const Objective &f = ProgramPolynomial());

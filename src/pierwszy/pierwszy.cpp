@@ -53,14 +53,14 @@ namespace {
 constexpr int ChartHeight = 416;
 constexpr double AxisMargin = 4.0;
 
-DemoMethod MethodOf(TForm1::TDemoMode mode)
-{
-    return mode == TForm1::DemoSecant   ? DemoMethod::Secant
-           : mode == TForm1::DemoNewton ? DemoMethod::Newton
-                                        : DemoMethod::Bisection;
-}
-
 } // namespace
+
+Method TForm1::MethodOfMode(TDemoMode mode)
+{
+    return mode == DemoSecant   ? Method::Secant
+           : mode == DemoNewton ? Method::Newton
+                                : Method::Bisection;
+}
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
@@ -314,12 +314,12 @@ void TForm1::ResetDemo()
 {
     const Problem &problem = CurrentFunction::problem();
     if (problem.ZeroCount() == 0) {
-        Demo = StartDemo(MethodOf(DemoMode), OwnX0, OwnX1, *problem.f);
+        Demo = StartDemo(MethodOfMode(DemoMode), OwnX0, OwnX1, *problem.f);
         UpdateStepBack();
         return;
     }
     const CatalogueZero &z = problem.Zero(CurrentZeroIndex(ZeroCounter));
-    Demo = StartDemo(MethodOf(DemoMode), OwnStart ? OwnX0 : z.x0, OwnStart ? OwnX1 : z.x1,
+    Demo = StartDemo(MethodOfMode(DemoMode), OwnStart ? OwnX0 : z.x0, OwnStart ? OwnX1 : z.x1,
                      *problem.f);
     UpdateStepBack();
 }
@@ -412,7 +412,7 @@ void TForm1::ShowRow(const DemoRow &row)
         ShowStoppedRow(k, row.stop);
         return;
     }
-    const bool bisection = Demo.method == DemoMethod::Bisection;
+    const bool bisection = Demo.method == Method::Bisection;
     WriteRow(k, Number(row.column2, 8), bisection ? Number(row.column3, 8) : QString(),
              Number(row.residual, 15, 2));
     if (k == DemoStepCount) {
@@ -443,16 +443,16 @@ void TForm1::DrawCurrentStep(bool newStep)
     if (last < 1)
         return;
     switch (Demo.method) {
-    case DemoMethod::Bisection:
+    case Method::Bisection:
         DrawBracket(Demo.PointA, Demo.PointB);
         break;
-    case DemoMethod::Secant:
+    case Method::Secant:
         if (last % 2 != 0)
             DrawSecantChord(Demo.PrevA, Demo.PointB);
         else
             DrawSecantToAxis(Demo.PrevA, Demo.PrevB);
         break;
-    case DemoMethod::Newton:
+    case Method::Newton:
         // A redraw finds the white mark of the previous iterate already there: only the lines
         // are drawn again, so that repeated presses neither change the picture nor pile up.
         obrylan::DrawTangent(Construction(), Demo.PrevA, Demo.PointA,

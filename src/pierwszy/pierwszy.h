@@ -238,6 +238,8 @@ private:
     // The fields of one results row: number, columns 2 to 4.
     QLineEdit *RowField(int row, int column) const;
     static int RowFieldNumber(int row, int column);
+    // The method a mode demonstrates; bisection for the modes that show none.
+    static obrylan::Method MethodOfMode(TDemoMode mode);
     // Every text of a field is set here and kept in Written: the copies, the handout and the
     // words for a screen reader read what the window wrote, never what a field holds now.
     void SetField(int n, const QString &text);

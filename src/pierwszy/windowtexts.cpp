@@ -11,6 +11,7 @@
 
 #include "app/currentfunction.h"
 #include "app/fieldwrites.h"
+#include "app/modeltext.h"
 #include "numeric/demonstration.h"
 #include "plot/chartwidget.h"
 
@@ -100,9 +101,7 @@ QString TForm1::StatusText(TDemoMode mode, bool ownStart, bool ownFunction)
         return tr("Wybierz metodę z menu");
     if (mode == DemoPresentation)
         return ownFunction ? tr("Prezentacja własnej funkcji") : tr("Prezentacja wielomianu");
-    QString name = mode == DemoSecant   ? tr("Metoda siecznych")
-                   : mode == DemoNewton ? tr("Metoda Newtona")
-                                        : tr("Metoda połowienia");
+    const QString name = ModelText(RecordOf(MethodOfMode(mode)).name);
     // Both would not fit the field: a start of one's own says so, and the chart's title
     // names the function.
     if (ownStart)

@@ -191,10 +191,10 @@ void TestOwnFunction::windowsFollowTheModel()
 
     const struct {
         const char *item;
-        DemoMethod method;
-    } items[] = {{"Metodabisekcji1", DemoMethod::Bisection},
-                 {"Metodasiecznych1", DemoMethod::Secant},
-                 {"MetodaNewtona1", DemoMethod::Newton}};
+        Method method;
+    } items[] = {{"Metodabisekcji1", Method::Bisection},
+                 {"Metodasiecznych1", Method::Secant},
+                 {"MetodaNewtona1", Method::Newton}};
     for (const auto &item : items) {
         f.form->findChild<QAction *>(QLatin1String(item.item))->trigger();
         DemoState model = StartDemo(item.method, zero.x0, zero.x1, *p.f);

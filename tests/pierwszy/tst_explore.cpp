@@ -427,13 +427,13 @@ void TestExplore::modelFailures_data()
     QTest::addColumn<double>("x1");
     QTest::addColumn<int>("stop");
     QTest::newRow("secant on one point")
-        << int(DemoMethod::Secant) << 0.5 << 0.5 << int(StepStop::EqualValues);
+        << int(Method::Secant) << 0.5 << 0.5 << int(StepStop::EqualValues);
     // Starts the window does not allow, for the paths the window cannot reach from
     // [-10, 10]: the values overflow.
     QTest::newRow("newton overflow")
-        << int(DemoMethod::Newton) << 1e300 << 0.0 << int(StepStop::OutOfRange);
+        << int(Method::Newton) << 1e300 << 0.0 << int(StepStop::OutOfRange);
     QTest::newRow("secant overflow")
-        << int(DemoMethod::Secant) << 1e300 << 1.0 << int(StepStop::OutOfRange);
+        << int(Method::Secant) << 1e300 << 1.0 << int(StepStop::OutOfRange);
 }
 
 // A step that cannot be taken does not happen: the state is kept and the row says why.
@@ -443,7 +443,7 @@ void TestExplore::modelFailures()
     QFETCH(double, x0);
     QFETCH(double, x1);
     QFETCH(int, stop);
-    DemoState state = StartDemo(static_cast<DemoMethod>(method), x0, x1);
+    DemoState state = StartDemo(static_cast<Method>(method), x0, x1);
     const std::optional<DemoRow> row = DemoStep(state);
     QVERIFY(row);
     QCOMPARE(int(row->stop), stop);

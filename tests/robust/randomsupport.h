@@ -280,10 +280,10 @@ inline MainExpected ReplayMain(int mode, int zeroCounter, int stepCounter,
     };
     const Problem &problem = Current();
     const int i = CurrentZeroIndex(zeroCounter);
-    const DemoMethod method = mode == TForm1::DemoSecant   ? DemoMethod::Secant
-                              : mode == TForm1::DemoNewton ? DemoMethod::Newton
-                                                           : DemoMethod::Bisection;
-    const bool bisection = method == DemoMethod::Bisection;
+    const Method method = mode == TForm1::DemoSecant   ? Method::Secant
+                          : mode == TForm1::DemoNewton ? Method::Newton
+                                                       : Method::Bisection;
+    const bool bisection = method == Method::Bisection;
     DemoState demo = StartDemo(method, own ? own->x0 : problem.Zero(i).x0,
                                own ? own->x1 : problem.Zero(i).x1, *problem.f);
     out.approximation = bisection ? Midpoint(demo.x0, demo.x1) : demo.x0;
