@@ -62,8 +62,6 @@ const QColor Gray(128, 128, 128);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-// An error field showing why a step was not taken keeps its number font here.
-constexpr const char *NumberFontProperty = "obrylanNumberFont";
 // A label keeps its font and room as designed, to fit its text again in another language.
 constexpr const char *DesignedFontProperty = "obrylanDesignedFont";
 constexpr const char *DesignedRoomProperty = "obrylanDesignedRoom";
@@ -211,6 +209,8 @@ void TForm2::SetUpFontsAndColours()
     for (QLineEdit *field :
          {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5, ui->MaskEdit6, ui->MaskEdit7})
         obrylan::FitField(field, {QStringLiteral("-0.00000000000000")});
+    // As designed: the reason a step was not taken is fitted in it, also in the projector mode.
+    ErrorRoom = obrylan::TextRoom(ui->MaskEdit5);
 }
 
 // The first time as each label is designed; after that from what it kept, so that a text of
@@ -453,20 +453,14 @@ void TForm2::TakeStep()
         if (step.stop != obrylan::StepStop::None) {
             // The step was not taken: as in the main window's rows, a dash and the reason.
             const QString why = StopReason(step.stop);
-            if (!error->property(NumberFontProperty).isValid())
-                error->setProperty(NumberFontProperty, error->font());
-            error->setFont(obrylan::FittingFont(error->property(NumberFontProperty).value<QFont>(),
-                                                {why}, obrylan::TextRoom(error)));
+            obrylan::FitShownText(error, why, ErrorRoom);
             row << QStringLiteral("—");
             errors << why;
             continue;
         }
-        if (const QVariant font = error->property(NumberFontProperty); font.isValid()) {
-            error->setFont(font.value<QFont>());
-            error->setProperty(NumberFontProperty, QVariant());
-        }
         row << Fixed(step.x, 14);
         errors << Fixed(shown.error(m), 14);
+        obrylan::FitShownText(error, errors.back(), ErrorRoom);
     }
     row << errors;
     AllStopped = std::ranges::all_of(ShownMethods, [&shown](Method m) {

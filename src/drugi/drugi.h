@@ -186,6 +186,8 @@ private:
     bool ZeroChosen = false;
     // Every method's last step could not be taken: so would every later one.
     bool AllStopped = false;
+    // The room of an error field's text as designed.
+    int ErrorRoom = 0;
 
     QList<QStringList> ShownSteps;
 

@@ -660,6 +660,14 @@ void TestForm2::textsFit()
             checkFields();
         }
     }
+    // On a double root bisection cannot start: its error field gives the reason, whole.
+    CurrentFunction::instance().setOwn(*MakeOwnProblem("(x - 1)^2", 0, 3).own);
+    form->Button1Click();
+    form->Button2Click();
+    const bool reason = !field("MaskEdit5")->text().startsWith(QLatin1Char('0'));
+    checkFields();
+    CurrentFunction::instance().setProgramPolynomial();
+    QVERIFY2(reason, qPrintable(field("MaskEdit5")->text()));
 
     for (QLabel *label : form->findChildren<QLabel *>()) {
         const int width = label->fontMetrics().horizontalAdvance(label->text());
