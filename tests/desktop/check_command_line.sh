@@ -26,6 +26,17 @@ run() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$program" "$@" >"$out" 2>"$err" </dev/null
 }
 
+# obrylan ARGS (one word list) refused: status 2, nothing on standard output, one line on
+# standard error.
+refused() {
+    # shellcheck disable=SC2086
+    run $1
+    local got=$?
+    [ "$got" -eq 2 ] || fail "obrylan $1: status $got, expected 2"
+    [ ! -s "$out" ] || fail "obrylan $1: wrote to standard output: $(cat "$out")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $1: standard error is not one line: $(cat "$err")"
+}
+
 # ARGS | expected status | what standard output starts with ("-" for nothing)
 cases=(
     "--help|0|Użycie: obrylan"
@@ -76,12 +87,7 @@ rejected=(
 )
 for case in "${rejected[@]}"; do
     IFS='|' read -r args word <<<"$case"
-    # shellcheck disable=SC2086
-    run $args
-    got=$?
-    [ "$got" -eq 2 ] || fail "obrylan $args: status $got, expected 2"
-    [ ! -s "$out" ] || fail "obrylan $args: wrote to standard output: $(cat "$out")"
-    [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $args: standard error is not one line: $(cat "$err")"
+    refused "$args"
     grep -qF -- "„$word”" "$err" || fail "obrylan $args: message does not name '$word': $(cat "$err")"
     grep -qF -- "--help" "$err" || fail "obrylan $args: message does not point to --help"
 done
@@ -98,12 +104,7 @@ functions=(
 )
 for case in "${functions[@]}"; do
     IFS='|' read -r args word <<<"$case"
-    # shellcheck disable=SC2086
-    run $args
-    got=$?
-    [ "$got" -eq 2 ] || fail "obrylan $args: status $got, expected 2"
-    [ ! -s "$out" ] || fail "obrylan $args: wrote to standard output: $(cat "$out")"
-    [ "$(wc -l <"$err")" -eq 1 ] || fail "obrylan $args: standard error is not one line: $(cat "$err")"
+    refused "$args"
     grep -qF -- "$word" "$err" || fail "obrylan $args: message does not hold '$word': $(cat "$err")"
 done
 
@@ -120,11 +121,7 @@ english=(
 )
 for case in "${english[@]}"; do
     IFS='|' read -r args line <<<"$case"
-    # shellcheck disable=SC2086
-    run $args
-    got=$?
-    [ "$got" -eq 2 ] || fail "obrylan $args: status $got, expected 2"
-    [ ! -s "$out" ] || fail "obrylan $args: wrote to standard output: $(cat "$out")"
+    refused "$args"
     [ "$(cat "$err")" = "$line" ] || fail "obrylan $args: standard error is not '$line': $(cat "$err")"
 done
 
