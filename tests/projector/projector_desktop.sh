@@ -76,27 +76,43 @@ check_picture() {
         || fail "the form at $box is not centred on ${width}x$height"
 }
 
+# A case begins: $1 its name, $2 the screen; a display of that size with openbox.
+begin_case() {
+    case_name=$1
+    width=${2%x*}
+    height=${2#*x}
+    echo "case: $case_name"
+    start_display "$2" && start_openbox
+}
+
+# The program started with the environment's assignments and the arguments given (the scale,
+# then the options), its output in the work folder; true once its main window is shown, which
+# `main` then names.
+launch() {
+    local settings=()
+    while [[ $# -gt 0 && $1 == *=* ]]; do
+        settings+=("$1")
+        shift
+    done
+    env -u QT_SCALE_FACTOR "${settings[@]}" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "$@" \
+        >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return 1; }
+    main=$(windows Obrylan)
+}
+
 # One projector size: $1 the screen, $2 how the mode is entered (F11 or the option), $3 the
 # key that leaves it.
 run_case() {
     local screen=$1 way_in=$2 way_out=$3
-    case_name="$screen, $way_in, $way_out"
-    width=${screen%x*}
-    height=${screen#*x}
-    echo "case: $case_name"
-
-    start_display "$screen" || return
-    start_openbox || return
+    begin_case "$screen, $way_in, $way_out" "$screen" || return
 
     local option=()
     [[ $way_in == --projector ]] && option=(--projector)
     # These cases are about the screen sizes named, at the scale the display has.
-    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "${option[@]}" >"$work/program.log" 2>&1 &
-    local program_pid=$!
-    pids+=("$program_pid")
-    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
-    local main
-    main=$(windows Obrylan)
+    local main program_pid
+    launch "${option[@]}" || return
     xdotool windowactivate --sync "$main" 2>/dev/null
     sleep 0.5
 
@@ -197,17 +213,9 @@ run_case() {
 # window manager's frame comes, and still full screen a while later; F11 leaves the mode.
 run_fresh() {
     local screen=$1
-    case_name="$screen, --projector on a fresh display"
-    width=${screen%x*}
-    height=${screen#*x}
-    echo "case: $case_name"
-    start_display "$screen" || return
-    start_openbox || return
-    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" --projector >"$work/program.log" 2>&1 &
-    pids+=($!)
-    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
-    local main
-    main=$(windows Obrylan)
+    begin_case "$screen, --projector on a fresh display" "$screen" || return
+    local main program_pid
+    launch --projector || return
     within 10 is_full_screen "$main" || { fail "the main window is at $(client "$main"), not full screen"; return; }
     sleep 2
     is_full_screen "$main" || { fail "the main window left the full screen for $(client "$main")"; return; }
@@ -229,17 +237,9 @@ run_fresh() {
 # window as it opens wholly on the screen; the mode and back leave the main window as it was.
 run_small() {
     local screen=$1 scale=$2
-    case_name="$screen at scale $scale, outside the mode"
-    width=${screen%x*}
-    height=${screen#*x}
-    echo "case: $case_name"
-    start_display "$screen" || return
-    start_openbox || return
-    QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
-    pids+=($!)
-    within 20 is_count Obrylan 1 || { fail "the main window did not appear"; return; }
-    local main
-    main=$(windows Obrylan)
+    begin_case "$screen at scale $scale, outside the mode" "$screen" || return
+    local main program_pid
+    launch QT_SCALE_FACTOR="$scale" || return
     within 5 on_screen "$main" || fail "the main window off the screen: $(framed "$main")"
     xdotool windowactivate --sync "$main" 2>/dev/null
     sleep 0.5
