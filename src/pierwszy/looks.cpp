@@ -233,7 +233,8 @@ void TForm1::FitTexts()
         DesignedRooms->status = TextRoom(ui->MaskEdit1);
         DesignedRooms->residual = TextRoom(ui->MaskEdit28);
         DesignedRooms->approximation = TextRoom(ui->MaskEdit27);
-        FitStatus(true);
+        // FitField has just fitted the field to the program's statuses, the ones shown first.
+        StatusFittedTo = StatusTexts();
         return;
     }
     for (std::size_t i = 0; i < std::size(labels); ++i)
