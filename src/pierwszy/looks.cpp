@@ -240,10 +240,8 @@ void TForm1::FitTexts()
     for (std::size_t i = 0; i < std::size(labels); ++i)
         labels[i].first->setFont(
             FittingFont(labels[i].second, {labels[i].first->text()}, DesignedRooms->labels[i]));
-    // The field keeps the texts it is fitted to, for the projector; the connection a fitting
-    // makes, to keep the start of its text in view, is made once.
-    QObject::disconnect(ui->MaskEdit1, &QLineEdit::textChanged, ui->MaskEdit1, nullptr);
-    FitField(ui->MaskEdit1, StatusTexts());
+    // The status field keeps what the first fitting gave it (the start of a text kept in view);
+    // its face is fitted anew to the statuses in this language.
     FitStatus(true);
 }
 
