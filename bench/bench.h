@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QEvent;
 class QMainWindow;
 class QWidget;
 
@@ -179,6 +180,30 @@ private:
 
 // Resident memory of this process now, in KiB.
 long ResidentKiB();
+
+// Notes, from its making, a paint of a window that `which` picks, so that an opening can wait for
+// its window's first paint pass: on a window system a window is mapped and exposed a moment
+// after it shows, and only then painted (a dialog closed at once was never drawn there).
+class PaintOf : public QObject
+{
+public:
+    explicit PaintOf(std::function<bool(const QWidget *window)> which);
+    ~PaintOf() override;
+
+    // Processes events until the pass that paints the window has ended (at most 5 s).
+    void wait();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<bool(const QWidget *)> m_which;
+    bool m_painted = false;
+};
+
+// Runs `open`, which shows a modal dialog, and closes that dialog once it has been painted:
+// by `close`, or else by rejecting it.
+void OpenModal(const std::function<void()> &open, const std::function<void()> &close = {});
 
 // The resident memory a moment after the last closing, when what a closed window leaves for
 // later has been given back (the application's set-up does so 200 ms after a window closes).

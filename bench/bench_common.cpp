@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -527,6 +530,49 @@ void Summary()
 long ResidentKiB()
 {
     return startup::ResidentKiB();
+}
+
+PaintOf::PaintOf(std::function<bool(const QWidget *window)> which) : m_which(std::move(which))
+{
+    qApp->installEventFilter(this);
+}
+
+PaintOf::~PaintOf()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PaintOf::wait()
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!m_painted && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!m_painted)
+        std::fprintf(stderr, "benchmark: an opening was not painted within 5 s\n");
+}
+
+bool PaintOf::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()
+        && m_which(static_cast<QWidget *>(watched)->window()))
+        m_painted = true;
+    return false;
+}
+
+void OpenModal(const std::function<void()> &open, const std::function<void()> &close)
+{
+    auto painted = std::make_shared<PaintOf>(
+        [](const QWidget *window) { return window == QApplication::activeModalWidget(); });
+    QTimer::singleShot(0, [close, painted] {
+        painted->wait();
+        if (close)
+            close();
+        else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    open();
+    QCoreApplication::processEvents();
 }
 
 long ResidentAfterAMoment()

@@ -44,59 +44,6 @@ namespace {
 constexpr int OpeningsSettling = 200;
 constexpr int Openings = 1000;
 
-// Notes, from its making, a paint of a window that `which` picks, so that an opening can wait for
-// its window's first paint pass: on a window system a window is mapped and exposed a moment
-// after it shows, and only then painted (a dialog closed at once was never drawn there).
-class PaintOf : public QObject
-{
-public:
-    explicit PaintOf(std::function<bool(const QWidget *window)> which) : m_which(std::move(which))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintOf() override { qApp->removeEventFilter(this); }
-
-    // Processes events until the pass that paints the window has ended (at most 5 s).
-    void wait()
-    {
-        QElapsedTimer guard;
-        guard.start();
-        while (!m_painted && guard.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!m_painted)
-            std::fprintf(stderr, "benchmark: an opening was not painted within 5 s\n");
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && m_which(static_cast<QWidget *>(watched)->window()))
-            m_painted = true;
-        return false;
-    }
-
-private:
-    std::function<bool(const QWidget *)> m_which;
-    bool m_painted = false;
-};
-
-// Closes the modal dialog that `open` shows once it has been painted.
-void OpenModal(const std::function<void()> &open, const std::function<void()> &close = {})
-{
-    auto painted = std::make_shared<PaintOf>(
-        [](const QWidget *window) { return window == QApplication::activeModalWidget(); });
-    QTimer::singleShot(0, [close, painted] {
-        painted->wait();
-        if (close)
-            close();
-        else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    open();
-    QCoreApplication::processEvents();
-}
-
 // One opening as the program's clicks run: an event of a running event loop, which deletes what
 // the opening gave to deleteLater() once it has returned (outside a loop nothing is deleted
 // so: the projector mode's layout animations piled up, 2.3 MiB over 800 openings).
@@ -129,25 +76,25 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
     } tools[] = {
         {"floor: a plain Qt dialog",
          [&] {
-             OpenModal([&] {
+             bench::OpenModal([&] {
                  QDialog plain(&form1);
                  plain.exec();
              });
          }},
         {"floor: a plain Qt window",
          [&] {
-             PaintOf painted([&](const QWidget *window) { return window == &plainWindow; });
+             bench::PaintOf painted([&](const QWidget *window) { return window == &plainWindow; });
              plainWindow.show();
              painted.wait();
              plainWindow.close();
              QCoreApplication::processEvents();
          }},
-        {"\"Własny start\"", [&] { OpenModal([&] { form1.Wlasnystart1Click(); }); }},
-        {"the print preview", [&] { OpenModal([&] { form1.Drukuj1Click(); }); }},
-        {"the PDF's file dialog", [&] { OpenModal([&] { form1.ZapiszPDF1Click(); }); }},
+        {"\"Własny start\"", [&] { bench::OpenModal([&] { form1.Wlasnystart1Click(); }); }},
+        {"the print preview", [&] { bench::OpenModal([&] { form1.Drukuj1Click(); }); }},
+        {"the PDF's file dialog", [&] { bench::OpenModal([&] { form1.ZapiszPDF1Click(); }); }},
         {"the convergence window",
          [&] {
-             PaintOf painted(
+             bench::PaintOf painted(
                  [](const QWidget *window) { return qobject_cast<const TForm3 *>(window); });
              form1.Zbieznoscmetod1Click();
              painted.wait();
@@ -156,14 +103,16 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
              QCoreApplication::processEvents();
          }},
         {"the comparison window",
-         [&] { OpenModal([&] { form1.Porwnaniemetod1Click(); }, [&] { form2.Button3Click(); }); }},
+         [&] {
+             bench::OpenModal([&] { form1.Porwnaniemetod1Click(); }, [&] { form2.Button3Click(); });
+         }},
         {"the projector mode",
          [&] {
              for (const bool in : {true, false}) {
                  // Painted at the new size: on a window system the window manager gives the
                  // full screen a moment later, and only a picture of that size shows what
                  // the mode holds.
-                 PaintOf painted([&form1, in](const QWidget *window) {
+                 bench::PaintOf painted([&form1, in](const QWidget *window) {
                      return window == &form1 && form1.isFullScreen() == in
                             && (!in || form1.size() == form1.screen()->size());
                  });

@@ -48,13 +48,8 @@ void OpenEveryToolOnce()
         form1.Button2Click();
         for (void (TForm1::*open)() :
              {&TForm1::Drukuj1Click, &TForm1::ZapiszPDF1Click, &TForm1::Wlasnystart1Click,
-              &TForm1::Wlasnafunkcja1Click, &TForm1::Porwnaniemetod1Click}) {
-            QTimer::singleShot(0, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
-            (form1.*open)();
-        }
+              &TForm1::Wlasnafunkcja1Click, &TForm1::Porwnaniemetod1Click})
+            bench::OpenModal([&] { (form1.*open)(); });
         form1.Zbieznoscmetod1Click();
         QCoreApplication::processEvents();
     }
