@@ -9,6 +9,8 @@
 #include "numeric/format.h"
 #include "numeric/polynomial.h"
 #include "app/messageseam.h"
+#include "app/modeltext.h"
+#include "numeric/steps.h"
 #include "plot/chartwidget.h"
 #include "plot/layer.h"
 
@@ -664,10 +666,10 @@ void TestForm2::textsFit()
     CurrentFunction::instance().setOwn(*MakeOwnProblem("(x - 1)^2", 0, 3).own);
     form->Button1Click();
     form->Button2Click();
-    const bool reason = !field("MaskEdit5")->text().startsWith(QLatin1Char('0'));
+    const QString reason = field("MaskEdit5")->text();
     checkFields();
     CurrentFunction::instance().setProgramPolynomial();
-    QVERIFY2(reason, qPrintable(field("MaskEdit5")->text()));
+    QCOMPARE(reason, ModelText(StopReasonText(StepStop::NoSignChange)));
 
     for (QLabel *label : form->findChildren<QLabel *>()) {
         const int width = label->fontMetrics().horizontalAdvance(label->text());

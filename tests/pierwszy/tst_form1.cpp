@@ -675,7 +675,7 @@ void TestForm1::everyTextFitsItsField()
             check(QStringLiteral("%1, mode %2").arg(function).arg(mode));
             const QPoint at = chart->plotArea().center().toPoint();
             QTest::mouseClick(chart, Qt::LeftButton, Qt::ControlModifier, at);
-            if (mode != 2)
+            if (mode != TForm1::DemoNewton)
                 QTest::mouseClick(chart, Qt::LeftButton, Qt::ControlModifier, at + QPoint(60, 0));
             check(QStringLiteral("%1, own start, mode %2").arg(function).arg(mode));
             f.press(DemoStepCount);
