@@ -201,6 +201,10 @@ private:
     bool m_painted = false;
 };
 
+// Every message box the program asks for is answered OK at once, without being shown, until
+// the message handler is set again.
+void AnswerEveryMessage();
+
 // Runs `open`, which shows a modal dialog, and closes that dialog once it has been painted:
 // by `close`, or else by rejecting it.
 void OpenModal(const std::function<void()> &open, const std::function<void()> &close = {});

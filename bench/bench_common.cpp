@@ -5,6 +5,7 @@
 
 #include "startupreport.h"
 
+#include "app/messageseam.h"
 #include "numeric/extended.h"
 #include "numeric/polynomial.h"
 #include "plot/polyline.h"
@@ -558,6 +559,12 @@ bool PaintOf::eventFilter(QObject *watched, QEvent *event)
         && m_which(static_cast<QWidget *>(watched)->window()))
         m_painted = true;
     return false;
+}
+
+void AnswerEveryMessage()
+{
+    obrylan::SetMessageHandler(
+        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
 }
 
 void OpenModal(const std::function<void()> &open, const std::function<void()> &close)

@@ -111,8 +111,7 @@ std::vector<double> TimeEmptyOpenings(int runs, TForm1 &main, QSize size)
 void bench::Convergence()
 {
     constexpr int runs = 31;
-    obrylan::SetMessageHandler(
-        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
 
     Heading("convergence window, shown: input to the end of the repaint of what it changed",
             "for the opening an empty window of its size opened by the same key, for the step "

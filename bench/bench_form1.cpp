@@ -19,8 +19,7 @@ using obrylan::DemoStepCount;
 void bench::Form1()
 {
     constexpr int runs = 31;
-    obrylan::SetMessageHandler(
-        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
 
     TForm1 form;
     form.show();

@@ -147,8 +147,7 @@ void MeasureOpenings(TForm1 &form1, TForm2 &form2)
 // opened through the menu (modal loop, emptied on closing), 1,000 times over.
 void bench::Memory()
 {
-    obrylan::SetMessageHandler(
-        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
 
     TForm1 form1;
     auto *form2 = new TForm2(&form1);

@@ -57,7 +57,7 @@ void bench::OwnFunction()
 {
     using namespace obrylan;
     constexpr int runs = 21;
-    SetMessageHandler([](QWidget *, const MessageRequest &) { return MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
 
     Heading("own function: the dialog's preview after one key typed at the end of f(x)",
             "the repaint alone of what the key changed (the field, the preview, its count)");

@@ -37,8 +37,7 @@ struct Reading {
 // readings then differ by what the actions keep, not by which tool they first reached late.
 void OpenEveryToolOnce()
 {
-    obrylan::SetMessageHandler(
-        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
     {
         TForm1 form1;
         auto *form2 = new TForm2(&form1);

@@ -38,8 +38,7 @@ void bench::Wheel()
 {
     constexpr int runs = 31;
     OneCore core;
-    obrylan::SetMessageHandler(
-        [](QWidget *, const obrylan::MessageRequest &) { return obrylan::MessageAnswer::Ok; });
+    bench::AnswerEveryMessage();
 
     TForm1 form;
     form.show();
